@@ -1,0 +1,64 @@
+#include "app/Boot.hpp"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/io/Clock.hpp"
+#include "engine/io/Prefs.hpp"
+
+namespace rvd::app {
+
+namespace {
+const char* kPrefsFile = "prefs.sqlite3";
+
+template <class T>
+bool parse_whole(std::string_view text, T& out) {
+  if (text.empty()) return false;
+  T v{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size()) return false;
+  out = v;
+  return true;
+}
+}  // namespace
+
+std::filesystem::path default_profile_dir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "rividudo";
+  const char* home = std::getenv("HOME");
+  const std::filesystem::path base = home && *home ? std::filesystem::path(home) : std::filesystem::current_path();
+  return base / ".local" / "share" / "rividudo";
+}
+
+std::filesystem::path prefs_file(const std::filesystem::path& profile) { return profile / kPrefsFile; }
+
+eng::Config make_config(const BootOptions& opts) {
+  const std::filesystem::path profile = opts.profile.empty() ? default_profile_dir() : opts.profile;
+  std::error_code ec;
+  std::filesystem::create_directories(profile, ec);
+  if (ec) throw std::runtime_error("cannot create profile directory " + profile.string() + ": " + ec.message());
+  eng::Config c;
+  c.prefs = eng::Prefs::sqlite(prefs_file(profile));
+  c.clock = std::make_unique<eng::SystemClock>();
+  c.seed = opts.seed ? *opts.seed
+                     : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  c.assets_dir = opts.assets.empty() ? std::filesystem::path(RVD_SOURCE_DIR) / "assets" : opts.assets;
+  return c;
+}
+
+bool parse_u64(std::string_view text, std::uint64_t& out) { return parse_whole(text, out); }
+
+bool parse_int(std::string_view text, int& out) { return parse_whole(text, out); }
+
+bool parse_double(std::string_view text, double& out) {
+  double v = 0;
+  if (!parse_whole(text, v) || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+}  // namespace rvd::app

@@ -1,0 +1,34 @@
+#pragma once
+// Boot: what every rividudo command needs to bring up the engine: the profile directory with the
+// SQLite preference store, the seed, the assets directory, and parsing of option values.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Config.hpp"
+
+namespace rvd::app {
+
+/// Profile and content choices shared by the commands.
+struct BootOptions {
+  std::filesystem::path profile;           ///< Empty: default_profile_dir().
+  std::optional<std::uint64_t> seed;       ///< Empty: from the device clock.
+  std::filesystem::path assets;            ///< Empty: the repository's assets/.
+};
+
+/// $XDG_DATA_HOME/rividudo, else ~/.local/share/rividudo.
+std::filesystem::path default_profile_dir();
+/// An engine configuration on the profile's SQLite prefs (directory created if missing), the real
+/// clock and the seed; throws std::runtime_error when the profile cannot be opened.
+eng::Config make_config(const BootOptions& opts);
+/// The preference file inside a profile directory.
+std::filesystem::path prefs_file(const std::filesystem::path& profile);
+
+// Option values: the whole text must be a number in range (no locale, no trailing garbage).
+bool parse_u64(std::string_view text, std::uint64_t& out);
+bool parse_int(std::string_view text, int& out);
+bool parse_double(std::string_view text, double& out);
+
+}  // namespace rvd::app

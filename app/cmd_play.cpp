@@ -1,0 +1,115 @@
+// rividudo play: plays from the first scene with the shipped content on a profile, printing every
+// scene change ("scene: <name>") and every error line of the debug log, until its limit (frames or
+// game seconds) or until the game quits.
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "app/Boot.hpp"
+#include "app/Commands.hpp"
+#include "engine/core/Engine.hpp"
+#include "scenes/SceneRegistry.hpp"
+
+namespace rvd::app {
+
+namespace {
+
+constexpr const char* kUsage =
+    "rividudo [play] [--profile DIR] [--seed N] [--dt S] [--frames N | --seconds S] [--assets DIR]";
+/// Frame time of the headless runner in real seconds.
+constexpr double kDefaultDt = 1.0 / 60.0;
+
+struct PlayOptions {
+  BootOptions boot;
+  double dt = kDefaultDt;
+  std::optional<std::uint64_t> frames;
+  std::optional<double> seconds;
+};
+
+/// Parses the options; returns an empty text on success, else what is wrong.
+std::string parse(const Args& args, PlayOptions& o) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& opt = args[i];
+    if (i + 1 >= args.size()) return "option " + opt + " needs a value";
+    const std::string& val = args[++i];
+    if (opt == "--profile") {
+      if (val.empty()) return "--profile needs a directory";
+      o.boot.profile = val;
+    } else if (opt == "--assets") {
+      if (val.empty()) return "--assets needs a directory";
+      o.boot.assets = val;
+    } else if (opt == "--seed") {
+      std::uint64_t s = 0;
+      if (!parse_u64(val, s)) return "--seed needs a whole number from 0 to 2^64-1, not '" + val + "'";
+      o.boot.seed = s;
+    } else if (opt == "--dt") {
+      double d = 0;
+      if (!parse_double(val, d) || d <= 0.0 || d > 1.0) return "--dt needs seconds above 0 and at most 1, not '" + val + "'";
+      o.dt = d;
+    } else if (opt == "--frames") {
+      std::uint64_t n = 0;
+      if (!parse_u64(val, n)) return "--frames needs a whole number, not '" + val + "'";
+      o.frames = n;
+    } else if (opt == "--seconds") {
+      double s = 0;
+      if (!parse_double(val, s) || s < 0.0) return "--seconds needs game seconds of 0 or more, not '" + val + "'";
+      o.seconds = s;
+    } else {
+      return "unknown option " + opt;
+    }
+  }
+  if (o.frames && o.seconds) return "give --frames or --seconds, not both";
+  return {};
+}
+
+}  // namespace
+
+int cmd_play(const Args& args) {
+  PlayOptions o;
+  if (const std::string problem = parse(args, o); !problem.empty()) return usage_error(kUsage, problem);
+
+  std::optional<eng::Engine> engine;
+  try {
+    engine.emplace(make_config(o.boot));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "rividudo: %s\n", e.what());
+    return 1;
+  }
+  eng::Engine& e = *engine;
+  SceneRegistry::define_all(e.scenes());
+
+  std::uint64_t seen_loads = 0;
+  std::uint64_t seen_lines = 0;
+  const auto report = [&] {
+    if (e.scenes().load_count() != seen_loads) {
+      seen_loads = e.scenes().load_count();
+      std::printf("scene: %s\n", e.scenes().active_name().c_str());
+    }
+    // Lines the ring already dropped cannot be printed; print what is still kept.
+    const auto& lines = e.log().lines();
+    const std::uint64_t fresh = e.log().written() - seen_lines;
+    seen_lines = e.log().written();
+    const std::size_t from = fresh < lines.size() ? lines.size() - static_cast<std::size_t>(fresh) : 0;
+    for (std::size_t i = from; i < lines.size(); ++i)
+      if (lines[i].level == eng::Level::Error) std::printf("error: %s\n", lines[i].text.c_str());
+    std::fflush(stdout);
+  };
+
+  e.scenes().load_now(SceneRegistry::first_scene());
+  report();
+  const float dt = static_cast<float>(o.dt);
+  for (std::uint64_t frame = 0;; ++frame) {
+    if (e.app().quit_requested()) break;
+    if (o.frames && frame >= *o.frames) break;
+    if (o.seconds && e.time().now() >= *o.seconds - eng::Time::kTolerance) break;
+    e.step(dt);
+    report();
+  }
+  e.quit();
+  report();
+  return 0;
+}
+
+}  // namespace rvd::app

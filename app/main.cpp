@@ -1,0 +1,51 @@
+// rividudo: runs the game headless. `rividudo [command] [options]`; without a command (or with an
+// option first) it plays from the first scene. Commands are listed in app/Commands.hpp.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "app/Commands.hpp"
+
+namespace rvd::app {
+
+int usage_error(const char* usage, const std::string& problem) {
+  if (!problem.empty()) std::fprintf(stderr, "rividudo: %s\n", problem.c_str());
+  std::fprintf(stderr, "usage: %s\n", usage);
+  return 2;
+}
+
+namespace {
+
+struct Command {
+  std::string_view name;
+  const char* usage;
+  int (*run)(const Args&);
+};
+
+#define RIVIDUDO_COMMAND_ENTRY(name, usage) {#name, usage, &cmd_##name},
+constexpr Command kCommands[] = {RIVIDUDO_COMMANDS(RIVIDUDO_COMMAND_ENTRY)};
+#undef RIVIDUDO_COMMAND_ENTRY
+
+int print_usage() {
+  std::fprintf(stderr, "usage:\n");
+  for (const Command& c : kCommands) std::fprintf(stderr, "  %s\n", c.usage);
+  return 2;
+}
+
+}  // namespace
+}  // namespace rvd::app
+
+int main(int argc, char** argv) {
+  using namespace rvd::app;
+  Args args(argv + 1, argv + argc);
+  std::string_view name = "play";
+  if (!args.empty() && !args.front().starts_with("-")) {
+    name = args.front();
+    args.erase(args.begin());
+  }
+  if (name == "help" || (!args.empty() && (args.front() == "--help" || args.front() == "-h"))) return print_usage();
+  for (const Command& c : kCommands)
+    if (c.name == name) return c.run(args);
+  std::fprintf(stderr, "rividudo: unknown command '%.*s'\n", static_cast<int>(name.size()), name.data());
+  return print_usage();
+}

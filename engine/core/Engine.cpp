@@ -1,0 +1,245 @@
+#include "engine/core/Engine.hpp"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace eng {
+
+namespace {
+thread_local Engine* g_current = nullptr;
+/// Slack when comparing the fixed-step accumulator, so 50 steps of exactly 0.02 s fit in 1 s.
+constexpr double kFixedSlack = 1e-9;
+}  // namespace
+
+Engine& current() {
+  if (!g_current) throw std::logic_error("no eng::Engine exists on this thread");
+  return *g_current;
+}
+
+bool has_current() { return g_current != nullptr; }
+
+Engine::Engine(Config config)
+    : random_(config.seed),
+      prefs_(std::move(config.prefs)),
+      clock_(config.clock ? std::move(config.clock) : std::make_unique<FakeClock>()),
+      device_(std::move(config.device)),
+      assets_(std::move(config.assets_dir)) {
+  if (g_current) throw std::logic_error("only one eng::Engine may exist per thread");
+  g_current = this;
+}
+
+Engine::~Engine() {
+  quit();
+  if (g_current == this) g_current = nullptr;
+}
+
+void Engine::report(const Component* c, std::string_view what, std::string_view message) {
+  std::string line;
+  if (c) {
+    line = c->type_name();
+    line += ' ';
+  }
+  line.append(what);
+  line += ": ";
+  line.append(message);
+  log_.error(std::move(line));
+}
+
+void Engine::post(std::function<void()> fn) {
+  if (fn) posted_.push_back(std::move(fn));
+}
+
+// ---- Call sites filled in by the services layer (input, physics, UI, network, animation, audio).
+
+void Engine::phase_input() {}
+void Engine::phase_physics_step() {}
+void Engine::phase_ui() {}
+void Engine::phase_net_poll() {}
+void Engine::phase_animation() {}
+void Engine::phase_audio() {}
+
+// ---- The frame.
+
+void Engine::step(float real_dt) {
+  if (quit_) return;
+  if (!std::isfinite(real_dt) || real_dt < 0.0f) real_dt = 0.0f;
+
+  time_.advance(real_dt);                              // 1
+  log_.set_frame(time_.frame());
+  clock_->frame_passed(static_cast<double>(real_dt));
+  phase_input();                                       // 2
+  run_start_flush();                                   // 3
+  run_fixed_steps();                                   // 4
+  phase_ui();                                          // 5
+  run_list(frame_list_, &Component::on_frame, "on_frame");  // 6
+  phase_net_poll();                                    // 7
+  run_posted();
+  scheduler_.run_ready();
+  phase_animation();                                   // 8
+  run_list(late_list_, &Component::on_late_frame, "on_late_frame");  // 9
+  run_delayed();                                       // 10
+  scheduler_.run_end_of_frame();                       // 11
+  run_gui();                                           // 12
+  phase_audio();
+  flush();                                             // 13
+  scenes_.run_pending();                               // 14
+}
+
+void Engine::run_frames(int n, float dt) {
+  for (int i = 0; i < n && !quit_; ++i) step(dt);
+}
+
+void Engine::run_for(double real_seconds, float dt) {
+  if (!(dt > 0.0f)) return;
+  const double end = time_.unscaled_now() + real_seconds - Time::kTolerance;
+  while (!quit_ && time_.unscaled_now() < end) step(dt);
+}
+
+bool Engine::run_until(const std::function<bool()>& done, double max_real_seconds, float dt) {
+  const double end = time_.unscaled_now() + max_real_seconds - Time::kTolerance;
+  while (!quit_) {
+    if (done()) return true;
+    if (time_.unscaled_now() >= end || !(dt > 0.0f)) return false;
+    step(dt);
+  }
+  return done();
+}
+
+void Engine::rebuild_lists() {
+  lists_dirty_ = false;
+  start_list_.clear();
+  fixed_list_.clear();
+  frame_list_.clear();
+  late_list_.clear();
+  gui_list_.clear();
+  for (Component* c : components_) {
+    if (!c->alive() || !c->created_ || !c->enabled_) continue;
+    const SceneObject& o = *c->owner_;
+    if (o.asleep_ || !o.active_in_tree_) continue;
+    if (!c->started_) {
+      start_list_.push_back(c);
+      continue;
+    }
+    if (c->hooks_ & Component::kFixedHook) fixed_list_.push_back(c);
+    if (c->hooks_ & Component::kFrameHook) frame_list_.push_back(c);
+    if (c->hooks_ & Component::kLateHook) late_list_.push_back(c);
+    if (c->hooks_ & Component::kGuiHook) gui_list_.push_back(c);
+  }
+}
+
+void Engine::run_start_flush() {
+  if (lists_dirty_) rebuild_lists();
+  if (start_list_.empty()) return;
+  const std::uint64_t frame = time_.frame();
+  // The list is not rebuilt while it is walked; components woken during it start next frame.
+  for (std::size_t i = 0, n = start_list_.size(); i < n; ++i) {
+    Component* c = start_list_[i];
+    if (!c->alive() || c->started_ || !c->created_ || !c->enabled_ || c->woken_frame_ >= frame) continue;
+    if (c->owner_->asleep_ || !c->owner_->active_in_tree_) continue;
+    c->started_ = true;
+    lists_dirty_ = true;
+    guard(c, "on_start", [c] { c->on_start(); });
+  }
+}
+
+void Engine::run_list(std::vector<Component*>& list, void (Component::*hook)(), const char* name) {
+  if (lists_dirty_) rebuild_lists();
+  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    Component* c = list[i];
+    if (!c->alive() || !c->enabled_ || !c->owner_->active_in_tree_) continue;
+    guard(c, name, [c, hook] { (c->*hook)(); });
+  }
+}
+
+void Engine::run_fixed_steps() {
+  fixed_acc_ += static_cast<double>(time_.delta());
+  while (fixed_acc_ >= Time::kFixedStep - kFixedSlack) {
+    run_list(fixed_list_, &Component::on_fixed_step, "on_fixed_step");
+    phase_physics_step();
+    fixed_acc_ -= Time::kFixedStep;
+  }
+}
+
+void Engine::run_posted() {
+  if (posted_.empty()) return;
+  posted_scratch_.swap(posted_);
+  for (auto& fn : posted_scratch_) guard(nullptr, "posted callback", fn);
+  posted_scratch_.clear();
+}
+
+void Engine::run_delayed() {
+  if (delayed_.empty()) return;
+  const double now = time_.now();
+  std::size_t keep = 0;
+  // Destroying may schedule more delayed destructions: walk only the entries present now.
+  const std::size_t n = delayed_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!delayed_[i].obj) continue;
+    if (now >= delayed_[i].deadline - Time::kTolerance) {
+      Obj o = delayed_[i].obj;
+      destroy_now(*o);
+      continue;
+    }
+    if (keep != i) delayed_[keep] = std::move(delayed_[i]);
+    ++keep;
+  }
+  // Entries added while walking moved nowhere; keep them after the survivors, in order.
+  for (std::size_t i = n; i < delayed_.size(); ++i) {
+    if (keep != i) delayed_[keep] = std::move(delayed_[i]);
+    ++keep;
+  }
+  delayed_.resize(keep);
+}
+
+void Engine::run_gui() {
+  if (lists_dirty_) rebuild_lists();
+  gui_.begin_pass();
+  for (std::size_t i = 0, n = gui_list_.size(); i < n; ++i) {
+    Component* c = gui_list_[i];
+    if (!c->alive() || !c->enabled_ || !c->owner_->active_in_tree_) continue;
+    guard(c, "on_gui", [this, c] { c->on_gui(gui_); });
+  }
+  gui_.end_pass();
+}
+
+// ---- Application events.
+
+void Engine::pause_app() {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->alive() && c->created_ && c->owner_->active_in_tree()) guard(c, "on_app_pause", [c] { c->on_app_pause(true); });
+  }
+  flush_prefs();
+}
+
+void Engine::resume_app() {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->alive() && c->created_ && c->owner_->active_in_tree()) guard(c, "on_app_pause", [c] { c->on_app_pause(false); });
+  }
+}
+
+void Engine::quit() {
+  if (quit_) return;
+  if (in_game_code()) {
+    log_.warning("Engine::quit ignored inside game code; use app().quit()");
+    return;
+  }
+  quit_ = true;
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->alive() && c->created_ && c->owner_->active_in_tree()) guard(c, "on_app_quit", [c] { c->on_app_quit(); });
+  }
+  teardown();
+}
+
+void Engine::flush_prefs() {
+  if (!prefs_.dirty()) return;
+  try {
+    prefs_.flush();
+  } catch (const std::exception& e) {
+    log_.error(std::string("prefs flush failed: ") + e.what());
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,242 @@
+#pragma once
+// Engine: owns every scene object and runs the frame loop. One engine per thread at a time
+// (eng::current()). Tests build one from eng::testing::config() and drive it with step().
+//
+// One frame, step(real_dt):
+//   1 clock          frame + 1; delta = real_dt × scale; game clock += delta
+//   2 input          queued key and pointer changes become this frame's state
+//   3 start          on_start of components woken before this frame (enabled, active), creation order
+//   4 fixed steps    per 0.02 s of game time: on_fixed_step, then physics and trigger events
+//   5 UI events      queued clicks and presses are delivered
+//   6 frame          on_frame of started, enabled components on active objects, creation order
+//   7 routines       network poll; posted callbacks; routines whose wait is over, in start order
+//   8 animation      clip players and tweens
+//   9 late frame     on_late_frame
+//  10 lifetimes      delayed destructions whose time has come, in scheduling order
+//  11 end of frame   routines waiting for the end of the frame
+//  12 GUI            on_gui
+//  13 flush          destroyed objects get on_disabled / on_destroyed and are freed; prefs written
+//  14 scene load     the first load requested in this frame
+// Each phase walks a snapshot: work added during a phase (new components, new routines) runs from
+// the next pass. Every call into game code is guarded: an exception writes
+// "<Type> <hook>: <what()>" to the debug log and the loop goes on.
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Config.hpp"
+#include "engine/core/Obj.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/Scheduler.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Scenes.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/io/App.hpp"
+#include "engine/io/Assets.hpp"
+#include "engine/io/Clock.hpp"
+#include "engine/io/DebugGui.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/io/DeviceInfo.hpp"
+#include "engine/io/Prefs.hpp"
+#include "engine/io/Random.hpp"
+
+namespace eng {
+
+class Engine {
+ public:
+  /// Builds the engine; it becomes eng::current() for this thread. Throws std::logic_error when
+  /// another engine exists on this thread.
+  explicit Engine(Config config);
+  /// Quits if not done yet (on_app_quit, every object destroyed, prefs flushed).
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// Runs one frame of `real_dt` real seconds (1/60 in the runner, 1/64 in tests).
+  void step(float real_dt);
+  /// Runs `n` frames of `dt`.
+  void run_frames(int n, float dt);
+  /// Steps until at least `real_seconds` of real time have passed.
+  void run_for(double real_seconds, float dt);
+  /// Steps until `done()` holds (checked before each frame); false if `max_real_seconds` pass first.
+  bool run_until(const std::function<bool()>& done, double max_real_seconds, float dt);
+  /// The application goes to the background / comes back: on_app_pause(true/false) to every
+  /// component of the active objects, now; prefs are written on pause.
+  void pause_app();
+  void resume_app();
+  /// on_app_quit to every component of the active objects, then every object is destroyed and the
+  /// prefs are written. Later steps do nothing. Not callable from game code (it is ignored there).
+  void quit();
+  bool has_quit() const { return quit_; }
+  /// Runs `fn` in the next routine phase, after earlier posts (FIFO).
+  void post(std::function<void()> fn);
+
+  Time& time() { return time_; }
+  Random& random() { return random_; }
+  Prefs& prefs() { return prefs_; }
+  DebugLog& log() { return log_; }
+  Scenes& scenes() { return scenes_; }
+  App& app() { return app_; }
+  const DeviceInfo& device() const { return device_; }
+  /// Tests change the device between frames (no internet, another language).
+  DeviceInfo& device() { return device_; }
+  Clock& clock() { return *clock_; }
+  Assets& assets() { return assets_; }
+  DebugGui& gui() { return gui_; }
+
+  /// An empty active object made at run time, under `parent` (or a root of the loaded scene).
+  Obj create_object(std::string name, Obj parent = {});
+  /// Destroys `o` and its subtree now (delay 0) or after `delay_seconds` of game time, whether it
+  /// is shown or not in the meantime. Handles read empty at once; memory goes at the frame end.
+  void destroy(Obj o, float delay_seconds = 0);
+  /// Marks the root of `o`: its whole subtree survives scene loads.
+  void keep_across_scenes(Obj o);
+  /// First active object named `name`, in creation order.
+  Obj find_by_name(std::string_view name) const;
+  /// Active objects tagged `tag`, in creation order.
+  std::vector<Obj> find_with_tag(std::string_view tag) const;
+  /// First living component of type T on an active object, in creation order.
+  template <class T>
+  T* find_first() const {
+    for (Component* c : components_)
+      if (c->alive() && c->object().active_in_tree())
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+  /// See eng::spawn and eng::spawn_in_place.
+  Obj spawn(TemplateRef t, Vec3 pos, Quat rot, Obj parent = {});
+  Obj spawn_in_place(TemplateRef t, Obj parent = {});
+
+  /// Every object in creation order (destroyed ones stay until the flush; check alive()).
+  const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+  /// Every component in creation order (destroyed ones stay until the flush; check alive()).
+  const std::vector<Component*>& components() const { return components_; }
+
+  /// Calls `f` as game code on behalf of `c` (nullptr for none): a thrown exception writes
+  /// "<Type> <what>: <what()>" to the error log. Returns false when it threw.
+  template <class F>
+  bool guard(const Component* c, std::string_view what, F&& f) {
+    ++game_depth_;
+    try {
+      f();
+      --game_depth_;
+      return true;
+    } catch (const std::exception& e) {
+      --game_depth_;
+      report(c, what, e.what());
+    } catch (...) {
+      --game_depth_;
+      report(c, what, "unknown exception");
+    }
+    return false;
+  }
+  /// True while game code runs (a hook, a handler, a routine, a binding).
+  bool in_game_code() const { return game_depth_ > 0; }
+  /// Writes the error line of an exception thrown by game code.
+  void report(const Component* c, std::string_view what, std::string_view message);
+  /// Tells the engine that per-frame membership changed (lists are rebuilt before the next pass).
+  void membership_changed() { lists_dirty_ = true; }
+  Scheduler& scheduler() { return scheduler_; }
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+  friend class Scenes;
+  friend class SceneBuilder;
+  friend class Scheduler;
+
+  struct Delayed {
+    Obj obj;
+    double deadline;  ///< Game clock at which it goes.
+  };
+
+  // Services fill these call sites in; each runs at its place in the frame (see the header).
+  void phase_input();         // 2: input state of this frame
+  void phase_physics_step();  // 4: after on_fixed_step, per fixed step
+  void phase_ui();            // 5: UI event dispatch
+  void phase_net_poll();      // 7: start of the routine phase
+  void phase_animation();     // 8: clip players and tweens
+  void phase_audio();         // after the GUI pass: per-frame audio bookkeeping
+
+  SceneObject& make_object(std::string name, bool asleep);
+  void register_component(SceneObject& o, std::unique_ptr<Component> c);
+  void wake(const std::vector<Obj>& built);
+  void wake_component(Component& c);
+  void refresh_activity(SceneObject& root);
+  void destroy_now(SceneObject& o);
+  void kill_subtree(SceneObject& o);
+  void flush();
+  void finalize_destroyed();
+  void free_destroyed();
+  void flush_prefs();
+  void unload_scene();
+  void teardown();
+  void rebuild_lists();
+  void run_start_flush();
+  void run_fixed_steps();
+  void run_list(std::vector<Component*>& list, void (Component::*hook)(), const char* name);
+  void run_posted();
+  void run_delayed();
+  void run_gui();
+  Obj spawn_impl(TemplateRef t, bool world, Vec3 pos, Quat rot, Obj parent);
+
+  Time time_;
+  Random random_;
+  DebugLog log_;
+  Prefs prefs_;
+  std::unique_ptr<Clock> clock_;
+  DeviceInfo device_;
+  Assets assets_;
+  App app_;
+  DebugGui gui_;
+  Scenes scenes_{*this};
+  Scheduler scheduler_{*this};
+
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<Component*> components_;
+  std::uint64_t next_id_ = 1;
+  bool has_destroyed_ = false;
+
+  // Per-frame lists in creation order, rebuilt only when membership changes.
+  bool lists_dirty_ = true;
+  std::vector<Component*> start_list_;
+  std::vector<Component*> fixed_list_;
+  std::vector<Component*> frame_list_;
+  std::vector<Component*> late_list_;
+  std::vector<Component*> gui_list_;
+
+  std::vector<Delayed> delayed_;
+  std::vector<std::function<void()>> posted_;
+  std::vector<std::function<void()>> posted_scratch_;
+  double fixed_acc_ = 0;
+  int game_depth_ = 0;
+  bool quit_ = false;
+};
+
+/// The engine of this thread; throws std::logic_error when there is none.
+Engine& current();
+/// True while an engine exists on this thread.
+bool has_current();
+
+// Free helpers over current(), for code without an object at hand.
+Time& time();
+Random& random();
+DebugLog& log();
+Prefs& prefs();
+Scenes& scenes();
+Obj find_by_name(std::string_view name);
+std::vector<Obj> find_with_tag(std::string_view tag);
+template <class T>
+T* find_first() { return current().find_first<T>(); }
+void destroy(Obj o, float delay_seconds = 0);
+void keep_across_scenes(Obj o);
+Obj create_object(std::string name, Obj parent = {});
+
+}  // namespace eng

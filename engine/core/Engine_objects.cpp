@@ -1,0 +1,309 @@
+// Engine: the object tree, waking, destruction, the frame-end flush and spawning.
+#include <algorithm>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/SceneBuilder.hpp"
+
+namespace eng {
+
+namespace {
+/// Passes of the frame-end flush and of scene unloading before giving up on hooks that keep
+/// destroying or creating objects.
+constexpr int kMaxFlushPasses = 16;
+
+void collect_subtree(SceneObject& o, std::vector<Obj>& out) {
+  out.push_back(o.handle());
+  for (const Obj& c : o.children())
+    if (SceneObject* p = c.get()) collect_subtree(*p, out);
+}
+}  // namespace
+
+SceneObject& Engine::make_object(std::string name, bool asleep) {
+  auto o = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name), next_id_++));
+  o->asleep_ = asleep;
+  SceneObject& ref = *o;
+  objects_.push_back(std::move(o));
+  return ref;
+}
+
+void Engine::register_component(SceneObject& o, std::unique_ptr<Component> c) {
+  Component& ref = *c;
+  ref.owner_ = &o;
+  ref.engine_ = this;
+  ref.id_ = next_id_++;
+  if (!o.alive()) ref.token_->alive = false;
+  o.components_.push_back(std::move(c));
+  components_.push_back(&ref);
+  lists_dirty_ = true;
+  if (ref.alive() && !o.asleep_ && o.active_in_tree_) wake_component(ref);
+}
+
+void Engine::wake_component(Component& c) {
+  SceneObject& o = *c.owner_;
+  if (!c.alive() || o.asleep_ || !o.active_in_tree_) return;
+  if (!c.created_) {
+    c.created_ = true;
+    c.woken_frame_ = time_.frame();
+    lists_dirty_ = true;
+    guard(&c, "on_created", [&c] { c.on_created(); });
+  }
+  if (!c.alive() || !o.active_in_tree_) return;
+  if (c.enabled_ && !c.enabled_called_) {
+    c.enabled_called_ = true;
+    lists_dirty_ = true;
+    guard(&c, "on_enabled", [&c] { c.on_enabled(); });
+  }
+}
+
+void Engine::wake(const std::vector<Obj>& built) {
+  for (const Obj& h : built)
+    if (SceneObject* o = h.get()) o->asleep_ = false;
+  lists_dirty_ = true;
+  for (const Obj& h : built) {
+    SceneObject* o = h.get();
+    if (!o || !o->active_in_tree_) continue;
+    // Components added by a hook during this walk woke when they were added.
+    for (std::size_t i = 0, n = o->components_.size(); i < n && o->alive(); ++i) wake_component(*o->components_[i]);
+  }
+}
+
+void Engine::refresh_activity(SceneObject& root) {
+  std::vector<Obj> order;
+  collect_subtree(root, order);
+  for (const Obj& h : order) {
+    SceneObject* o = h.get();
+    if (!o) continue;
+    const bool now = o->active_self_ && (!o->parent_ || o->parent_->active_in_tree_);
+    if (now == o->active_in_tree_) continue;
+    o->active_in_tree_ = now;
+    lists_dirty_ = true;
+    if (o->asleep_) continue;
+    const std::size_t n = o->components_.size();
+    if (now) {
+      for (std::size_t i = 0; i < n && o->alive() && o->active_in_tree_; ++i) wake_component(*o->components_[i]);
+    } else {
+      for (std::size_t i = 0; i < n && o->alive(); ++i) {
+        Component& c = *o->components_[i];
+        c.stop_all_routines();
+        if (c.alive() && c.enabled_called_) {
+          c.enabled_called_ = false;
+          guard(&c, "on_disabled", [&c] { c.on_disabled(); });
+        }
+      }
+    }
+  }
+}
+
+Obj Engine::create_object(std::string name, Obj parent) {
+  SceneObject& o = make_object(std::move(name), false);
+  if (parent) o.set_parent(parent, false);
+  return o.handle();
+}
+
+void Engine::destroy(Obj o, float delay_seconds) {
+  SceneObject* p = o.get();
+  if (!p) return;
+  if (delay_seconds > 0.0f) {
+    delayed_.push_back({std::move(o), time_.now() + static_cast<double>(delay_seconds)});
+    return;
+  }
+  destroy_now(*p);
+}
+
+void Engine::destroy_now(SceneObject& o) {
+  if (!o.alive()) return;
+  if (SceneObject* parent = o.parent_) {
+    auto& sib = parent->children_;
+    const Obj me = o.handle();
+    sib.erase(std::remove(sib.begin(), sib.end(), me), sib.end());
+  }
+  kill_subtree(o);
+}
+
+void Engine::kill_subtree(SceneObject& o) {
+  o.token_->alive = false;
+  for (auto& c : o.components_) {
+    c->stop_all_routines();
+    c->token_->alive = false;
+  }
+  for (const Obj& child : o.children_) {
+    if (SceneObject* p = child.get()) kill_subtree(*p);
+  }
+  has_destroyed_ = true;
+  lists_dirty_ = true;
+}
+
+void Engine::keep_across_scenes(Obj o) {
+  SceneObject* p = o.get();
+  if (!p) return;
+  while (p->parent_) p = p->parent_;
+  p->kept_ = true;
+}
+
+Obj Engine::find_by_name(std::string_view name) const {
+  for (const auto& o : objects_)
+    if (o->active_in_tree() && o->name_ == name) return o->handle();
+  return {};
+}
+
+std::vector<Obj> Engine::find_with_tag(std::string_view tag) const {
+  std::vector<Obj> out;
+  for (const auto& o : objects_)
+    if (o->active_in_tree() && o->tag_ == tag) out.push_back(o->handle());
+  return out;
+}
+
+// ---- The frame-end flush.
+
+void Engine::finalize_destroyed() {
+  for (int pass = 0; pass < kMaxFlushPasses && has_destroyed_; ++pass) {
+    has_destroyed_ = false;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      SceneObject* o = objects_[i].get();
+      if (o->alive() || o->finalized_) continue;
+      o->finalized_ = true;
+      for (std::size_t k = 0; k < o->components_.size(); ++k) {
+        Component* c = o->components_[k].get();
+        c->token_->alive = false;
+        if (c->enabled_called_) {
+          c->enabled_called_ = false;
+          guard(c, "on_disabled", [c] { c->on_disabled(); });
+        }
+        if (c->created_) guard(c, "on_destroyed", [c] { c->on_destroyed(); });
+      }
+    }
+  }
+  if (has_destroyed_) log_.error("flush: objects keep being destroyed by on_destroyed; freed without their hooks");
+  for (auto& o : objects_)
+    if (!o->alive()) o->finalized_ = true;
+  has_destroyed_ = false;
+}
+
+void Engine::free_destroyed() {
+  scheduler_.purge();
+  std::erase_if(components_, [](Component* c) { return !c->alive() && c->owner_->finalized_; });
+  std::erase_if(delayed_, [](const Delayed& d) { return !d.obj; });
+  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->finalized_; });
+  lists_dirty_ = true;
+}
+
+void Engine::flush() {
+  if (has_destroyed_) {
+    finalize_destroyed();
+    free_destroyed();
+  } else if (scheduler_.size() > 0) {
+    scheduler_.purge();
+  }
+  flush_prefs();
+}
+
+void Engine::unload_scene() {
+  for (int pass = 0; pass < kMaxFlushPasses; ++pass) {
+    bool any = false;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      SceneObject* o = objects_[i].get();
+      if (o->alive() && !o->parent_ && !o->kept_) {
+        destroy_now(*o);
+        any = true;
+      }
+    }
+    if (!any) break;
+    finalize_destroyed();
+    free_destroyed();
+  }
+}
+
+void Engine::teardown() {
+  for (int pass = 0; pass < kMaxFlushPasses; ++pass) {
+    bool any = false;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      SceneObject* o = objects_[i].get();
+      if (o->alive() && !o->parent_) {
+        destroy_now(*o);
+        any = true;
+      }
+    }
+    if (!any) break;
+    finalize_destroyed();
+    free_destroyed();
+  }
+  // Whatever hooks made during teardown goes without hooks.
+  for (auto& o : objects_) {
+    if (o->alive()) kill_subtree(*o);
+    o->finalized_ = true;
+  }
+  scheduler_.cancel_all();
+  free_destroyed();
+  posted_.clear();
+  delayed_.clear();
+  flush_prefs();
+}
+
+// ---- Spawning.
+
+Obj Engine::spawn(TemplateRef t, Vec3 pos, Quat rot, Obj parent) { return spawn_impl(t, true, pos, rot, std::move(parent)); }
+
+Obj Engine::spawn_in_place(TemplateRef t, Obj parent) { return spawn_impl(t, false, {}, {}, std::move(parent)); }
+
+Obj Engine::spawn_impl(TemplateRef t, bool world, Vec3 pos, Quat rot, Obj parent) {
+  if (!t) {
+    log_.error("spawn: no template");
+    return {};
+  }
+  if (!t->build) {
+    log_.error("spawn: template '" + t->name + "' has no recipe");
+    return {};
+  }
+  SceneBuilder b(*this);
+  Obj root;
+  const bool ok = guard(nullptr, "template '" + t->name + "' build", [&] { root = t->build(b); });
+  if (!ok || !root) {
+    if (ok) log_.error("spawn: template '" + t->name + "' made no root object");
+    for (const Obj& o : b.objects())
+      if (o) destroy_now(*o);
+    return {};
+  }
+  SceneObject& r = *root;
+  if (parent) r.set_parent(parent, false);
+  r.transform().set_local_scale(t->scale);
+  if (world) {
+    r.transform().set_position(pos);
+    r.transform().set_rotation(rot);
+  } else {
+    r.transform().set_local_position(t->position);
+    r.transform().set_local_rotation(t->rotation);
+  }
+  wake(b.objects());
+  return root;
+}
+
+// ---- Free helpers.
+
+Time& time() { return current().time(); }
+Random& random() { return current().random(); }
+DebugLog& log() { return current().log(); }
+Prefs& prefs() { return current().prefs(); }
+Scenes& scenes() { return current().scenes(); }
+Obj find_by_name(std::string_view name) { return current().find_by_name(name); }
+std::vector<Obj> find_with_tag(std::string_view tag) { return current().find_with_tag(tag); }
+void destroy(Obj o, float delay_seconds) { current().destroy(std::move(o), delay_seconds); }
+void keep_across_scenes(Obj o) { current().keep_across_scenes(std::move(o)); }
+Obj create_object(std::string name, Obj parent) { return current().create_object(std::move(name), std::move(parent)); }
+
+TemplateRef pick(const TemplateList& list, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
+    if (has_current())
+      current().log().error("template index " + std::to_string(index) + " is outside a list of " +
+                            std::to_string(list.size()));
+    return nullptr;
+  }
+  TemplateRef t = list[static_cast<std::size_t>(index)];
+  if (!t && has_current()) current().log().error("template " + std::to_string(index) + " of the list is not set");
+  return t;
+}
+
+Obj spawn(TemplateRef t, Vec3 pos, Quat rot, Obj parent) { return current().spawn(t, pos, rot, std::move(parent)); }
+
+Obj spawn_in_place(TemplateRef t, Obj parent) { return current().spawn_in_place(t, std::move(parent)); }
+
+}  // namespace eng
