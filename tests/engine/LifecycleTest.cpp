@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,39 @@ TEST_F(Lifecycle, OrderOfHooksAcrossFrames) {
          e.run_frames(1, kDt);
        },
        {"r.created@1", "r.enabled@1", "added", "r.start@2", "gone at once", "r.disabled@3", "r.destroyed@3"}},
+      {"start waits until the component is enabled",
+       [](eng::Engine& e, std::vector<std::string>& t) {
+         eng::Obj o = e.create_object("d");
+         o->add<Probe>().set_enabled(false);
+         e.run_frames(2, kDt);
+         t.push_back("enable");
+         o->find<Probe>()->set_enabled(true);
+         e.run_frames(1, kDt);
+       },
+       {"d.created@0", "d.enabled@0", "d.disabled@0", "enable", "d.enabled@2", "d.start@3"}},
+      {"a child under a hidden parent wakes with the parent",
+       [](eng::Engine& e, std::vector<std::string>& t) {
+         e.scenes().define("S", [](eng::SceneBuilder& b) {
+           eng::Obj p = b.object("p", {}, false);
+           b.add<Probe>(b.object("c", p));
+         });
+         e.scenes().load_now("S");
+         e.run_frames(1, kDt);
+         t.push_back("show");
+         e.objects().front()->set_active(true);
+         t.push_back("hide");
+         e.objects().front()->set_active(false);
+       },
+       {"show", "c.created@1", "c.enabled@1", "hide", "c.disabled@1"}},
+      {"hidden object destroyed before it was ever shown gets no hooks",
+       [](eng::Engine& e, std::vector<std::string>& t) {
+         e.scenes().define("S", [](eng::SceneBuilder& b) { b.add<Probe>(b.object("h", {}, false)); });
+         e.scenes().load_now("S");
+         e.destroy(e.objects().front()->handle());
+         e.run_frames(1, kDt);
+         t.push_back("flushed");
+       },
+       {"flushed"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,6 +140,58 @@ TEST_F(Lifecycle, OrderOfHooksAcrossFrames) {
     std::vector<std::string> got(trace.begin(), std::find(trace.begin(), trace.end(), "end") + 1);
     EXPECT_EQ(got, expected);
   }
+}
+
+/// Throws from on_frame; the component after it on the same object must still run.
+class Thrower : public eng::Component {
+ public:
+  void on_frame() override { throw std::runtime_error("bad row"); }
+};
+
+/// Counts its frames.
+class Ticker : public eng::Component {
+ public:
+  int frames = 0;
+  int* also = nullptr;  ///< Counted here too, for checks after the component is freed.
+  void on_frame() override {
+    ++frames;
+    if (also) ++*also;
+  }
+};
+
+/// Destroys its own object from on_frame, once.
+class SelfDestroy : public eng::Component {
+ public:
+  void on_frame() override { engine().destroy(obj()); }
+};
+
+TEST(LifecycleErrors, AnExceptionInAHookIsLoggedAndTheNextComponentStillRuns) {
+  eng::Engine e(eng::testing::config());
+  eng::Obj o = e.create_object("o");
+  o->add<Thrower>();
+  auto& t = o->add<Ticker>();
+  e.run_frames(3, kDt);
+  EXPECT_EQ(t.frames, 3);
+  EXPECT_EQ(e.log().count("Thrower on_frame: bad row"), 3u);
+}
+
+TEST(LifecycleErrors, AnObjectDestroyedInsideItsOwnHookStopsAtOnce) {
+  eng::Engine e(eng::testing::config());
+  eng::Obj o = e.create_object("o");
+  o->add<SelfDestroy>();
+  int after_frames = 0;
+  o->add<Ticker>().also = &after_frames;  // after the destroyer on the same object
+  eng::Obj other = e.create_object("other");
+  auto& t2 = other->add<Ticker>();
+  e.step(kDt);  // start
+  e.step(kDt);  // the destroyer's first frame; memory is freed in this frame's flush
+  EXPECT_FALSE(o);
+  EXPECT_EQ(after_frames, 0);
+  EXPECT_EQ(t2.frames, 2);
+  EXPECT_EQ(e.find_by_name("o"), eng::Obj());
+  e.run_frames(2, kDt);
+  EXPECT_EQ(t2.frames, 4);
+  EXPECT_EQ(e.objects().size(), 1u);
 }
 
 }  // namespace
