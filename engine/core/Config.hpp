@@ -9,6 +9,8 @@
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/io/PrefsBackend.hpp"
+#include "engine/net/Http.hpp"
+#include "engine/net/Sntp.hpp"
 
 namespace eng {
 
@@ -19,6 +21,10 @@ struct Config {
   std::unique_ptr<PrefsBackend> prefs = Prefs::memory();
   /// Wall and monotonic clocks; a FakeClock at 2024-01-01 00:00 UTC when empty.
   std::unique_ptr<Clock> clock;
+  /// The HTTP client; a FakeHttp with no replies (every request fails) when empty.
+  std::unique_ptr<net::Http> http;
+  /// The SNTP client; a FakeSntp that times out when empty.
+  std::unique_ptr<net::Sntp> sntp;
   DeviceInfo device;
   /// Directory of the text assets (CSV tables); empty = only texts put by tests.
   std::filesystem::path assets_dir;

@@ -3,6 +3,11 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/net/FakeHttp.hpp"
+#include "engine/net/FakeSntp.hpp"
+#include "engine/view/ClipPlayer.hpp"
+#include "engine/view/Tween.hpp"
+
 namespace eng {
 
 namespace {
@@ -23,7 +28,9 @@ Engine::Engine(Config config)
       prefs_(std::move(config.prefs)),
       clock_(config.clock ? std::move(config.clock) : std::make_unique<FakeClock>()),
       device_(std::move(config.device)),
-      assets_(std::move(config.assets_dir)) {
+      assets_(std::move(config.assets_dir)),
+      http_(config.http ? std::move(config.http) : std::make_unique<net::FakeHttp>()),
+      sntp_(config.sntp ? std::move(config.sntp) : std::make_unique<net::FakeSntp>()) {
   if (g_current) throw std::logic_error("only one eng::Engine may exist per thread");
   g_current = this;
 }
@@ -51,12 +58,37 @@ void Engine::post(std::function<void()> fn) {
 
 // ---- Call sites filled in by the services layer (input, physics, UI, network, animation, audio).
 
-void Engine::phase_input() {}
-void Engine::phase_physics_step() {}
-void Engine::phase_ui() {}
-void Engine::phase_net_poll() {}
-void Engine::phase_animation() {}
+void Engine::phase_input() {
+  audio_.set_frame(time_.frame());
+  input_.begin_frame();
+}
+
+void Engine::phase_physics_step() { physics_.step(static_cast<float>(Time::kFixedStep)); }
+
+void Engine::phase_ui() { ui_.dispatch(); }
+
+void Engine::phase_net_poll() {
+  guard(nullptr, "http poll", [this] { http_->poll(); });
+  guard(nullptr, "sntp poll", [this] { sntp_->poll(); });
+}
+
+void Engine::phase_animation() {
+  // By index over the components that exist now: a clip event may add components.
+  const float dt = time_.delta();
+  for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
+    Component* c = components_[i];
+    if (!c->alive() || !c->enabled() || !c->object().active_in_tree()) continue;
+    if (auto* clips = dynamic_cast<ClipPlayer*>(c)) {
+      clips->advance(dt);
+    } else if (auto* tween = dynamic_cast<Tween*>(c)) {
+      tween->advance(dt);
+    }
+  }
+}
+
 void Engine::phase_audio() {}
+
+RenderView Engine::view() const { return RenderView(components_, device_, gui_, audio_, time_.frame()); }
 
 // ---- The frame.
 

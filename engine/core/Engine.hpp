@@ -29,6 +29,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/audio/AudioLog.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Config.hpp"
 #include "engine/core/Obj.hpp"
@@ -38,6 +39,7 @@
 #include "engine/core/Scenes.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/io/App.hpp"
 #include "engine/io/Assets.hpp"
 #include "engine/io/Clock.hpp"
@@ -46,6 +48,11 @@
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/io/Random.hpp"
+#include "engine/net/Http.hpp"
+#include "engine/net/Sntp.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/render/RenderView.hpp"
+#include "engine/ui/Events.hpp"
 
 namespace eng {
 
@@ -90,6 +97,20 @@ class Engine {
   Clock& clock() { return *clock_; }
   Assets& assets() { return assets_; }
   DebugGui& gui() { return gui_; }
+  /// Trigger worlds and bodies, stepped at every fixed step.
+  Physics& physics() { return physics_; }
+  /// Keys and pointer; queued changes apply at the next step.
+  Input& input() { return input_; }
+  /// UI pointer events; queued events are delivered in the next UI phase.
+  ui::Events& ui() { return ui_; }
+  /// Every sound requested, with its frame.
+  AudioLog& audio() { return audio_; }
+  /// The HTTP client, polled at the start of every routine phase.
+  net::Http& http() { return *http_; }
+  /// The SNTP client, polled at the start of every routine phase.
+  net::Sntp& sntp() { return *sntp_; }
+  /// What a renderer draws now (cameras, sprites, widgets, GUI, audio); valid until the next step.
+  RenderView view() const;
 
   /// An empty active object made at run time, under `parent` (or a root of the loaded scene).
   Obj create_object(std::string name, Obj parent = {});
@@ -198,6 +219,12 @@ class Engine {
   DebugGui gui_;
   Scenes scenes_{*this};
   Scheduler scheduler_{*this};
+  Physics physics_{*this};
+  Input input_;
+  ui::Events ui_{*this};
+  AudioLog audio_;
+  std::unique_ptr<net::Http> http_;
+  std::unique_ptr<net::Sntp> sntp_;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;

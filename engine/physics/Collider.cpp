@@ -1,0 +1,9 @@
+#include "engine/physics/Collider.hpp"
+
+#include "engine/core/Engine.hpp"
+
+namespace eng {
+
+void Collider::on_disabled() { engine().physics().drop_contacts(*this); }
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+#pragma once
+// Collider: a shape on a scene object that takes part in trigger detection. Overlaps are found at
+// each fixed step between enabled colliders on active objects of the same world (Flat or Volume),
+// when at least one of the two is a trigger. Events go to every component of the collider's object.
+// Switching a collider off drops its contacts (exit events at the next step); switched on again, it
+// contacts everything inside anew at the next step.
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+
+namespace eng {
+
+/// The flat (2D) world and the separate volume (3D) world; the two never meet.
+enum class Dim { Flat, Volume };
+
+class Collider : public Component {
+ public:
+  Dim dim = Dim::Flat;      ///< which world the collider lives in
+  bool is_trigger = false;  ///< only pairs with at least one trigger raise events
+  Vec2 offset{};            ///< centre in the object's local units
+
+  /// True when the world point (x, y) lies inside the shape (edges included).
+  virtual bool contains(Vec2 world) const = 0;
+
+  void on_disabled() override;
+
+ protected:
+  Collider() = default;
+};
+
+}  // namespace eng

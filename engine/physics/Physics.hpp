@@ -1,0 +1,54 @@
+#pragma once
+// Physics: the trigger worlds and body integration, stepped by the engine at every fixed step of
+// 0.02 s of game time (after on_fixed_step; no steps at time scale 0).
+// Per step: bodies move (creation order); then overlaps are detected on the current world
+// placements. New pairs give on_trigger_enter, ended pairs on_trigger_exit, to every component of
+// the lower-id collider's object (with the other), then of the other object, pairs ordered by
+// (lower creation id, higher creation id). A pair whose object was destroyed or hidden in the
+// meantime, also by an earlier event of the same step, raises nothing.
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/physics/Collider.hpp"
+
+namespace eng {
+
+class Engine;
+
+class Physics {
+ public:
+  explicit Physics(Engine& e) : e_(e) {}
+
+  /// World gravity in units per second squared; usually (0, −9.81).
+  Vec2 gravity{0, -9.81f};
+
+  /// The collider under a world point (triggers included) on an active object: lowest creation id wins.
+  Collider* point_query(Vec2 world, Dim d = Dim::Flat) const;
+
+  /// One fixed step of `h` game seconds (the engine calls it).
+  void step(float h);
+  /// Forgets the contacts of `c`; their exit events come at the next step (called when it is switched off).
+  void drop_contacts(const Collider& c);
+  /// Number of overlapping pairs currently known.
+  std::size_t contact_count() const { return contacts_.size(); }
+
+ private:
+  using Key = std::pair<std::uint64_t, std::uint64_t>;  // creation ids, lower first
+  struct Pair {
+    Ref<Collider> a, b;
+  };
+
+  std::vector<Collider*> live_colliders() const;
+  void deliver(const Pair& p, bool enter);
+
+  Engine& e_;
+  std::map<Key, Pair> contacts_;
+  std::vector<Pair> dropped_;  // exits owed to pairs forgotten between steps
+};
+
+}  // namespace eng

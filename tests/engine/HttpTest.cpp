@@ -1,0 +1,180 @@
+// The real HTTP client against a server on 127.0.0.1 that the test itself runs.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "engine/net/CurlHttp.hpp"
+
+namespace {
+
+using eng::net::CurlHttp;
+using eng::net::HttpHeaders;
+using eng::net::HttpOp;
+
+// Upper bound for one request on loopback; the loop stops as soon as the request ends.
+constexpr int kMaxPolls = 10'000;
+constexpr auto kPollPause = std::chrono::milliseconds(1);
+
+// Polls like the frame loop does until the request ends; returns how many polls it took.
+int poll_until_done(CurlHttp& http, const HttpOp& op) {
+  int polls = 0;
+  while (!op.done() && polls < kMaxPolls) {
+    http.poll();
+    ++polls;
+    if (!op.done()) std::this_thread::sleep_for(kPollPause);
+  }
+  return polls;
+}
+
+const std::string kBinary("\x89PNG\0\xff\x01\0", 8);
+
+class LoopbackServer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_.Get("/text", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("hello rividudo", "text/plain");
+    });
+    server_.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(kBinary, "application/octet-stream");
+    });
+    server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(req.get_header_value("Content-Type") + "|" + req.get_header_value("X-Coupon") + "|" + req.body,
+                      "text/plain");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port_, 0);
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    for (int i = 0; i < kMaxPolls && !server_.is_running(); ++i) std::this_thread::sleep_for(kPollPause);
+    ASSERT_TRUE(server_.is_running());
+  }
+  void TearDown() override {
+    server_.stop();
+    if (thread_.joinable()) thread_.join();
+  }
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+  httplib::Server server_;
+  std::thread thread_;
+  int port_ = 0;
+};
+
+TEST_F(LoopbackServer, RequestsEndWithTheServersReply) {
+  struct Case {
+    const char* name;
+    bool post;
+    const char* path;
+    std::string body;
+    HttpHeaders headers;
+    int status;
+    std::string reply;
+    bool http_error;
+  };
+  const Case cases[] = {
+      {"GET text", false, "/text", "", {}, 200, "hello rividudo", false},
+      {"GET bytes", false, "/bytes", "", {}, 200, kBinary, false},
+      {"POST with headers",
+       true,
+       "/echo",
+       R"({"code":"ABC"})",
+       {{"Content-Type", "application/json"}, {"X-Coupon", "yes"}},
+       200,
+       R"(application/json|yes|{"code":"ABC"})",
+       false},
+      {"unknown address", false, "/missing", "", {}, 404, "", true},
+  };
+  CurlHttp http;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto op = c.post ? http.post(url(c.path), c.body, c.headers) : http.get(url(c.path));
+    EXPECT_FALSE(op->done()) << "a request never ends inside the call that starts it";
+    poll_until_done(http, *op);
+    ASSERT_TRUE(op->done());
+    const auto& r = op->result();
+    EXPECT_FALSE(r.network_error) << r.error;
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.http_error(), c.http_error);
+    EXPECT_EQ(r.error.empty(), !c.http_error);
+    if (!c.http_error) {
+      EXPECT_EQ(r.body, c.reply);
+      EXPECT_EQ(std::string(r.bytes.begin(), r.bytes.end()), c.reply);
+    }
+  }
+  EXPECT_EQ(http.pending(), 0u);
+}
+
+TEST_F(LoopbackServer, SeveralRequestsRunSideBySide) {
+  CurlHttp http;
+  auto a = http.get(url("/text"));
+  auto b = http.get(url("/bytes"));
+  auto c = http.get(url("/text"));
+  for (int i = 0; i < kMaxPolls && !(a->done() && b->done() && c->done()); ++i) {
+    http.poll();
+    std::this_thread::sleep_for(kPollPause);
+  }
+  EXPECT_EQ(a->result().body, "hello rividudo");
+  EXPECT_EQ(b->result().body, kBinary);
+  EXPECT_EQ(c->result().body, "hello rividudo");
+}
+
+// A port nobody listens on: bind one, then close it again.
+int closed_port() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+  socklen_t len = sizeof(a);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  ::close(fd);
+  return ntohs(a.sin_port);
+}
+
+TEST(CurlHttp, RefusedPortEndsAsNetworkError) {
+  CurlHttp http;
+  auto op = http.get("http://127.0.0.1:" + std::to_string(closed_port()) + "/text");
+  poll_until_done(http, *op);
+  ASSERT_TRUE(op->done());
+  EXPECT_TRUE(op->result().network_error);
+  EXPECT_EQ(op->result().status, 0);
+  EXPECT_FALSE(op->result().error.empty());
+  EXPECT_TRUE(op->result().failed());
+}
+
+TEST(CurlHttp, OnlyWebAddressesAreFetched) {
+  CurlHttp http;
+  auto op = http.get("file:///etc/hostname");
+  poll_until_done(http, *op);
+  ASSERT_TRUE(op->done());
+  EXPECT_TRUE(op->result().network_error);
+  EXPECT_TRUE(op->result().body.empty());
+}
+
+TEST(CurlHttp, ServerThatNeverAnswersEndsByTheTimeOutWhileFramesGoOn) {
+  // A socket that listens but never accepts: the connection is made by the kernel, no reply ever comes.
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+  ASSERT_EQ(::listen(fd, 4), 0);
+  socklen_t len = sizeof(a);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+
+  CurlHttp http(CurlHttp::Settings{.connect_timeout_ms = 500, .total_timeout_ms = 1000});
+  auto op = http.get("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/never");
+  const int polls = poll_until_done(http, *op);
+  ::close(fd);
+  ASSERT_TRUE(op->done());
+  EXPECT_TRUE(op->result().network_error);
+  EXPECT_FALSE(op->result().error.empty());
+  // Each poll returned at once while the request waited: many frames ran before the time-out ended it.
+  EXPECT_GT(polls, 10);
+}
+
+}  // namespace

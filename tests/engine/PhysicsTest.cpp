@@ -1,0 +1,354 @@
+// Trigger worlds and bodies, driven through Engine::step.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/eng.hpp"
+#include "engine/physics/Body2D.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/CircleCollider.hpp"
+#include "engine/physics/Contact.hpp"
+#include "engine/physics/WorldShape.hpp"
+#include "engine/testing/TestConfig.hpp"
+
+namespace {
+
+using eng::BoxCollider;
+using eng::CircleCollider;
+using eng::Dim;
+using eng::Obj;
+using eng::Vec2;
+using eng::Vec3;
+
+constexpr float kDt = 1.0f / 64.0f;  // two frames hold at least one fixed step of 0.02 s
+
+std::vector<std::string> g_events;
+
+/// Writes "<self> enter <other>" / "<self> exit <other>".
+class Recorder : public eng::Component {
+ public:
+  void on_trigger_enter(const eng::Contact& c) override { note("enter", c); }
+  void on_trigger_exit(const eng::Contact& c) override { note("exit", c); }
+  const char* label = "";
+
+ private:
+  void note(const char* what, const eng::Contact& c) {
+    g_events.push_back(object().name() + label + " " + what + " " + (c.other ? c.other->name() : "?"));
+  }
+};
+
+/// A projectile that removes itself at its first contact.
+class OneHit : public eng::Component {
+ public:
+  void on_trigger_enter(const eng::Contact&) override { engine().destroy(obj()); }
+};
+
+class Thrower : public eng::Component {
+ public:
+  void on_trigger_enter(const eng::Contact&) override { throw std::runtime_error("bad contact"); }
+};
+
+class Triggers : public ::testing::Test {
+ protected:
+  void SetUp() override { g_events.clear(); }
+
+  Obj circle(const char* name, Vec3 at, bool trigger = true, float r = 0.5f, Dim d = Dim::Flat) {
+    Obj o = e.create_object(name);
+    o->transform().set_position(at);
+    auto& c = o->add<CircleCollider>();
+    c.radius = r;
+    c.is_trigger = trigger;
+    c.dim = d;
+    o->add<Recorder>();
+    return o;
+  }
+  void frames(int n = 2) { e.run_frames(n, kDt); }
+  std::vector<std::string> take() { return std::exchange(g_events, {}); }
+
+  eng::Engine e{eng::testing::config()};
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(Triggers, EnterOncePerOverlapAndAgainAfterLeaving) {
+  Obj a = circle("a", {0, 0, 0});
+  Obj b = circle("b", {0.6f, 0, 0}, false);
+  frames();
+  EXPECT_EQ(take(), (Log{"a enter b", "b enter a"}));
+  frames(20);
+  EXPECT_EQ(take(), Log{}) << "staying inside is no new contact";
+  b->transform().set_position({5, 0, 0});
+  frames();
+  EXPECT_EQ(take(), (Log{"a exit b", "b exit a"}));
+  b->transform().set_position({0.6f, 0, 0});
+  frames();
+  EXPECT_EQ(take(), (Log{"a enter b", "b enter a"}));
+}
+
+TEST_F(Triggers, ColliderSwitchedOffAndOnContactsEverythingInsideAnew) {
+  Obj area = circle("area", {0, 0, 0}, true, 2.0f);
+  circle("u1", {1, 0, 0}, false);
+  circle("u2", {-1, 0, 0}, false);
+  frames();
+  EXPECT_EQ(take(), (Log{"area enter u1", "u1 enter area", "area enter u2", "u2 enter area"}));
+  // Off and at once on again, within one frame: the next step meets both units again.
+  auto* col = area->find<CircleCollider>();
+  col->set_enabled(false);
+  col->set_enabled(true);
+  frames();
+  EXPECT_EQ(take(), (Log{"area exit u1", "u1 exit area", "area exit u2", "u2 exit area", "area enter u1",
+                         "u1 enter area", "area enter u2", "u2 enter area"}));
+  col->set_enabled(false);
+  frames();
+  EXPECT_EQ(take(), (Log{"area exit u1", "u1 exit area", "area exit u2", "u2 exit area"}));
+  frames(10);
+  EXPECT_EQ(take(), Log{}) << "a switched-off collider meets nothing";
+}
+
+TEST_F(Triggers, NoEventsToDestroyedOrHiddenObjects) {
+  struct Case {
+    const char* name;
+    void (*act)(Obj gone);
+  };
+  const Case cases[] = {
+      {"destroyed", [](Obj o) { eng::destroy(o); }},
+      {"hidden", [](Obj o) { o->set_active(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Obj a = circle("a", {0, 0, 0});
+    Obj b = circle("b", {0.5f, 0, 0});
+    c.act(b);
+    frames(4);
+    EXPECT_EQ(take(), Log{});
+    e.destroy(a);
+    if (b) e.destroy(b);
+    frames();
+    take();
+  }
+}
+
+TEST_F(Triggers, ObjectDestroyedByAContactGetsNoSecondContactInTheSameStep) {
+  // A projectile that removes itself at its first contact touches two units at once: it hits one.
+  Obj shot = circle("shot", {0, 0, 0});
+  shot->add<OneHit>();
+  circle("u1", {0.5f, 0, 0}, false);
+  circle("u2", {-0.5f, 0, 0}, false);
+  frames();
+  EXPECT_EQ(take(), (Log{"shot enter u1"}));
+  EXPECT_FALSE(shot);
+  frames(4);
+  EXPECT_EQ(take(), Log{});
+}
+
+TEST_F(Triggers, NothingMovesOrMeetsAtTimeScaleZero) {
+  circle("a", {0, 0, 0});
+  circle("b", {0.5f, 0, 0});
+  e.time().set_scale(0);
+  frames(30);
+  EXPECT_EQ(take(), Log{});
+  e.time().set_scale(1);
+  frames();
+  EXPECT_EQ(take(), (Log{"a enter b", "b enter a"}));
+}
+
+TEST_F(Triggers, FlatAndVolumeWorldsNeverMeet) {
+  circle("flat", {0, 0, 0}, true, 1, Dim::Flat);
+  circle("vol1", {0, 0, 0}, true, 1, Dim::Volume);
+  circle("vol2", {0.5f, 0, 0.5f}, false, 1, Dim::Volume);
+  circle("far", {0, 0, 5}, false, 1, Dim::Volume);  // same x, y as the others, but deep behind
+  frames();
+  EXPECT_EQ(take(), (Log{"vol1 enter vol2", "vol2 enter vol1"}));
+}
+
+TEST_F(Triggers, EventsGoToEveryComponentInPairOrderAndSurviveAThrowingReceiver) {
+  Obj a = circle("a", {0, 0, 0});
+  a->add<Thrower>();
+  a->add<Recorder>().label = "'";
+  circle("b", {0.5f, 0, 0}, false);
+  circle("c", {-0.5f, 0, 0}, false);
+  Obj d = circle("d", {0, 0.5f, 0}, false);
+  d->find<CircleCollider>()->set_enabled(false);  // not in the world at all
+  frames();
+  EXPECT_EQ(take(), (Log{"a enter b", "a' enter b", "b enter a", "a enter c", "a' enter c", "c enter a"}));
+  EXPECT_EQ(e.log().count("Thrower on_trigger_enter: bad contact"), 2u);
+}
+
+TEST_F(Triggers, ReceiversOnAChildObjectHearNothing) {
+  // Events go to the collider's own object only.
+  Obj a = circle("a", {0, 0, 0});
+  Obj child = e.create_object("child", a);
+  child->add<Recorder>();
+  circle("b", {0.5f, 0, 0});
+  frames();
+  EXPECT_EQ(take(), (Log{"a enter b", "b enter a"}));
+}
+
+TEST(WorldShape, OverlapTable) {
+  eng::Engine e(eng::testing::config());
+  struct Case {
+    const char* name;
+    bool box_a;
+    Vec3 pos_a;
+    float rot_a;
+    Vec3 scale_a;
+    bool box_b;
+    Vec3 pos_b;
+    float rot_b;
+    bool volume;
+    bool overlap;
+  };
+  // Circles have radius 0.5, boxes size 1 × 1 (depth 1), before scaling.
+  const Case cases[] = {
+      {"circles apart", false, {0, 0, 0}, 0, {1, 1, 1}, false, {1.01f, 0, 0}, 0, false, false},
+      {"circles just touching do not overlap", false, {0, 0, 0}, 0, {1, 1, 1}, false, {1, 0, 0}, 0, false, false},
+      {"circles overlap", false, {0, 0, 0}, 0, {1, 1, 1}, false, {0.99f, 0, 0}, 0, false, true},
+      {"scaled circle reaches", false, {0, 0, 0}, 0, {3, 1, 1}, false, {1.9f, 0, 0}, 0, false, true},
+      {"mirrored scale counts by size", false, {0, 0, 0}, 0, {-3, 1, 1}, false, {1.9f, 0, 0}, 0, false, true},
+      {"box and circle at the corner", true, {0, 0, 0}, 0, {1, 1, 1}, false, {0.9f, 0.9f, 0}, 0, false, false},
+      {"turned box still misses the circle", true, {0, 0, 0}, 45, {1, 1, 1}, false, {0.9f, 0.9f, 0}, 0, false, false},
+      {"turned box corner meets circle", true, {0, 0, 0}, 45, {1, 1, 1}, false, {1.1f, 0, 0}, 0, false, true},
+      {"boxes side by side", true, {0, 0, 0}, 0, {1, 1, 1}, true, {1.01f, 0, 0}, 0, false, false},
+      {"turned box meets box", true, {0, 0, 0}, 45, {1, 1, 1}, true, {1.15f, 0, 0}, 0, false, true},
+      {"wide box", true, {0, 0, 0}, 0, {4, 1, 1}, true, {2.4f, 0, 0}, 0, false, true},
+      {"flat world ignores depth", false, {0, 0, 0}, 0, {1, 1, 1}, false, {0.5f, 0, 9}, 0, false, true},
+      {"volume world: spheres apart in depth", false, {0, 0, 0}, 0, {1, 1, 1}, false, {0.5f, 0, 0.9f}, 0, true, false},
+      {"volume world: boxes apart in depth", true, {0, 0, 0}, 0, {1, 1, 1}, true, {0, 0, 1.01f}, 0, true, false},
+      {"volume world: box and sphere", true, {0, 0, 0}, 0, {1, 1, 1}, false, {0, 0, 0.9f}, 0, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Obj a = e.create_object("a"), b = e.create_object("b");
+    a->transform().set_position(c.pos_a);
+    a->transform().set_local_rotation(eng::Quat::euler_deg(0, 0, c.rot_a));
+    a->transform().set_local_scale(c.scale_a);
+    b->transform().set_position(c.pos_b);
+    b->transform().set_local_rotation(eng::Quat::euler_deg(0, 0, c.rot_b));
+    eng::Collider& ca = c.box_a ? static_cast<eng::Collider&>(a->add<BoxCollider>()) : a->add<CircleCollider>();
+    eng::Collider& cb = c.box_b ? static_cast<eng::Collider&>(b->add<BoxCollider>()) : b->add<CircleCollider>();
+    const auto sa = eng::WorldShape::of(ca), sb = eng::WorldShape::of(cb);
+    EXPECT_EQ(eng::WorldShape::overlap(sa, sb, c.volume), c.overlap);
+    EXPECT_EQ(eng::WorldShape::overlap(sb, sa, c.volume), c.overlap) << "symmetric";
+    e.destroy(a);
+    e.destroy(b);
+  }
+}
+
+TEST(Physics, PointQueryFindsTheLowestIdUnderThePoint) {
+  eng::Engine e(eng::testing::config());
+  Obj back = e.create_object("back");
+  back->add<BoxCollider>().size = {10, 10};
+  Obj coin = e.create_object("coin");
+  coin->transform().set_position({2, 1, 0});
+  auto& coin_col = coin->add<CircleCollider>();
+  coin_col.is_trigger = true;
+  Obj hidden = e.create_object("hidden");
+  hidden->add<CircleCollider>().radius = 100;
+  Obj deep = e.create_object("deep");
+  deep->add<CircleCollider>().dim = Dim::Volume;
+
+  struct Case {
+    Vec2 at;
+    Dim dim;
+    const char* found;
+  };
+  e.destroy(back);
+  hidden->set_active(false);
+  const Case cases[] = {
+      {{2, 1.5f}, Dim::Flat, "coin"},  // on the edge counts
+      {{2, 1.51f}, Dim::Flat, ""},
+      {{0, 0}, Dim::Flat, ""},          // the back is destroyed, the big one hidden
+      {{0, 0}, Dim::Volume, "deep"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.found);
+    eng::Collider* hit = e.physics().point_query(c.at, c.dim);
+    EXPECT_EQ(hit ? hit->object().name() : std::string(), c.found);
+  }
+  Obj front = e.create_object("front");
+  front->transform().set_position({2, 1, 0});
+  front->add<CircleCollider>();
+  EXPECT_EQ(e.physics().point_query({2, 1})->object().name(), "coin") << "the older collider wins";
+}
+
+TEST(Body2D, ForcesImpulsesGravityAndBodyTypes) {
+  // One frame of 0.02 s game time is exactly one fixed step.
+  constexpr float kStep = 0.02f;
+  struct Case {
+    const char* name;
+    eng::BodyType type;
+    float mass, gravity_scale;
+    Vec2 start_velocity;
+    Vec2 force;
+    eng::ForceMode mode;
+    Vec2 velocity_after;
+  };
+  const Case cases[] = {
+      {"continuous force for one step", eng::BodyType::Dynamic, 2, 0, {}, {300, 0}, eng::ForceMode::Continuous,
+       {300.0f / 2 * kStep, 0}},
+      {"impulse", eng::BodyType::Dynamic, 2, 0, {}, {300, 0}, eng::ForceMode::Impulse, {150, 0}},
+      {"gravity", eng::BodyType::Dynamic, 1, 2, {}, {}, eng::ForceMode::Continuous, {0, -9.81f * 2 * kStep}},
+      {"kinematic keeps velocity, ignores force and gravity", eng::BodyType::Kinematic, 1, 1, {1, 0}, {300, 0},
+       eng::ForceMode::Continuous, {1, 0}},
+      {"static never moves", eng::BodyType::Static, 1, 1, {1, 0}, {300, 0}, eng::ForceMode::Impulse, {1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Engine e(eng::testing::config());
+    Obj o = e.create_object("unit");
+    auto& body = o->add<eng::Body2D>();
+    body.type = c.type;
+    body.mass = c.mass;
+    body.gravity_scale = c.gravity_scale;
+    body.velocity = c.start_velocity;
+    body.add_force(c.force, c.mode);
+    e.step(kStep);
+    EXPECT_NEAR(body.velocity.x, c.velocity_after.x, 1e-4f);
+    EXPECT_NEAR(body.velocity.y, c.velocity_after.y, 1e-4f);
+    const Vec3 p = o->transform().position();
+    if (c.type == eng::BodyType::Static) {
+      EXPECT_EQ(p, (Vec3{0, 0, 0}));
+    } else {
+      EXPECT_NEAR(p.x, c.velocity_after.x * kStep, 1e-4f);
+      EXPECT_NEAR(p.y, c.velocity_after.y * kStep, 1e-4f);
+    }
+    e.step(kStep);
+    if (c.mode == eng::ForceMode::Continuous && c.type == eng::BodyType::Dynamic && c.gravity_scale == 0) {
+      EXPECT_NEAR(body.velocity.x, c.velocity_after.x, 1e-4f) << "a continuous force lasts one step";
+    }
+  }
+}
+
+TEST(Body2D, SleepHoldsTheBodyUntilAForceWakesIt) {
+  eng::Engine e(eng::testing::config());
+  Obj o = e.create_object("unit");
+  auto& body = o->add<eng::Body2D>();
+  e.run_frames(10, kDt);
+  ASSERT_LT(body.velocity.y, 0);
+  body.sleep();
+  const Vec3 held = o->transform().position();
+  e.run_frames(10, kDt);
+  EXPECT_EQ(body.velocity, (Vec2{0, 0}));
+  EXPECT_EQ(o->transform().position(), held);
+  body.add_force({0, 100});
+  e.step(0.02f);
+  EXPECT_FALSE(body.sleeping());
+  EXPECT_NEAR(body.velocity.y, (100.0f - 9.81f) * 0.02f, 1e-4f);
+}
+
+TEST(Body2D, FallsBySecondsOfGameTimeNotByFrames) {
+  // One second of game time at 1/64 s frames is 50 fixed steps; at time scale 0.5 it takes two seconds.
+  for (float scale : {1.0f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    eng::Engine e(eng::testing::config());
+    e.time().set_scale(scale);
+    Obj o = e.create_object("unit");
+    auto& body = o->add<eng::Body2D>();
+    e.run_frames(static_cast<int>(64 / scale), kDt);
+    EXPECT_NEAR(body.velocity.y, -9.81f, 1e-3f);
+  }
+}
+
+}  // namespace
