@@ -1,0 +1,48 @@
+#include "data/GameData.hpp"
+
+#include <type_traits>
+
+namespace rvd {
+namespace {
+template <class T>
+inline constexpr bool kIsArray = false;
+template <class T>
+inline constexpr bool kIsArray<std::vector<T>> = true;
+}  // namespace
+
+const std::vector<GameDataField>& game_data_fields() {
+  static const std::vector<GameDataField> fields = {
+#define RVD_S(T, N, D) GameDataField{#N, &GameData::N, 0},
+#define RVD_A(T, N, L) GameDataField{#N, &GameData::N, L},
+#include "data/GameDataFields.inc"
+#undef RVD_S
+#undef RVD_A
+  };
+  return fields;
+}
+
+bool operator==(const GameData& a, const GameData& b) { return first_difference(a, b).empty(); }
+
+std::string first_difference(const GameData& a, const GameData& b) {
+  for (const GameDataField& f : game_data_fields()) {
+    std::string diff = std::visit(
+        [&](auto member) -> std::string {
+          const auto& x = a.*member;
+          const auto& y = b.*member;
+          if constexpr (kIsArray<std::remove_cvref_t<decltype(x)>>) {
+            if (x.size() != y.size()) return std::string(f.name) + ".size";
+            for (std::size_t i = 0; i < x.size(); ++i) {
+              if (!(x[i] == y[i])) return std::string(f.name) + "[" + std::to_string(i) + "]";
+            }
+            return {};
+          } else {
+            return x == y ? std::string() : std::string(f.name);
+          }
+        },
+        f.member);
+    if (!diff.empty()) return diff;
+  }
+  return {};
+}
+
+}  // namespace rvd
