@@ -109,6 +109,7 @@ class Component {
   std::uint64_t id_ = 0;
   std::uint64_t woken_frame_ = 0;  ///< Frame in which on_created ran.
   std::uint8_t hooks_ = kAllHooks;
+  std::uint32_t type_bits_ = 0;  ///< Which of the engine's typed lists this component belongs to.
   bool enabled_ = true;
   bool created_ = false;         ///< on_created has run.
   bool enabled_called_ = false;  ///< on_enabled ran and no on_disabled since.

@@ -73,17 +73,12 @@ void Engine::phase_net_poll() {
 }
 
 void Engine::phase_animation() {
-  // By index over the components that exist now: a clip event may add components.
+  // Cached snapshots: a clip event that adds components does not disturb the walk.
   const float dt = time_.delta();
-  for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
-    Component* c = components_[i];
-    if (!c->alive() || !c->enabled() || !c->object().active_in_tree()) continue;
-    if (auto* clips = dynamic_cast<ClipPlayer*>(c)) {
-      clips->advance(dt);
-    } else if (auto* tween = dynamic_cast<Tween*>(c)) {
-      tween->advance(dt);
-    }
-  }
+  for (ClipPlayer* clips : live_components<ClipPlayer>())
+    if (clips->alive() && clips->enabled() && clips->object().active_in_tree()) clips->advance(dt);
+  for (Tween* tween : live_components<Tween>())
+    if (tween->alive() && tween->enabled() && tween->object().active_in_tree()) tween->advance(dt);
 }
 
 void Engine::phase_audio() {}
@@ -99,20 +94,25 @@ void Engine::step(float real_dt) {
   time_.advance(real_dt);                              // 1
   log_.set_frame(time_.frame());
   clock_->frame_passed(static_cast<double>(real_dt));
-  phase_input();                                       // 2
+  refresh_lists();
+  { Walk w(*this); phase_input(); }                    // 2
   run_start_flush();                                   // 3
   run_fixed_steps();                                   // 4
-  phase_ui();                                          // 5
+  refresh_lists();
+  { Walk w(*this); phase_ui(); }                       // 5
   run_list(frame_list_, &Component::on_frame, "on_frame");  // 6
-  phase_net_poll();                                    // 7
+  refresh_lists();
+  { Walk w(*this); phase_net_poll(); }                 // 7
   run_posted();
   scheduler_.run_ready();
-  phase_animation();                                   // 8
+  refresh_lists();
+  { Walk w(*this); phase_animation(); }                // 8
   run_list(late_list_, &Component::on_late_frame, "on_late_frame");  // 9
   run_delayed();                                       // 10
   scheduler_.run_end_of_frame();                       // 11
   run_gui();                                           // 12
-  phase_audio();
+  refresh_lists();
+  { Walk w(*this); phase_audio(); }
   flush();                                             // 13
   scenes_.run_pending();                               // 14
 }
@@ -139,15 +139,21 @@ bool Engine::run_until(const std::function<bool()>& done, double max_real_second
 
 void Engine::rebuild_lists() {
   lists_dirty_ = false;
+  lists_version_ = membership_version_;
   start_list_.clear();
   fixed_list_.clear();
   frame_list_.clear();
   late_list_.clear();
   gui_list_.clear();
+  for (const auto& list : typed_) list->clear();
   for (Component* c : components_) {
-    if (!c->alive() || !c->created_ || !c->enabled_) continue;
+    if (!c->alive() || !c->enabled_) continue;
     const SceneObject& o = *c->owner_;
     if (o.asleep_ || !o.active_in_tree_) continue;
+    if (c->type_bits_)
+      for (const auto& list : typed_)
+        if (c->type_bits_ & list->bit) list->push(*c);
+    if (!c->created_) continue;
     if (!c->started_) {
       start_list_.push_back(c);
       continue;
@@ -159,9 +165,25 @@ void Engine::rebuild_lists() {
   }
 }
 
+bool Engine::runnable(const Component* c) {
+  return c->alive() && c->enabled_ && c->started_ && !c->owner_->asleep_ && c->owner_->active_in_tree_;
+}
+
+Engine::TypedListBase& Engine::add_typed_list(std::unique_ptr<TypedListBase> list) {
+  if (typed_.size() >= 32) throw std::logic_error("too many typed component lists");
+  list->bit = 1u << typed_.size();
+  for (Component* c : components_)
+    if (list->matches(*c)) c->type_bits_ |= list->bit;
+  typed_.push_back(std::move(list));
+  touch();
+  refresh_lists();
+  return *typed_.back();
+}
+
 void Engine::run_start_flush() {
-  if (lists_dirty_) rebuild_lists();
+  refresh_lists();
   if (start_list_.empty()) return;
+  Walk w(*this);
   const std::uint64_t frame = time_.frame();
   // The list is not rebuilt while it is walked; components woken during it start next frame.
   for (std::size_t i = 0, n = start_list_.size(); i < n; ++i) {
@@ -169,16 +191,19 @@ void Engine::run_start_flush() {
     if (!c->alive() || c->started_ || !c->created_ || !c->enabled_ || c->woken_frame_ >= frame) continue;
     if (c->owner_->asleep_ || !c->owner_->active_in_tree_) continue;
     c->started_ = true;
-    lists_dirty_ = true;
+    touch();
     guard(c, "on_start", [c] { c->on_start(); });
   }
 }
 
 void Engine::run_list(std::vector<Component*>& list, void (Component::*hook)(), const char* name) {
-  if (lists_dirty_) rebuild_lists();
+  refresh_lists();
+  Walk w(*this);
+  const std::uint64_t built = lists_version_;
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
     Component* c = list[i];
-    if (!c->alive() || !c->enabled_ || !c->owner_->active_in_tree_) continue;
+    // Until something changes membership during the walk, every entry is known to be runnable.
+    if (membership_version_ != built && !runnable(c)) continue;
     guard(c, name, [c, hook] { (c->*hook)(); });
   }
 }
@@ -187,6 +212,8 @@ void Engine::run_fixed_steps() {
   fixed_acc_ += static_cast<double>(time_.delta());
   while (fixed_acc_ >= Time::kFixedStep - kFixedSlack) {
     run_list(fixed_list_, &Component::on_fixed_step, "on_fixed_step");
+    refresh_lists();
+    Walk w(*this);
     phase_physics_step();
     fixed_acc_ -= Time::kFixedStep;
   }
@@ -224,7 +251,8 @@ void Engine::run_delayed() {
 }
 
 void Engine::run_gui() {
-  if (lists_dirty_) rebuild_lists();
+  refresh_lists();
+  Walk w(*this);
   gui_.begin_pass();
   for (std::size_t i = 0, n = gui_list_.size(); i < n; ++i) {
     Component* c = gui_list_[i];

@@ -163,7 +163,13 @@ class Engine {
   /// Writes the error line of an exception thrown by game code.
   void report(const Component* c, std::string_view what, std::string_view message);
   /// Tells the engine that per-frame membership changed (lists are rebuilt before the next pass).
-  void membership_changed() { lists_dirty_ = true; }
+  void membership_changed() { touch(); }
+  /// Living, enabled components of type T on active objects, in creation order (for the engine's
+  /// own systems: bodies, colliders, clip players). A cached snapshot, rebuilt only when membership
+  /// changed and never while the engine walks a list, so it stays valid through a phase; an entry
+  /// may have been destroyed, disabled or hidden by earlier work in the same phase.
+  template <class T>
+  const std::vector<T*>& live_components();
   Scheduler& scheduler() { return scheduler_; }
 
  private:
@@ -172,6 +178,31 @@ class Engine {
   friend class Scenes;
   friend class SceneBuilder;
   friend class Scheduler;
+
+  /// A cached list of one component type (see live_components).
+  struct TypedListBase {
+    virtual ~TypedListBase() = default;
+    virtual bool matches(Component& c) const = 0;
+    virtual void clear() = 0;
+    virtual void push(Component& c) = 0;
+    const std::type_info* type = nullptr;
+    std::uint32_t bit = 0;  ///< Set in Component::type_bits_ of every component of the type.
+  };
+  template <class T>
+  struct TypedList final : TypedListBase {
+    std::vector<T*> items;
+    bool matches(Component& c) const override { return dynamic_cast<T*>(&c) != nullptr; }
+    void clear() override { items.clear(); }
+    void push(Component& c) override { items.push_back(static_cast<T*>(&c)); }
+  };
+  /// Marks a walk over a cached list; lists are not rebuilt while one runs.
+  struct Walk {
+    explicit Walk(Engine& e) : e_(e) { ++e_.walking_; }
+    ~Walk() { --e_.walking_; }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+    Engine& e_;
+  };
 
   struct Delayed {
     Obj obj;
@@ -199,7 +230,17 @@ class Engine {
   void flush_prefs();
   void unload_scene();
   void teardown();
+  void touch() {
+    lists_dirty_ = true;
+    ++membership_version_;
+  }
   void rebuild_lists();
+  void refresh_lists() {
+    if (lists_dirty_ && walking_ == 0) rebuild_lists();
+  }
+  /// True when `c` may run a per-frame hook now (checked only after membership changed mid-walk).
+  static bool runnable(const Component* c);
+  TypedListBase& add_typed_list(std::unique_ptr<TypedListBase> list);
   void run_start_flush();
   void run_fixed_steps();
   void run_list(std::vector<Component*>& list, void (Component::*hook)(), const char* name);
@@ -238,6 +279,10 @@ class Engine {
   std::vector<Component*> frame_list_;
   std::vector<Component*> late_list_;
   std::vector<Component*> gui_list_;
+  std::vector<std::unique_ptr<TypedListBase>> typed_;
+  std::uint64_t membership_version_ = 0;
+  std::uint64_t lists_version_ = 0;  ///< membership_version_ when the lists were built.
+  int walking_ = 0;
 
   std::vector<Delayed> delayed_;
   std::vector<std::function<void()>> posted_;
@@ -246,6 +291,18 @@ class Engine {
   int game_depth_ = 0;
   bool quit_ = false;
 };
+
+template <class T>
+const std::vector<T*>& Engine::live_components() {
+  for (const auto& list : typed_)
+    if (*list->type == typeid(T)) {
+      refresh_lists();
+      return static_cast<TypedList<T>&>(*list).items;
+    }
+  auto list = std::make_unique<TypedList<T>>();
+  list->type = &typeid(T);
+  return static_cast<TypedList<T>&>(add_typed_list(std::move(list))).items;
+}
 
 /// The engine of this thread; throws std::logic_error when there is none.
 Engine& current();

@@ -34,7 +34,9 @@ void Engine::register_component(SceneObject& o, std::unique_ptr<Component> c) {
   if (!o.alive()) ref.token_->alive = false;
   o.components_.push_back(std::move(c));
   components_.push_back(&ref);
-  lists_dirty_ = true;
+  for (const auto& list : typed_)
+    if (list->matches(ref)) ref.type_bits_ |= list->bit;
+  touch();
   if (ref.alive() && !o.asleep_ && o.active_in_tree_) wake_component(ref);
 }
 
@@ -44,13 +46,13 @@ void Engine::wake_component(Component& c) {
   if (!c.created_) {
     c.created_ = true;
     c.woken_frame_ = time_.frame();
-    lists_dirty_ = true;
+    touch();
     guard(&c, "on_created", [&c] { c.on_created(); });
   }
   if (!c.alive() || !o.active_in_tree_) return;
   if (c.enabled_ && !c.enabled_called_) {
     c.enabled_called_ = true;
-    lists_dirty_ = true;
+    touch();
     guard(&c, "on_enabled", [&c] { c.on_enabled(); });
   }
 }
@@ -58,7 +60,7 @@ void Engine::wake_component(Component& c) {
 void Engine::wake(const std::vector<Obj>& built) {
   for (const Obj& h : built)
     if (SceneObject* o = h.get()) o->asleep_ = false;
-  lists_dirty_ = true;
+  touch();
   for (const Obj& h : built) {
     SceneObject* o = h.get();
     if (!o || !o->active_in_tree_) continue;
@@ -76,7 +78,7 @@ void Engine::refresh_activity(SceneObject& root) {
     const bool now = o->active_self_ && (!o->parent_ || o->parent_->active_in_tree_);
     if (now == o->active_in_tree_) continue;
     o->active_in_tree_ = now;
-    lists_dirty_ = true;
+    touch();
     if (o->asleep_) continue;
     const std::size_t n = o->components_.size();
     if (now) {
@@ -130,7 +132,7 @@ void Engine::kill_subtree(SceneObject& o) {
     if (SceneObject* p = child.get()) kill_subtree(*p);
   }
   has_destroyed_ = true;
-  lists_dirty_ = true;
+  touch();
 }
 
 void Engine::keep_across_scenes(Obj o) {
@@ -184,7 +186,7 @@ void Engine::free_destroyed() {
   std::erase_if(components_, [](Component* c) { return !c->alive() && c->owner_->finalized_; });
   std::erase_if(delayed_, [](const Delayed& d) { return !d.obj; });
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->finalized_; });
-  lists_dirty_ = true;
+  touch();
 }
 
 void Engine::flush() {

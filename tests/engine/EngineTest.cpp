@@ -1,0 +1,160 @@
+// The engine's services around the frame: app events, posted callbacks, the debug GUI and log,
+// clocks, text assets and the run helpers.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/eng.hpp"
+#include "engine/testing/TestConfig.hpp"
+
+namespace {
+
+constexpr float kDt = 1.0f / 64.0f;
+
+std::vector<std::string>* g_events = nullptr;
+
+class AppProbe : public eng::Component {
+ public:
+  std::string id;
+  void on_app_pause(bool paused) override { g_events->push_back(id + (paused ? ".pause" : ".resume")); }
+  void on_app_quit() override { g_events->push_back(id + ".quit"); }
+  void on_destroyed() override { g_events->push_back(id + ".destroyed"); }
+};
+
+class GuiProbe : public eng::Component {
+ public:
+  int clicks = 0;
+  void on_gui(eng::DebugGui& gui) override {
+    gui.label({0, 0, 100, 20}, "TestMode");
+    if (gui.button({0, 20, 100, 20}, "Save")) ++clicks;
+  }
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  EngineTest() { g_events = &events; }
+  ~EngineTest() override { g_events = nullptr; }
+  std::vector<std::string> events;
+};
+
+TEST_F(EngineTest, AppEventsReachActiveComponentsAndQuitTearsDown) {
+  {
+    eng::Engine e(eng::testing::config());
+    e.create_object("a")->add<AppProbe>().id = "a";
+    eng::Obj hidden = e.create_object("h");
+    hidden->add<AppProbe>().id = "h";
+    hidden->set_active(false);
+    e.step(kDt);
+    e.pause_app();
+    e.resume_app();
+    e.quit();
+    EXPECT_TRUE(e.has_quit());
+    e.step(kDt);  // nothing runs after quitting
+    EXPECT_EQ(e.time().frame(), 1u);
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"a.pause", "a.resume", "a.quit", "a.destroyed", "h.destroyed"}));
+}
+
+TEST_F(EngineTest, PostedCallbacksRunInTheNextRoutinePhaseInOrder) {
+  eng::Engine e(eng::testing::config());
+  std::vector<int> order;
+  e.post([&] {
+    order.push_back(1);
+    e.post([&] { order.push_back(3); });  // next frame
+  });
+  e.post([&] { order.push_back(2); });
+  e.post([] { throw std::runtime_error("late reply"); });
+  EXPECT_TRUE(order.empty());
+  e.step(kDt);
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(e.log().contains("posted callback: late reply"));
+  e.step(kDt);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(EngineTest, DebugGuiButtonsAnswerQueuedClicksOnce) {
+  eng::Engine e(eng::testing::config());
+  auto& g = e.create_object("gui")->add<GuiProbe>();
+  e.step(kDt);
+  e.gui().queue_click("Save");
+  e.step(kDt);
+  e.step(kDt);
+  EXPECT_EQ(g.clicks, 1);
+  ASSERT_EQ(e.gui().draws().size(), 2u);
+  EXPECT_EQ(e.gui().draws()[0].text, "TestMode");
+}
+
+TEST(DebugLog, KeepsTheNewestLinesUpToItsCapacity) {
+  eng::DebugLog log;
+  log.set_capacity(3);
+  for (int i = 0; i < 5; ++i) log.info("line " + std::to_string(i));
+  log.error("bad line 5");
+  ASSERT_EQ(log.lines().size(), 3u);
+  EXPECT_EQ(log.lines().front().text, "line 3");
+  EXPECT_FALSE(log.contains("line 2"));
+  EXPECT_EQ(log.count("line"), 3u);
+  EXPECT_EQ(log.count(eng::Level::Error), 1u);
+  EXPECT_EQ(log.written(), 6u);
+  EXPECT_EQ(eng::DebugLog().capacity(), 10000u);
+}
+
+TEST(Clock, FakeClockIsSetAdvancedAndOptionallyFollowsFrames) {
+  auto clock = std::make_unique<eng::FakeClock>();
+  eng::FakeClock* fake = clock.get();
+  fake->set_utc_offset_minutes(540);
+  eng::Config c = eng::testing::config();
+  c.clock = std::move(clock);
+  eng::Engine e(std::move(c));
+  const auto start = e.clock().now_utc();
+  EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(start.time_since_epoch()).count(), 1704067200);
+  EXPECT_EQ(e.clock().now_local() - start, std::chrono::minutes(540));
+  e.run_frames(4, 0.25f);
+  EXPECT_EQ(e.clock().now_utc(), start);  // does not follow frames by default
+  fake->advance_with_frames = true;
+  e.run_frames(4, 0.25f);
+  EXPECT_EQ(e.clock().now_utc() - start, std::chrono::seconds(1));
+  EXPECT_DOUBLE_EQ(e.clock().monotonic_seconds(), 1.0);
+}
+
+TEST(Assets, TextsComeFromTheDirectoryOrFromTestsButNeverFromOutsideIt) {
+  const auto dir = std::filesystem::temp_directory_path() / "rvd_assets_test";
+  std::filesystem::create_directories(dir / "tables");
+  std::ofstream(dir / "tables" / "a.csv", std::ios::binary) << "id\tname\n1\tx";
+  eng::Assets assets(dir);
+  EXPECT_EQ(assets.text("tables/a.csv"), std::optional<std::string>("id\tname\n1\tx"));
+  EXPECT_FALSE(assets.text("tables/missing.csv"));
+  EXPECT_FALSE(assets.text("../rvd_assets_test/tables/a.csv"));
+  EXPECT_FALSE(assets.text((dir / "tables" / "a.csv").string()));
+  assets.put_text("tables/a.csv", "put");
+  EXPECT_EQ(assets.text("tables/a.csv"), std::optional<std::string>("put"));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(RunHelpers, RunForAndRunUntilCountRealTime) {
+  eng::Engine e(eng::testing::config());
+  e.time().set_scale(2.0f);
+  e.run_for(1.0, kDt);
+  EXPECT_EQ(e.time().frame(), 64u);
+  EXPECT_DOUBLE_EQ(e.time().now(), 2.0);
+  EXPECT_TRUE(e.run_until([&] { return e.time().frame() == 70; }, 1.0, kDt));
+  EXPECT_FALSE(e.run_until([] { return false; }, 0.5, kDt));
+  EXPECT_EQ(e.time().frame(), 102u);
+}
+
+TEST(Time, AScaleChangeAppliesFromTheNextFrame) {
+  eng::Engine e(eng::testing::config());
+  e.step(kDt);
+  e.time().set_scale(1.5f);
+  EXPECT_EQ(e.time().delta(), kDt);
+  e.step(kDt);
+  EXPECT_EQ(e.time().delta(), kDt * 1.5f);
+  EXPECT_EQ(e.time().unscaled_delta(), kDt);
+  e.time().set_scale(-3.0f);
+  EXPECT_EQ(e.time().scale(), 0.0f);
+}
+
+}  // namespace
