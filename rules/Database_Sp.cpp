@@ -1,0 +1,13 @@
+#include "rules/Database_Sp.hpp"
+
+#include "rules/Numbers.hpp"
+
+namespace rvd {
+
+eng::Ref<Database_Sp> Database_Sp::instance;
+
+void Database_Sp::on_created() { instance = this; }
+
+std::string Database_Sp::Get_Sprite_Name_Sp(int sp_index_) const { return "sp_icon_" + int_text(sp_index_); }
+
+}  // namespace rvd
