@@ -1,12 +1,22 @@
 // rividudo: runs the game headless. `rividudo [command] [options]`; without a command (or with an
-// option first) it plays from the first scene. Commands are listed in app/Commands.hpp.
+// option first) it plays from the first scene.
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "app/Commands.hpp"
 
+// The dispatch table: one line per subcommand, X(name, "usage line") followed by a backslash; the
+// command is int cmd_<name>(const Args&) in app/cmd_<name>.cpp. The first entry is the default.
+#define RIVIDUDO_COMMANDS(X)                                                                               \
+  X(play, "rividudo [play] [--profile DIR] [--seed N] [--dt S] [--frames N | --seconds S] [--assets DIR]") \
+  /* end of the table */
+
 namespace rvd::app {
+
+#define RIVIDUDO_DECLARE_COMMAND(name, usage) int cmd_##name(const Args& args);
+RIVIDUDO_COMMANDS(RIVIDUDO_DECLARE_COMMAND)
+#undef RIVIDUDO_DECLARE_COMMAND
 
 int usage_error(const char* usage, const std::string& problem) {
   if (!problem.empty()) std::fprintf(stderr, "rividudo: %s\n", problem.c_str());
@@ -38,7 +48,7 @@ int print_usage() {
 int main(int argc, char** argv) {
   using namespace rvd::app;
   Args args(argv + 1, argv + argc);
-  std::string_view name = "play";
+  std::string_view name = kCommands[0].name;
   if (!args.empty() && !args.front().starts_with("-")) {
     name = args.front();
     args.erase(args.begin());
