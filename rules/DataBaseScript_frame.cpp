@@ -1,6 +1,7 @@
 // The frame of the rules service: start-up cache of condition values, condition lookups, the
 // element-bound ability indexes, and the graphics-quality switch.
 #include "data/DataTableManager.hpp"
+#include "data/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
 #include "rules/AbilityIndex.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -95,10 +96,9 @@ void DataBaseScript::Set_Quality_Setting(int quality_numb_) {
   static constexpr Effects kByQuality[] = {{0, 0, 0}, {1, 0, 1}, {1, 1, 1}};
   if (quality_numb_ < 0 || quality_numb_ > 2) return;
   const Effects& e = kByQuality[quality_numb_];
-  eng::Prefs& prefs = eng::prefs();
-  prefs.set_int("Ef_Slash", e.slash);
-  prefs.set_int("Ef_Weather", e.weather);
-  prefs.set_int("Ef_UI_Glow", e.glow);
+  settings::Ef_Slash.set(e.slash);
+  settings::Ef_Weather.set(e.weather);
+  settings::Ef_UI_Glow.set(e.glow);
 }
 
 }  // namespace rvd
