@@ -157,4 +157,47 @@ TEST(Time, AScaleChangeAppliesFromTheNextFrame) {
   EXPECT_EQ(e.time().scale(), 0.0f);
 }
 
+/// A component type the engine's systems would track.
+class Tracked : public eng::Component {};
+class TrackedMore : public Tracked {};
+
+/// Reads the tracked list during its own on_frame, after spawning one more.
+class TrackedReader : public eng::Component {
+ public:
+  std::size_t seen_before = 0, seen_after = 0;
+  void on_frame() override {
+    seen_before = engine().live_components<Tracked>().size();
+    engine().create_object("late")->add<Tracked>();
+    seen_after = engine().live_components<Tracked>().size();
+  }
+};
+
+TEST(LiveComponents, ListTheLivingEnabledActiveOnesInCreationOrder) {
+  eng::Engine e(eng::testing::config());
+  eng::Obj a = e.create_object("a");
+  auto& t1 = a->add<Tracked>();
+  eng::Obj b = e.create_object("b");
+  auto& t2 = b->add<TrackedMore>();  // derived types count
+  auto& t3 = a->add<Tracked>();
+  EXPECT_EQ(e.live_components<Tracked>(), (std::vector<Tracked*>{&t1, &t2, &t3}));
+  t1.set_enabled(false);
+  b->set_active(false);
+  EXPECT_EQ(e.live_components<Tracked>(), (std::vector<Tracked*>{&t3}));
+  b->set_active(true);
+  e.destroy(a);
+  EXPECT_EQ(e.live_components<Tracked>(), (std::vector<Tracked*>{&t2}));
+  EXPECT_EQ(e.live_components<TrackedMore>(), (std::vector<TrackedMore*>{&t2}));
+}
+
+TEST(LiveComponents, StayAsTheyWereDuringAWalk) {
+  eng::Engine e(eng::testing::config());
+  e.create_object("t")->add<Tracked>();
+  auto& reader = e.create_object("r")->add<TrackedReader>();
+  e.run_frames(2, kDt);
+  // Inside on_frame the snapshot holds; between phases it catches up.
+  EXPECT_EQ(reader.seen_before, 2u);
+  EXPECT_EQ(reader.seen_after, 2u);
+  EXPECT_EQ(e.live_components<Tracked>().size(), 3u);
+}
+
 }  // namespace
