@@ -5,6 +5,8 @@
 
 #include "engine/net/FakeHttp.hpp"
 #include "engine/net/FakeSntp.hpp"
+#include "engine/physics/Body2D.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/view/ClipPlayer.hpp"
 #include "engine/view/Tween.hpp"
 
@@ -33,6 +35,12 @@ Engine::Engine(Config config)
       sntp_(config.sntp ? std::move(config.sntp) : std::make_unique<net::FakeSntp>()) {
   if (g_current) throw std::logic_error("only one eng::Engine may exist per thread");
   g_current = this;
+  // The systems' lists exist from the start: a list first asked for during a walk would stay
+  // empty until that walk ends, and its phase would miss a frame.
+  live_components<Collider>();
+  live_components<Body2D>();
+  live_components<ClipPlayer>();
+  live_components<Tween>();
 }
 
 Engine::~Engine() {

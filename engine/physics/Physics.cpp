@@ -21,16 +21,12 @@ bool reachable(const Collider* c) { return c && c->alive() && c->object().active
 
 }  // namespace
 
-std::vector<Collider*> Physics::live_colliders() const {
-  std::vector<Collider*> out;
-  for (Component* c : e_.components())
-    if (auto* col = dynamic_cast<Collider*>(c); col && takes_part(col)) out.push_back(col);
-  return out;  // creation order
-}
-
 Collider* Physics::point_query(Vec2 world, Dim d) const {
-  for (Collider* c : live_colliders())
-    if (c->dim == d && c->contains(world)) return c;
+  // The full component list, not the step's cached one: a tap handled in the middle of a frame sees
+  // colliders switched on earlier in that frame.
+  for (Component* c : e_.components())
+    if (auto* col = dynamic_cast<Collider*>(c); col && takes_part(col) && col->dim == d && col->contains(world))
+      return col;
   return nullptr;
 }
 
@@ -71,10 +67,8 @@ void Physics::deliver(const Pair& p, bool enter) {
 }
 
 void Physics::step(float h) {
-  for (Component* c : e_.components())
-    if (auto* body = dynamic_cast<Body2D*>(c); body && body->alive() && body->enabled() &&
-                                               body->object().active_in_tree())
-      body->integrate(gravity, h);
+  for (Body2D* body : e_.live_components<Body2D>())
+    if (body->alive() && body->enabled() && body->object().active_in_tree()) body->integrate(gravity, h);
 
   // Exits owed by colliders switched off since the last step come first.
   auto owed = std::move(dropped_);
@@ -82,7 +76,9 @@ void Physics::step(float h) {
   for (const Pair& p : owed) deliver(p, false);
 
   // Current overlaps, keyed by (lower id, higher id) so the map walks them in event order.
-  const std::vector<Collider*> live = live_colliders();
+  std::vector<Collider*> live;
+  for (Collider* c : e_.live_components<Collider>())
+    if (takes_part(c)) live.push_back(c);
   std::vector<WorldShape> shapes;
   shapes.reserve(live.size());
   for (Collider* c : live) shapes.push_back(WorldShape::of(*c));

@@ -43,7 +43,6 @@ class Physics {
     Ref<Collider> a, b;
   };
 
-  std::vector<Collider*> live_colliders() const;
   void deliver(const Pair& p, bool enter);
 
   Engine& e_;

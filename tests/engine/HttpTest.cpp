@@ -9,7 +9,9 @@
 #include <string>
 #include <thread>
 
+#include "engine/eng.hpp"
 #include "engine/net/CurlHttp.hpp"
+#include "engine/testing/TestConfig.hpp"
 
 namespace {
 
@@ -108,6 +110,47 @@ TEST_F(LoopbackServer, RequestsEndWithTheServersReply) {
   EXPECT_EQ(http.pending(), 0u);
 }
 
+/// Awaits one GET in a routine and notes the frame in which it resumed.
+class Fetcher : public eng::Component {
+ public:
+  void fetch(std::string url) { start_routine(Fetch(std::move(url)), "Fetch"); }
+  void on_frame() override { ++frames; }
+  std::string body;
+  int frames = 0;
+  std::uint64_t finished_frame = 0;
+  bool network_error = false;
+
+ private:
+  eng::Routine Fetch(std::string url) {
+    auto op = engine().http().get(url);
+    co_await op;
+    body = op->result().body;
+    network_error = op->result().network_error;
+    finished_frame = engine().time().frame();
+  }
+};
+
+// Steps frames with a short pause between them, as a real-time runner does, until the fetch ends.
+void run_until_fetched(eng::Engine& e, const Fetcher& f) {
+  for (int i = 0; i < kMaxPolls && f.finished_frame == 0; ++i) {
+    e.step(1.0f / 64);
+    if (f.finished_frame == 0) std::this_thread::sleep_for(kPollPause);
+  }
+}
+
+TEST_F(LoopbackServer, RoutineAwaitsTheRealClientWhileFramesRun) {
+  eng::Config cfg = eng::testing::config();
+  cfg.http = std::make_unique<CurlHttp>();
+  eng::Engine e(std::move(cfg));
+  auto& f = e.create_object("fetcher")->add<Fetcher>();
+  f.fetch(url("/text"));
+  run_until_fetched(e, f);
+  ASSERT_NE(f.finished_frame, 0u);
+  EXPECT_EQ(f.body, "hello rividudo");
+  EXPECT_FALSE(f.network_error);
+  EXPECT_EQ(f.finished_frame, e.time().frame()) << "the routine resumed in the frame the transfer ended";
+}
+
 TEST_F(LoopbackServer, SeveralRequestsRunSideBySide) {
   CurlHttp http;
   auto a = http.get(url("/text"));
@@ -175,6 +218,28 @@ TEST(CurlHttp, ServerThatNeverAnswersEndsByTheTimeOutWhileFramesGoOn) {
   EXPECT_FALSE(op->result().error.empty());
   // Each poll returned at once while the request waited: many frames ran before the time-out ended it.
   EXPECT_GT(polls, 10);
+}
+
+TEST(CurlHttp, NeverAnsweringServerEndsTheAwaitingRoutineWhileTheGameRuns) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+  ASSERT_EQ(::listen(fd, 4), 0);
+  socklen_t len = sizeof(a);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+
+  eng::Config cfg = eng::testing::config();
+  cfg.http = std::make_unique<CurlHttp>(CurlHttp::Settings{.connect_timeout_ms = 500, .total_timeout_ms = 1000});
+  eng::Engine e(std::move(cfg));
+  auto& f = e.create_object("fetcher")->add<Fetcher>();
+  f.fetch("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/never");
+  run_until_fetched(e, f);
+  ::close(fd);
+  ASSERT_NE(f.finished_frame, 0u) << "the time-out ended the request";
+  EXPECT_TRUE(f.network_error);
+  EXPECT_GT(f.frames, 10) << "the game's frames went on while the request waited";
 }
 
 }  // namespace
