@@ -25,11 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Bytes past the reply (extension fields on the wire) pick the time zone.
   int offset = 0;
   if (size > eng::net::kSntpPacketSize + 1)
-    offset = kMinOffsetMinutes + (data[eng::net::kSntpPacketSize] << 8 | data[eng::net::kSntpPacketSize + 1]) % kOffsetSpan;
+    offset = kMinOffsetMinutes +
+             (data[eng::net::kSntpPacketSize] << 8 | data[eng::net::kSntpPacketSize + 1]) % kOffsetSpan;
   const rvd::DateTime t = rvd::Time_Manager_Main::local_time_of_reply(*stamp, offset);
   // 32-bit seconds from 1900 end in February 2036; a time zone moves that by at most a day.
   if (t.year() < 1899 || t.year() > 2036) std::abort();
   const auto back = rvd::DateTime::parse(t.to_text());
-  if (!back || back->ticks() / rvd::DateTime::kTicksPerSecond != t.ticks() / rvd::DateTime::kTicksPerSecond) std::abort();
+  if (!back || back->ticks() / rvd::DateTime::kTicksPerSecond != t.ticks() / rvd::DateTime::kTicksPerSecond)
+    std::abort();
   return 0;
 }

@@ -303,6 +303,17 @@ class DataBaseScript : public eng::Component {
   /// The same as SecondToTime_Min.
   std::string SecondToTime_Min_View(int getsec) const;
 
+  // Dungeon tickets (DataBaseScript_tickets.cpp).
+
+  /// Tickets a day of game mode `index_` (1..12); 1 for any other mode.
+  int Max_Dungeon_Ticket(int index_) const;
+  /// Tickets of mode `mode_` bought today; 0 for a mode outside the record.
+  int Get_Day_Buyed_Dungeon_Ticket(int mode_) const;
+  /// Tickets of mode `index_` left today: allowance + bought - used; never clamped, so it may be negative.
+  int Now_Dungeon_Ticket(int index_) const;
+  /// Seconds between two ticket grants of the countdown component's ticket timers; 600 for every index.
+  float Max_Ticket_Time(int index_) const;
+
  private:
   /// Position 1..11 of an adventurer grade on its cycle (above 11: index mod 11, 0 read as 11);
   /// 0 for an index of 0 or less.
