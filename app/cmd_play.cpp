@@ -9,6 +9,7 @@
 
 #include "app/Boot.hpp"
 #include "app/Commands.hpp"
+#include "app/cmd_record.hpp"
 #include "engine/core/Engine.hpp"
 #include "scenes/SceneRegistry.hpp"
 
@@ -98,6 +99,8 @@ int cmd_play(const Args& args) {
   };
 
   e.scenes().load_now(SceneRegistry::first_scene());
+  start_record_owner(e, SceneRegistry::first_scene());
+  bool player_shown = false;
   report();
   const float dt = static_cast<float>(o.dt);
   for (std::uint64_t frame = 0;; ++frame) {
@@ -106,6 +109,7 @@ int cmd_play(const Args& args) {
     if (o.seconds && e.time().now() >= *o.seconds - eng::Time::kTolerance) break;
     e.step(dt);
     report();
+    print_player_once(player_shown);
   }
   e.quit();
   report();

@@ -10,6 +10,7 @@
 // command is int cmd_<name>(const Args&) in app/cmd_<name>.cpp. The first entry is the default.
 #define RIVIDUDO_COMMANDS(X)                                                                               \
   X(play, "rividudo [play] [--profile DIR] [--seed N] [--dt S] [--frames N | --seconds S] [--assets DIR]") \
+  X(record, "rividudo record [--profile DIR]")                                                             \
   /* end of the table */
 
 namespace rvd::app {
@@ -48,7 +49,7 @@ int print_usage() {
 int main(int argc, char** argv) {
   using namespace rvd::app;
   Args args(argv + 1, argv + argc);
-  std::string_view name = kCommands[0].name;
+  std::string name(kCommands[0].name);  // a copy: erasing the argument below would leave a view dangling
   if (!args.empty() && !args.front().starts_with("-")) {
     name = args.front();
     args.erase(args.begin());

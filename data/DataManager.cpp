@@ -56,7 +56,9 @@ std::string backup_key(int slot) { return "gameData_backup_" + std::to_string(sl
 
 }  // namespace
 
-void DataManager::on_created() { PlayerPrefsPro2::Init(kPassPhrase); }
+void DataManager::Init_Store() { PlayerPrefsPro2::Init(kPassPhrase); }
+
+void DataManager::on_created() { Init_Store(); }
 
 void DataManager::on_start() {
   if (PlayerPrefsPro2::HasKey(kRecordKey)) {

@@ -41,7 +41,10 @@ class DataManager : public Singleton<DataManager> {
   /// Scene setting: draw the two debug buttons "Delete" and "Save".
   bool TestMode = false;
 
-  /// Sets the store's cipher key from the build's pass phrase.
+  /// Sets the store's cipher key from the build's pass phrase (never shown or logged).
+  static void Init_Store();
+
+  /// Init_Store, when the owner is created.
   void on_created() override;
   /// Loads the stored record or, in `ThisScene` on a first launch, creates a new game; then marks
   /// the owner ready on the state component. A stored record that does not decode is copied to a

@@ -10,6 +10,13 @@ template <class T>
 inline constexpr bool kIsArray<std::vector<T>> = true;
 }  // namespace
 
+GameData::GameData() = default;
+GameData::~GameData() = default;
+GameData::GameData(const GameData&) = default;
+GameData::GameData(GameData&&) noexcept = default;
+GameData& GameData::operator=(const GameData&) = default;
+GameData& GameData::operator=(GameData&&) noexcept = default;
+
 const std::vector<GameDataField>& game_data_fields() {
   static const std::vector<GameDataField> fields = {
 #define RVD_S(T, N, D) GameDataField{#N, &GameData::N, 0},

@@ -15,6 +15,14 @@ using Text = std::optional<std::string>;
 /// The constructor gives every array its length and every scalar its default; arrays read from a
 /// stored record keep at least that length, so indexes below it are always safe.
 struct GameData {
+  // Defined once in GameData.cpp: with 281 members these are large, and every subsystem uses them.
+  GameData();
+  ~GameData();
+  GameData(const GameData&);
+  GameData(GameData&&) noexcept;
+  GameData& operator=(const GameData&);
+  GameData& operator=(GameData&&) noexcept;
+
 #define RVD_S(T, N, D) T N = D;
 #define RVD_A(T, N, L) std::vector<T> N = std::vector<T>(L);
 #include "data/GameDataFields.inc"

@@ -1,0 +1,88 @@
+// rividudo record: prints the stored save record of a profile as its JSON text, or why it cannot be
+// read, so that a player's save can be inspected without starting the game.
+#include "app/cmd_record.hpp"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <optional>
+
+#include "app/Boot.hpp"
+#include "app/Commands.hpp"
+#include "data/DataManager.hpp"
+#include "data/GameDataJson.hpp"
+#include "data/NumberText.hpp"
+#include "data/PlayerPrefsPro2.hpp"
+#include "shell/Event_Main.hpp"
+#include "shell/Global_GameData.hpp"
+#include "shell/Main_DontDes.hpp"
+#include "shell/State_Manager.hpp"
+
+namespace rvd::app {
+
+namespace {
+constexpr const char* kUsage = "rividudo record [--profile DIR]";
+}  // namespace
+
+void start_record_owner(eng::Engine& engine, const std::string& first_scene) {
+  eng::Obj root = engine.create_object("Managers");
+  root->add<Main_DontDes>();
+  root->add<State_Manager>();
+  root->add<Global_GameData>();
+  root->add<Event_Main>();
+  root->add<DataManager>().ThisScene = first_scene;
+}
+
+std::string player_line(const GameData& record) {
+  std::string gold;
+  number_text::append_double(gold, record.gold);
+  return "player: id " + record.User_ID.value_or("(none)") + ", level " + std::to_string(record.playerLevel) +
+         ", gold " + gold;
+}
+
+void print_player_once(bool& shown) {
+  if (shown || !State_Manager::instance || !State_Manager::instance->ON_DataManager) return;
+  shown = true;
+  std::printf("%s\n", player_line(DataManager::Instance()->gameData).c_str());
+}
+
+int cmd_record(const Args& args) {
+  BootOptions boot;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--profile") return usage_error(kUsage, "unknown option " + args[i]);
+    if (i + 1 >= args.size() || args[i + 1].empty()) return usage_error(kUsage, "--profile needs a directory");
+    boot.profile = args[++i];
+  }
+  const std::filesystem::path profile = boot.profile.empty() ? default_profile_dir() : boot.profile;
+  if (!std::filesystem::exists(prefs_file(profile))) {  // never create a profile just to look at it
+    std::fprintf(stderr, "rividudo: no save record in %s\n", profile.string().c_str());
+    return 1;
+  }
+  boot.profile = profile;
+
+  std::optional<eng::Engine> engine;
+  try {
+    engine.emplace(make_config(boot));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "rividudo: %s\n", e.what());
+    return 1;
+  }
+  DataManager::Init_Store();
+  if (!PlayerPrefsPro2::HasKey(DataManager::kRecordKey)) {
+    std::fprintf(stderr, "rividudo: no save record in %s\n", profile.string().c_str());
+    return 1;
+  }
+  try {
+    // The text as stored, once it is known to read as a record.
+    const std::string text = PlayerPrefsPro2::Open(PlayerPrefsPro2::GetString(DataManager::kRecordKey));
+    (void)game_data_from_json(text);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "rividudo: the save record cannot be read: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace rvd::app
