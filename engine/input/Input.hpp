@@ -28,6 +28,7 @@ class Input {
   /// The pointer's last position in pixels.
   Vec2 pointer_screen() const { return pointer_pos_; }
 
+  /// Queue changes for the next step (a driver or a test); the back key is queued as Key::Escape.
   void queue_key_down(Key k) { queue_.push_back({Change::KeyDown, k, {}}); }
   void queue_key_up(Key k) { queue_.push_back({Change::KeyUp, k, {}}); }
   void queue_pointer_down(Vec2 px) { queue_.push_back({Change::PointerDown, Key::Escape, px}); }

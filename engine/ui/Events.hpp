@@ -26,14 +26,20 @@ class Events {
  public:
   explicit Events(Engine& e) : e_(e) {}
 
+  /// Queues a click on `o` for the next UI phase.
   void click(Obj o);
+  /// Queues a double click.
   void double_click(Obj o);
+  /// Queues a press (down) or a release (up).
   void press(Obj o, bool down);
+  /// Queues the pointer moving over (true) or off (false) `o`.
   void hover(Obj o, bool over);
+  /// Queues a selection (true) or a deselection (false).
   void select(Obj o, bool selected);
   /// Delivers a click now (as if at the end of the last frame); true when it reached the object.
   bool click_now(Obj o);
 
+  /// The input scheme; Touch by default.
   Scheme scheme() const { return scheme_; }
   void set_scheme(Scheme s) { scheme_ = s; }
   /// True while `o` is the hovered object (the last delivered hover-over not yet undone).
