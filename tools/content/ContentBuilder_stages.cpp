@@ -4,11 +4,11 @@
 // stage 1 to about 330 at stage 150), so that every stage is a little harder than the one before
 // and the late stages ask for the grade and equipment bonuses the player has built up. Dungeon
 // normals fight at full strength where the adventure's fight at half, so a dungeon starts at about
-// two thirds of the adventure level the player has reached when it opens. Gold grows
-// by 6.6 % and trainer experience by 9 % a stage: experience has to climb that fast because the
-// trainer's level bands divide the paid experience by up to a thousand past level 70. Monster picks
-// slide a window over each element's monsters from the weakest to the strongest, so the enemies,
-// the monster to tame and the bosses grow with the stage, and every monster shows up somewhere.
+// two thirds of the adventure level the player has reached when it opens. Adventure gold grows by
+// 6.6 % a stage (from 60 to about 800,000, enough for the top crafts late on) and experience by
+// 9 % on top of a flat start (see adventure_experience). Monster picks slide a window over each
+// element's monsters from the weakest to the strongest, so the enemies, the monster to tame and the
+// bosses grow with the stage, and every monster shows up somewhere.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -44,6 +44,19 @@ int exponential(int s, double start, double growth) {
   while (n / unit >= 100) unit *= 10;
   if (unit > 1) n = (n + unit / 2) / unit * unit;
   return static_cast<int>(n);
+}
+
+/// Experience of adventure stage s: it pays the trainer (scaled down by the trainer's level band)
+/// and is shared by the team's monsters. A flat part and a linear part carry the first chapters,
+/// where a monster needs ten experience per level; the 9 % growth carries the late ones, where the
+/// trainer's bands divide it by up to a thousand.
+int adventure_experience(int s) {
+  const int growing = exponential(s, 10, 1.09);
+  long long v = 40 + 4LL * (s - 1) + growing;
+  long long unit = 1;
+  while (v / unit >= 100) unit *= 10;
+  if (unit > 1) v = (v + unit / 2) / unit * unit;
+  return static_cast<int>(v);
 }
 
 /// Window start over ranks 0 to 19 for stage s of a mode with `count` stages.
@@ -194,7 +207,7 @@ CsvTable ContentBuilder::stage1_table() {
         .i(p % editor::kBattleObstacleCount)
         .i(finale ? 1 : 0)
         .i(exponential(s, 60, 1.066))
-        .i(exponential(s, 10, 1.09))
+        .i(adventure_experience(s))
         .i(tame)
         .f(kSearchChance[static_cast<std::size_t>(monster(tame).rare)])
         .i(eq_kind)
