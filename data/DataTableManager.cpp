@@ -128,6 +128,10 @@ void DataTableManager::skip_line(const LoadStep& step, int line, const std::stri
 
 void DataTableManager::load_shipped_stage1() { load_asset(load_steps()[kStage1Step]); }
 
+void DataTableManager::load_downloaded_stage1(std::string_view text) {
+  load_text(load_steps()[kStage1Step], text);
+}
+
 std::vector<RefTableReport> DataTableManager::table_report() const {
   std::vector<RefTableReport> out;
   for (const LoadStep& step : load_steps()) out.push_back({step.table, step.map, step.rows(*this)});

@@ -267,6 +267,8 @@ class DataTableManager : public eng::Component {
   void skip_line(const LoadStep& step, int line, const std::string& reason);
   /// The shipped stage-1 table, loaded when the download gives nothing.
   void load_shipped_stage1();
+  /// The downloaded stage-1 table text, parsed like the shipped one.
+  void load_downloaded_stage1(std::string_view text);
 
   std::string url_intostring_Stage_WAVE;
   std::vector<RefSkippedLine> skipped_;

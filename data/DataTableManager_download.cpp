@@ -1,11 +1,14 @@
+#include <memory>
 #include <string>
 
 #include "data/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/net/Http.hpp"
 
-// The optional download of the adventure's stage table from a published spreadsheet. This build has
-// no network client yet, so the download always fails and the shipped table stands in, as after any
-// failed download.
+// The optional download of the adventure's stage table from a published spreadsheet. The request
+// runs while the other tables load and later frames go on; its reply is parsed on the engine's
+// thread in the frame it arrives. A failed or empty download falls back to the shipped table, so the
+// adventure never loses its stages.
 
 namespace rvd {
 namespace {
@@ -24,9 +27,17 @@ void DataTableManager::Set_Download_Stage() {
 }
 
 eng::Routine DataTableManager::GetSheet_down_stage_wave(std::string url) {
-  co_await eng::next_frame();
+  std::shared_ptr<eng::net::HttpOp> request = engine().http().get(url);
+  co_await *request;
+  const eng::net::HttpResult& reply = request->result();
+  if (!reply.failed() && !reply.body.empty()) {
+    load_downloaded_stage1(reply.body);
+    if (!refStage1.empty()) co_return;
+  }
   engine().log().error(kDownloadError);
-  engine().log().info("stage sheet " + url + " is out of reach; the shipped stage table is loaded");
+  engine().log().info(std::string("stage sheet gave no stages") +
+                      (reply.error.empty() ? "" : " (" + reply.error + ")") +
+                      "; the shipped stage table is loaded");
   load_shipped_stage1();
 }
 

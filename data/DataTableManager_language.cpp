@@ -2,7 +2,7 @@
 #include <string>
 
 #include "data/DataTableManager.hpp"
-#include "engine/core/Engine.hpp"
+#include "data/SettingsKeys.hpp"
 
 // The text lookups: UI texts and display names in the player's language. The language id is read
 // from the preferences on every call (nothing is cached), so a screen built after a language change
@@ -10,9 +10,6 @@
 
 namespace rvd {
 namespace {
-
-/// The preference holding the language id 0 to 9.
-constexpr const char* kLanguagePref = "Language";
 
 /// The language ids and the column each one reads.
 constexpr std::array<std::string RefTextLayout::*, 10> kLanguageColumns{
@@ -35,7 +32,7 @@ constexpr std::array<bool DataTableManager::*, 10> kLanguageSwitches{nullptr,
 /// Text `id` of `table` in the current language.
 template <class Row>
 std::string lookup(const DataTableManager& tables, const RefTable<Row>& table, int id) {
-  const int language = tables.engine().prefs().get_int(kLanguagePref);
+  const int language = settings::Language.get();
   if (language < 0 || language >= static_cast<int>(kLanguageColumns.size())) return {};
   const Row* row = table.find(id);
   if (!row) return {};
