@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "data/DataStreamManager.hpp"
 #include "data/GameDataJson.hpp"
 #include "data/PlayerPrefsPro2.hpp"
 #include "data/SettingsKeys.hpp"
@@ -50,6 +51,12 @@ constexpr LanguageName kLanguages[] = {
     {"ChineseSimplified", 3}, {"ChineseTraditional", 4}, {"French", 5}, {"Spanish", 6},
     {"German", 7},  {"Portuguese", 8}, {"Russian", 9},
 };
+
+/// The countdown component when it runs (the state component says so), else nullptr.
+DataStreamManager* running_countdowns() {
+  const State_Manager* state = State_Manager::instance.get();
+  return state && state->ON_DataStreamManager ? DataStreamManager::instance.get() : nullptr;
+}
 
 /// Entry names of the backups of unreadable records.
 std::string backup_key(int slot) { return "gameData_backup_" + std::to_string(slot); }
@@ -192,6 +199,10 @@ void DataManager::CheckLanguage() {
 void DataManager::Save_AutoPass() { PlayerPrefsPro2::SetClass(kRecordKey, gameData); }
 
 void DataManager::SaveData() {
+  if (DataStreamManager* countdowns = running_countdowns()) {
+    countdowns->Save_Time_Data_no_Save();
+    countdowns->Save_Time_BR_Added();
+  }
   PlayerPrefsPro2::SetClass(kRecordKey, gameData);
 }
 
@@ -232,7 +243,8 @@ bool DataManager::LoadData_Cloud(std::string intostringd_) {
   gameData.Delay_Stream_Cloud = 0;
   gameData.Cloud_Load_Today += 1;
   gameData.Cloud_Load_Total_Numb += 1;
-  SaveData();
+  if (DataStreamManager* countdowns = running_countdowns()) countdowns->Save_Time_BR_Added();
+  SaveData();  // this also puts the running countdowns over the downloaded ones
   return true;
 }
 

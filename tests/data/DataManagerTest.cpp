@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "data/DataStreamManager.hpp"
 #include "data/GameDataJson.hpp"
 #include "data/PlayerPrefsPro2.hpp"
 #include "data/SettingsKeys.hpp"
@@ -291,6 +292,34 @@ TEST_F(Owner, CloudDownloadReplacesTheRecordOnlyWhenItDecodes) {
   EXPECT_EQ(owner.gameData.Cloud_Load_Total_Numb, 8);
   EXPECT_EQ(first_difference(stored(), owner.gameData), "");  // saved at once
   EXPECT_EQ(settings::bgmoff.get(), 1);                      // settings are not part of the record
+}
+
+TEST_F(Owner, SavesCarryTheRunningCountdowns) {
+  DataManager& without = launch();  // no countdown component in this scene
+  without.SaveData();
+  EXPECT_EQ(settings::TIME_SAVE.get(), "");
+
+  engine_.scenes().define("Countdowns", [](eng::SceneBuilder& b) {
+    eng::Obj root = b.object("Managers");
+    b.add<State_Manager>(root);
+    b.add<DataManager>(root).ThisScene = kFirstScene;
+    b.add<DataStreamManager>(root);
+  });
+  DataManager& owner = launch("Countdowns");
+  DataStreamManager& countdowns = *DataStreamManager::instance;
+  countdowns.TimeBuff[3] = 42;
+  owner.SaveData();
+  EXPECT_EQ(stored().LastTime_Buff[3], 42.0f);
+  EXPECT_NE(settings::TIME_SAVE.get(), "");
+
+  // A downloaded record takes the timers that are running now, not the ones it carried.
+  settings::TIME_SAVE.set("");
+  GameData cloud_record;
+  cloud_record.LastTime_Buff[3] = 5;
+  ASSERT_TRUE(owner.LoadData_Cloud(PlayerPrefsPro2::GetStringData("gameData", cloud_record)));
+  EXPECT_EQ(owner.gameData.LastTime_Buff[3], 42.0f);
+  EXPECT_EQ(stored().LastTime_Buff[3], 42.0f);
+  EXPECT_NE(settings::TIME_SAVE.get(), "");
 }
 
 TEST_F(Owner, DailyResetOnlyMarksTheFirstTimeThenClears) {
