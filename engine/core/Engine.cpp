@@ -93,6 +93,19 @@ void Engine::phase_audio() {}
 
 RenderView Engine::view() const { return RenderView(components_, device_, gui_, audio_, time_.frame()); }
 
+template <class Call>
+void Engine::run_list(std::vector<Component*>& list, std::string_view name, Call call) {
+  refresh_lists();
+  Walk w(*this);
+  const std::uint64_t built = lists_version_;
+  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    Component* c = list[i];
+    // Until something changes membership during the walk, every entry is known to be runnable.
+    if (membership_version_ != built && !runnable(c)) continue;
+    guard(c, name, [c, &call] { call(c); });
+  }
+}
+
 // ---- The frame.
 
 void Engine::step(float real_dt) {
@@ -108,14 +121,14 @@ void Engine::step(float real_dt) {
   run_fixed_steps();                                   // 4
   refresh_lists();
   { Walk w(*this); phase_ui(); }                       // 5
-  run_list(frame_list_, &Component::on_frame, "on_frame");  // 6
+  run_list(frame_list_, "on_frame", [](Component* c) { c->on_frame(); });  // 6
   refresh_lists();
   { Walk w(*this); phase_net_poll(); }                 // 7
   run_posted();
   scheduler_.run_ready();
   refresh_lists();
   { Walk w(*this); phase_animation(); }                // 8
-  run_list(late_list_, &Component::on_late_frame, "on_late_frame");  // 9
+  run_list(late_list_, "on_late_frame", [](Component* c) { c->on_late_frame(); });  // 9
   run_delayed();                                       // 10
   scheduler_.run_end_of_frame();                       // 11
   run_gui();                                           // 12
@@ -204,22 +217,10 @@ void Engine::run_start_flush() {
   }
 }
 
-void Engine::run_list(std::vector<Component*>& list, void (Component::*hook)(), const char* name) {
-  refresh_lists();
-  Walk w(*this);
-  const std::uint64_t built = lists_version_;
-  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
-    Component* c = list[i];
-    // Until something changes membership during the walk, every entry is known to be runnable.
-    if (membership_version_ != built && !runnable(c)) continue;
-    guard(c, name, [c, hook] { (c->*hook)(); });
-  }
-}
-
 void Engine::run_fixed_steps() {
   fixed_acc_ += static_cast<double>(time_.delta());
   while (fixed_acc_ >= Time::kFixedStep - kFixedSlack) {
-    run_list(fixed_list_, &Component::on_fixed_step, "on_fixed_step");
+    run_list(fixed_list_, "on_fixed_step", [](Component* c) { c->on_fixed_step(); });
     refresh_lists();
     Walk w(*this);
     phase_physics_step();

@@ -243,7 +243,8 @@ class Engine {
   TypedListBase& add_typed_list(std::unique_ptr<TypedListBase> list);
   void run_start_flush();
   void run_fixed_steps();
-  void run_list(std::vector<Component*>& list, void (Component::*hook)(), const char* name);
+  template <class Call>
+  void run_list(std::vector<Component*>& list, std::string_view name, Call call);
   void run_posted();
   void run_delayed();
   void run_gui();
