@@ -14,7 +14,7 @@ namespace {
 /// Text ids of the language table used by more than one wording.
 constexpr int kTextUnknown = 1;  // the "no such thing" text
 constexpr int kTextNone = 41;    // "none" / "not yet"
-constexpr int kTextQualifier = 464;  // put in parentheses after hero and potion effects
+constexpr int kTextMonster = 464;  // in parentheses after effects on the team's monsters
 constexpr int kTextSeconds = 250;
 constexpr int kTextAttack = 161;
 constexpr int kTextDefence = 527;
@@ -39,7 +39,7 @@ std::string pick(const int (&ids)[N], int i) {
   return i >= 0 && i < static_cast<int>(N) ? text(ids[i]) : std::string();
 }
 
-std::string qualified(int id) { return text(id) + "(" + text(kTextQualifier) + ")"; }
+std::string for_monsters(int id) { return text(id) + "(" + text(kTextMonster) + ")"; }
 
 }  // namespace
 
@@ -78,9 +78,9 @@ std::array<std::string, 3> DataBaseScript::Get_String_Sp_Data(int index_sp_) con
     case Dex:
       return {"DEX", "+", ""};  // the same word in every language
     case Taming:
-      return {text(kTextQualifier) + "(" + text(518) + ")", "+", "%"};
+      return {text(kTextMonster) + "(" + text(518) + ")", "+", "%"};
     case TamingSearch:
-      return {text(kTextQualifier) + "(" + text(114) + ")", "+", "%"};
+      return {text(kTextMonster) + "(" + text(114) + ")", "+", "%"};
     default:
       break;
   }
@@ -160,7 +160,7 @@ std::string DataBaseScript::Get_String_Potion_Infor_Name(int index_) const {
   static constexpr int kIds[] = {722, 723, 722, 722, 724, 883, 674};
   if (index_ == 0) return text(kIds[0]);
   if (index_ < 0 || index_ > 6) return "";
-  return pick(kIds, index_) + " (" + text(kTextQualifier) + ")";
+  return pick(kIds, index_) + " (" + text(kTextMonster) + ")";
 }
 
 // ---- modes, adventurer grades, worlds ----------------------------------------------------------
@@ -229,17 +229,17 @@ std::array<std::string, 3> DataBaseScript::Get_String_Stat_Data(int index_, int 
   const bool first = numb_ == 0;
   switch (index_) {
     case 0:
-      return first ? std::array<std::string, 3>{qualified(kTextAttack), "+", ""}
+      return first ? std::array<std::string, 3>{for_monsters(kTextAttack), "+", ""}
                    : std::array<std::string, 3>{text(715), "+", ""};
     case 1:
-      return first ? std::array<std::string, 3>{qualified(698), "+", "%"}
-                   : std::array<std::string, 3>{qualified(952), "+", "%"};
+      return first ? std::array<std::string, 3>{for_monsters(698), "+", "%"}
+                   : std::array<std::string, 3>{for_monsters(952), "+", "%"};
     case 2:
-      return first ? std::array<std::string, 3>{qualified(883), "", "%"}
-                   : std::array<std::string, 3>{qualified(953), "+", "%"};
+      return first ? std::array<std::string, 3>{for_monsters(883), "", "%"}
+                   : std::array<std::string, 3>{for_monsters(953), "+", "%"};
     case 3:
-      return first ? std::array<std::string, 3>{qualified(14), "+", ""}
-                   : std::array<std::string, 3>{qualified(719), "+", ""};
+      return first ? std::array<std::string, 3>{for_monsters(14), "+", ""}
+                   : std::array<std::string, 3>{for_monsters(719), "+", ""};
     default:
       return {"", "", ""};
   }
