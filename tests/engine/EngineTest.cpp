@@ -1,6 +1,7 @@
 // The engine's services around the frame: app events, posted callbacks, the debug GUI and log,
 // clocks, text assets and the run helpers.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -121,13 +122,14 @@ TEST(Clock, FakeClockIsSetAdvancedAndOptionallyFollowsFrames) {
 }
 
 TEST(Assets, TextsComeFromTheDirectoryOrFromTestsButNeverFromOutsideIt) {
-  const auto dir = std::filesystem::temp_directory_path() / "rvd_assets_test";
+  // Per process: other checkouts may run this test at the same time.
+  const auto dir = std::filesystem::temp_directory_path() / ("rvd_assets_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "tables");
   std::ofstream(dir / "tables" / "a.csv", std::ios::binary) << "id\tname\n1\tx";
   eng::Assets assets(dir);
   EXPECT_EQ(assets.text("tables/a.csv"), std::optional<std::string>("id\tname\n1\tx"));
   EXPECT_FALSE(assets.text("tables/missing.csv"));
-  EXPECT_FALSE(assets.text("../rvd_assets_test/tables/a.csv"));
+  EXPECT_FALSE(assets.text("../" + dir.filename().string() + "/tables/a.csv"));
   EXPECT_FALSE(assets.text((dir / "tables" / "a.csv").string()));
   assets.put_text("tables/a.csv", "put");
   EXPECT_EQ(assets.text("tables/a.csv"), std::optional<std::string>("put"));
