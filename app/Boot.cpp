@@ -9,6 +9,7 @@
 
 #include "engine/io/Clock.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/net/UdpSntp.hpp"
 
 namespace rvd::app {
 
@@ -44,6 +45,7 @@ eng::Config make_config(const BootOptions& opts) {
   eng::Config c;
   c.prefs = eng::Prefs::sqlite(prefs_file(profile));
   c.clock = std::make_unique<eng::SystemClock>();
+  c.sntp = std::make_unique<eng::net::UdpSntp>();
   c.seed = opts.seed ? *opts.seed
                      : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   c.assets_dir = opts.assets.empty() ? std::filesystem::path(RVD_SOURCE_DIR) / "assets" : opts.assets;

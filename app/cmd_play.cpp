@@ -10,6 +10,7 @@
 #include "app/Boot.hpp"
 #include "app/Commands.hpp"
 #include "app/cmd_record.hpp"
+#include "app/start_clocks.hpp"
 #include "engine/core/Engine.hpp"
 #include "scenes/SceneRegistry.hpp"
 
@@ -100,7 +101,9 @@ int cmd_play(const Args& args) {
 
   e.scenes().load_now(SceneRegistry::first_scene());
   start_record_owner(e, SceneRegistry::first_scene());
+  start_clocks(e);
   bool player_shown = false;
+  bool clock_shown = false;
   report();
   const float dt = static_cast<float>(o.dt);
   for (std::uint64_t frame = 0;; ++frame) {
@@ -110,7 +113,9 @@ int cmd_play(const Args& args) {
     e.step(dt);
     report();
     print_player_once(player_shown);
+    print_clock_once(clock_shown);
   }
+  print_clock_once(clock_shown, /*run_ended=*/true);
   e.quit();
   report();
   return 0;
