@@ -303,6 +303,91 @@ class DataBaseScript : public eng::Component {
   /// The same as SecondToTime_Min.
   std::string SecondToTime_Min_View(int getsec) const;
 
+  // Holdings by currency kind, egg and potion weights, and the badge checks over owned and equipped
+  // items (DataBaseScript_holdings.cpp). The writes go straight into the save record; nothing saves.
+
+  /// The amount held of a currency kind (`WalletItemType`): 0 material `etc_index_`, 1 gold, 2 gems,
+  /// 3 rubies, 4 boss coins, 5 experience stones; 0 for any other kind.
+  double Now_Item_By_Type(int item_type, int etc_index_) const;
+  /// Adds `getnumb_` (negative subtracts) to that holding; gems as an int. Always returns 0.
+  double Plus_Item_By_Type(int item_type, int etc_index_, int getnumb_);
+  /// Adds `numb_` to material `index_`.
+  void ToGet_Material(int index_, int numb_);
+  /// `ITEM_RARE` of a material's row; 1 for a material below 1 (or without a row).
+  int Get_Rare_Material(int mat_index_) const;
+  /// Weight of one egg: 10, 25, 25, 25, 25, 25 for eggs 0..5; 1 for any other kind.
+  static int Get_Eggs_Weight(int index_);
+  /// Weight of one potion: 3, 10, 15, 30, 10, 20, 50 for kinds 0..6; 1 for any other kind.
+  static int Get_Potion_Weight(int index);
+  /// MAX_EQ_INDEX[kind] for kinds 0..19; 0 (and a log line) for any other kind.
+  int Max_Item_Index(int eq_type_) const;
+  /// Owned items of a kind among 1..MAX_EQ_INDEX[kind].
+  int Check_Have_Number_Equipments(int eq_type_) const;
+  /// Charms among 1..MAX_EQ_INDEX[13] whose equipped flag is set.
+  int Check_Equiped_Number_Charm() const;
+  /// The highest owned secret book among 1..MAX_EQ_INDEX[18]; 0 when none is.
+  int Get_Tracking_TB_Max() const;
+  /// True when some charm is owned and not equipped.
+  bool Check_Bool_Not_Equiped_13_Charm() const;
+  /// True when some sword soul is owned and not equipped.
+  bool Check_Bool_Not_Equiped_17_SwordSoul() const;
+  /// True when the adventurer grade in use is below the best owned one (the whole save array).
+  bool Check_Bool_Not_Best_Advanturer() const;
+  /// True when the equipped secret book is below the best owned one (the whole save array).
+  bool Check_Bool_Not_Best_Tb() const;
+  /// True when the monster in team slot `slot_` 0..5 has unspent stat points.
+  bool Check_Passive_Stat_On_Equiped_Mon(int slot_) const;
+
+  // Carrying capacity and refill checks over the total carrying weight (DataBaseScript_capacity.cpp).
+
+  /// How many potions of a kind fit: Get_Total_13_Weight / the potion's weight, at least 1.
+  int Get_Can_Have_Full_Potion_Number(int index_potion_) const;
+  /// How many eggs of a kind fit: Get_Total_13_Weight / the egg's weight, at least 1.
+  int Get_Can_Have_Full_Egg_Number(int index_egg_) const;
+  /// True when some potion kind 0..6 holds fewer than fit.
+  bool Can_Buy_Full_Charge_Potion() const;
+  /// True when egg kind `index_egg_` holds fewer than fit.
+  bool Can_Buy_Full_Charge_Egg(int index_egg_) const;
+  /// Can_Buy_Full_Charge_Potion, or Can_Buy_Full_Charge_Egg of egg kind 0 (the battle shop's badge).
+  bool Can_Buy_Full_Charge_Potion_and_Egg() const;
+
+  // Experience curves and level caps (DataBaseScript_curves.cpp; the paid trainer experience in
+  // DataBaseScript_trainer_exp.cpp).
+
+  /// Trainer experience to leave a level: 200 x L^2 + 200 (400 at level 1).
+  static int Need_Exp(int lv_now);
+  /// True below MAX_HERO_LV when the truncated `playerExp` plus `getexp_` reaches Need_Exp(playerLevel).
+  bool Check_Lvup_Trainer_by_PlusExp(int getexp_) const;
+  /// Trainer experience a battle pays for a base amount: scaled by the trainer's level band (at
+  /// least 1), plus the bonus of the experience-gain total.
+  int Get_Exp_by_PlayerLv(int getexp_) const;
+  /// The level-band part of Get_Exp_by_PlayerLv: x3000 up to level 10, x100, x50, x10, x1, /10, /100
+  /// and /1000 from level 71; below 2 it is 1.
+  static int Get_Exp_by_PlayerLv_Base(int getexp_, int player_level_);
+  /// Monster experience to leave a level: 10 x L + 10 up to 29; from 30 on L x 2.5 x L in float,
+  /// truncated (2250 at 30).
+  static int Need_Exp_Monster(int lv_now);
+  /// A monster's level cap by grade: 10 x grade + 20 for grades 1..8 (30 .. 100); 10 otherwise.
+  static int Get_Max_Level_Monster(int mon_grade_);
+  /// Pet experience to leave a level: 100 x L^3 + 100.
+  static int Need_Exp_Pet(int lv_now);
+  /// Level cap of a levelled item (the pet): 5 x rarity for rarities 2..7, else 5; 5 for an index
+  /// below 1.
+  int Get_Max_Lv_Equipment(int eq_type_, int eq_index_) const;
+  /// Upgrade cap by rarity: 5 x rarity + 5 for rarities 2..7 (15 .. 40), 10 otherwise.
+  static int Get_Max_Plus_Equipment(int Rare_, int eq_type_);
+  /// Draws the secret-book draw level needs to rise from a level: 50 x (L + 1)^2.
+  static int Need_Exp_DRAW_TB(int lv_now);
+  /// The material of a late hero level-up, {material 151, count 1}, at every level.
+  static std::array<int, 2> Get_Reward_Level_Up_mat(int lv_);
+
+  // Ability totals used by the capacity and the paid experience (defined with the stat totals).
+
+  /// The total carrying weight: ability 13 plus 5 x STR + 30, truncated.
+  int Get_Total_13_Weight() const;
+  /// The bonus experience the experience-gain ability adds to a gain.
+  int Plus_Exp_Passive(int experience) const;
+
   // Dungeon tickets (DataBaseScript_tickets.cpp).
 
   /// Tickets a day of game mode `index_` (1..12); 1 for any other mode.

@@ -5,9 +5,11 @@
 // a few words of the current language for the battle and the monster book.
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/Ref.hpp"
 
 namespace rvd {
@@ -50,6 +52,140 @@ class DataBaseScript_QEL : public eng::Component {
   void Set_Auto_Skill_On();
   /// Refreshes the cached words from the language table in the current language.
   void Check_Language_Data();
+
+  // ---- Items by kind and index (DataBaseScript_QEL_items.cpp) ----
+  // Every item is a pair (item kind `EquipmentType`, index 1..MAX_EQ_INDEX[kind]); the item-kind
+  // model maps it onto the save record. A kind an operation does not handle gives 0 or false, or is
+  // left alone; an index outside the save array gives the same and a debug-log line. Nothing saves.
+
+  /// The owned flag (kinds 0..19).
+  bool Get_Equipment_Bool(int type_, int index_) const;
+  /// The owned flag of a monster.
+  bool Get_Monster_Bool(int index_) const;
+  /// Spare copies beyond the first (kinds 0..18); 97 the monster's soul pieces, 98 the balance of
+  /// currency `index_`, 99 the amount of material `index_`, each truncated.
+  int Get_Equipment_Have(int type_, int index_) const;
+  /// The upgrade level (kinds 0..18; the monster level for 0).
+  int Get_Equipment_Plus(int type_, int index_) const;
+  /// The lock flag (kinds 0..20).
+  bool Get_Equipment_Locked(int type_, int index_) const;
+  /// The book flag (kinds 0..18).
+  bool Get_Equipment_Booked(int type_, int index_) const;
+  /// The index in the kind's single slot (kinds 1..12, 14..16, 18 and 19); 0 = nothing.
+  int Get_Equipment_Equiped(int type_) const;
+  /// Whether that item is equipped: a charm by its flag, a monster in team slots 0..3, a single-slot
+  /// kind when its slot holds the index; false for an index below 1.
+  bool Get_Equipment_Equiped_this_Index_(int type_, int index_) const;
+  /// Owned items among indexes 1..MAX_EQ_INDEX[kind] (kinds 0..19).
+  int Get_Equipment_Bool_Max_Have(int eq_type) const;
+  /// Grants one copy: true when the item was new (owned flag and new-item dot set, count left as it
+  /// was); an owned item gains a spare copy. An artifact only raises its dot and answers true.
+  bool ToGet_Equipments(int type_, int index_);
+  /// Sets the owned flag (kinds 0..19), then raises the kind's new-item dot.
+  void ToGet_Equipment_Bool(int type_, int index_);
+  /// Adds `plus_` (negative spends) to the spare copies (kinds 0..18, 20); 97 soul pieces, 98 currency
+  /// `index_`, 99 material `index_` straight into the save record.
+  void ToPlus_Equipment_Have(int type_, int index_, int plus_);
+  /// ToPlus_Equipment_Have with `-minus_`.
+  void ToMinus_Equipment_Have(int type_, int index_, int minus_);
+  /// Adds `plus_` to the upgrade level (kinds 1..18, 20); a monster (0) rises exactly one level.
+  void ToPlus_Equipment_Level(int type_, int index_, int plus_);
+  /// Sets or clears the lock flag (kinds 0..20).
+  void ToLock_Equipment_Booked(int type_, int index_, bool bool_lock);
+  /// Sets the book flag (kinds 0..18), when the item's first-registration reward is claimed.
+  void Tofill_Equipment_Booked(int type_, int index_);
+  /// Single-slot kinds: the slot takes `index_` (0 empties it); charms and sword souls: sets the
+  /// item's equipped flag.
+  void ToEquip_Equipment(int type_, int index_);
+  /// Charms and sword souls: clears the item's flag; every other kind but monsters: empties the slot.
+  void ToUnEquiped_Equipment(int type_, int index_);
+
+  // ---- New-item dots ----
+  /// Kind 0 sets the monster dot, 2 the trainer dot, any other kind Red_On_Equipments[kind].
+  void ToBool_Equipment_Monster_Trainer_RedOn(int eq_type_, bool bool_RedOn);
+  /// Red_On_Equipments[kind].
+  bool Get_Equipment_RedOn(int eq_type_) const;
+  /// True when any of Red_On_Equipments[1..29] is set.
+  bool Check_Equipments_RedOn_All() const;
+  /// The new-skin dot.
+  bool Check_Trainer_RedOn_All() const;
+  /// The new-monster dot.
+  bool Check_Monster_RedOn_All() const;
+
+  // ---- Monsters and the team (DataBaseScript_QEL_monsters.cpp) ----
+  /// The monster in team slot `slot_index_` 0..5 (0 = empty).
+  int Get_Monster_Equiped(int slot_index_) const;
+  /// Team slot `slot_` takes `index_` (0 empties it); other slots are not searched.
+  void ToEquip_Monster(int slot_, int index_);
+  /// True when any of the six team slots holds `index_`.
+  bool Check_Equiped(int index_) const;
+  /// The highest team slot 0..5 holding `index_`; 0 when none does.
+  int Check_Numb_Equiped_Slot(int index_) const;
+  /// The number of non-empty team slots among all six.
+  int Get_Number_Monster_Equipeds() const;
+  /// True when `number` stands anywhere in `array_check`.
+  static bool Check_Array_In_Number(std::span<const int> array_check, int number);
+  /// Grants a monster at `level`: true when new (owned, dot raised, level set, experience 0, grade
+  /// kept); an owned one gains a spare copy and keeps its level.
+  bool ToGet_Monster(int index_, int level);
+  /// One level up: level + 1, experience 0, a stat point at every tenth level; no cap.
+  void ToLevelUp_Monster(int index_);
+  /// Grade + 1, with no cost or bound.
+  void ToAdvance_Monster(int index_);
+  /// At most one level up, when below the grade's cap and the experience reaches the level's need.
+  void ToCheck_LevelUp_Monster_by_Exp(int index_);
+  /// The monster level; 0 for an index below 1.
+  int Get_Level_by_mon_index(int monindex_) const;
+  /// The monster grade; 0 for an index below 1.
+  int Get_Grade_by_mon_index(int monindex_) const;
+  /// Owned monsters of every element.
+  int GeT_Total_Number_Monster_Bool_All() const;
+  /// Owned monsters among 1..MAX_EQ_INDEX[0] of element `ele_` (0 counts every element).
+  int GeT_Total_Number_Monster_Bool_by_Elemental(int ele_) const;
+  /// Monsters among 1..MAX_EQ_INDEX[0] of element `ele_`, owned or not (0 counts them all).
+  int GeT_Total_Max_Number_Monster_by_Elemental(int ele_) const;
+
+  // ---- Rows, names, colours, sprites and drop gates (DataBaseScript_QEL_lookups.cpp) ----
+  /// The item's rarity: kinds 0 and 97 the monster row, 1..18 their rows, 99 the material's; index 0
+  /// reads row 1; every other kind (and a missing row) 1.
+  int Get_Equipment_Rare(int eq_type, int eq_index) const;
+  /// The item's name text id from the same rows (index 0 reads row 1); every other kind 1.
+  int Get_Name_Int_Equipment(int eq_type, int eq_index) const;
+  /// The item's element 1..5: monsters, kinds 1..12 and 14..16; indexes below 2 read row 1; else 0.
+  int Get_Elemental_Eq(int eq_type, int eq_index) const;
+  /// `MM_ELE` of a monster; 0 for an index of 0 or less (or a monster without a row).
+  int Get_Elemental_by_mon_index(int monindex_) const;
+  /// `MM_RARE` of a monster; 0 for an index of 0 or less (or a monster without a row).
+  int Get_Rare_by_mon_index(int monindex_) const;
+  /// `EQ_ELEMENTAL` of a skin; 0 for an index of 0 or less.
+  int Get_Elemental_by_trainer_index(int monindex_) const;
+  /// `EQ_RARE` of a skin; 0 for an index of 0 or less.
+  int Get_Rare_by_trainer_index(int monindex_) const;
+  /// The item's frame colour: the star colour of its rarity; adventurer grades, currencies and
+  /// materials by their own colours.
+  eng::Color Get_Color_Equipment(int eq_type_, int eq_index_) const;
+  /// Display name: "(no.12) " + name; charms "(no.N) " + text 876; secret books text 857 + " N";
+  /// adventurer grades the grade's name.
+  std::string Get_String_Equipment_Name(int eq_type, int eq_index) const;
+  /// The monster's name text.
+  std::string Get_String_Monster_Name(int index_) const;
+  /// Icon sprite: "mm_5", "c_3", "eq_charm_<rarity>", "tb_4", currency and material icons, else
+  /// "eq_<kind>_<index>" ("eq_1_12").
+  std::string Get_Sprite_Name_Equipment(int type_, int index_) const;
+  /// "c_" + index; empty for an index of 0 or less.
+  std::string Get_Sprite_Name_Trainer(int monindex_) const;
+  /// "mm_" + index; empty for an index of 0 or less.
+  std::string Get_Sprite_Name_Monster_Default(int monindex_) const;
+  /// "mm_5" below grade 2, "mm_5_2" from grade 2 on; empty for an index of 0 or less.
+  std::string Get_Sprite_Name_Monster_by_Grade(int monindex_, int grade_) const;
+  /// The monster's sprite at the player's grade of it; empty for an index below 1.
+  std::string Get_Sprite_Name_Monster_By_PlayerData(int monindex_) const;
+  /// "Icon_Soul_" + the monster's rarity; empty for an index of 0 or less.
+  std::string Get_Sprite_Name_Soul_by_Monster(int index_) const;
+  /// Equipment may drop: `playerLevel` + 1 >= LV_0_Equipment_BTN of Unlock_Lv_Manager.
+  bool Check_Bool_Drop_Equipment_Lv() const;
+  /// Charms may drop: `playerLevel` >= LV_0_Equipment_BTN, one level after equipment.
+  bool Check_Bool_Drop_Charm_Lv() const;
 
   void on_created() override;
   void on_start() override;
