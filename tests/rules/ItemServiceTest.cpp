@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ItemsScene.hpp"
+#include "data/EditorValues.hpp"
 #include "data/GameData.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
@@ -126,6 +127,15 @@ TEST_F(ItemsScene, DropGatesOpenOneLevelApartAroundTheEquipmentUnlock) {
     EXPECT_EQ(qel->Check_Bool_Drop_Equipment_Lv(), c.equipment);
     EXPECT_EQ(qel->Check_Bool_Drop_Charm_Lv(), c.charm);
   }
+}
+
+TEST_F(ItemsScene, TheShippedUnlockLevelsGateDrops) {
+  unlock->Apply_Editor_Values();
+  EXPECT_EQ(unlock->LV_0_Equipment_BTN, editor::LV_0_Equipment_BTN);
+  EXPECT_EQ(unlock->LV_UNLOCK_MODE, editor::LV_UNLOCK_MODE);
+  record().playerLevel = editor::LV_0_Equipment_BTN - 1;
+  EXPECT_TRUE(qel->Check_Bool_Drop_Equipment_Lv());
+  EXPECT_FALSE(qel->Check_Bool_Drop_Charm_Lv());
 }
 
 TEST_F(ItemsScene, CountsOverAKindAreBoundedByItsItemCount) {
