@@ -46,6 +46,9 @@ void DataStreamManager::on_start() {
   Added_Playtime = 0;
   SetTimeData_Research_data();
   GetData_First();
+  // The stamp of the last session, taken now: a save or a pause in the next 0.5 s stamps anew, and
+  // the time away must still be measured from the old one.
+  start_stamp_ = settings::TIME_SAVE.get();
   Check_Data_Season_Version();
   catch_up_ = start_routine(Wait_Catch_Up(), "Wait_Catch_Up");
 }
@@ -53,7 +56,7 @@ void DataStreamManager::on_start() {
 eng::Routine DataStreamManager::Wait_Catch_Up() {
   co_await eng::seconds(kCatchUpDelay);
   caught_up_since_start_ = true;
-  GetTimeDiff();
+  catch_up_from(start_stamp_);
 }
 
 void DataStreamManager::on_frame() { StreamTime(); }
@@ -63,13 +66,12 @@ void DataStreamManager::on_app_pause(bool paused) {
     GetTimeDiff();
     return;
   }
-  // Paused before the delayed catch-up ran: the pause stamp is about to replace the one it would
-  // measure from, and the resume counts from the pause. Catch up now, once, so the time since the
-  // last session is neither lost nor counted again by the resume.
+  // Paused before the delayed catch-up ran: the resume counts from the pause stamp, so the delayed
+  // catch-up would count the time in the background again. Catch up the last session now, once.
   if (started() && !caught_up_since_start_) {
     catch_up_.stop();
     caught_up_since_start_ = true;
-    GetTimeDiff();
+    catch_up_from(start_stamp_);
   }
   Save_Time_BR_Added();
   State_Manager* state = State_Manager::instance.get();
@@ -127,8 +129,9 @@ void DataStreamManager::Save_Time_BR_Added() {
   settings::TIME_SAVE.set(DateTime::from_utc(clock.now_utc(), clock.utc_offset_minutes()).to_text());
 }
 
-void DataStreamManager::GetTimeDiff() {
-  const std::string saved = settings::TIME_SAVE.get();
+void DataStreamManager::GetTimeDiff() { catch_up_from(settings::TIME_SAVE.get()); }
+
+void DataStreamManager::catch_up_from(const std::string& saved) {
   if (saved.empty()) return;
   const auto then = DateTime::parse(saved);
   if (!then) {

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +77,8 @@ class DataStreamManager : public eng::Component {
 
  private:
   eng::Routine Wait_Catch_Up();
+  /// Subtracts the whole seconds since the stamp `saved` (nothing when it is empty or unreadable).
+  void catch_up_from(const std::string& saved);
   /// True when the active scene is one of those that grant tickets.
   static bool in_ticket_scene(std::string_view scene);
 
@@ -85,6 +88,8 @@ class DataStreamManager : public eng::Component {
   /// The time away since the last session has been subtracted (or was found nothing to subtract).
   bool caught_up_since_start_ = false;
   eng::RoutineHandle catch_up_;
+  /// "TIME_SAVE" as it was when the component started: the end of the last session.
+  std::string start_stamp_;
 };
 
 }  // namespace rvd

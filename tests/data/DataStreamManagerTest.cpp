@@ -102,6 +102,17 @@ TEST_F(Countdown, StartSubtractsTheTimeSpentAwayFromRunningSlots) {
   EXPECT_EQ(dsm().TimeBuff[3], 0.0f);
 }
 
+TEST_F(Countdown, SaveBeforeTheStartCatchUpKeepsTheTimeAway) {
+  settings::TIME_SAVE.set(stamp_at(kStart - seconds(250)));
+  load({.record = [](GameData& d) { d.LastTime_Buff[15] = 600; }});
+  frames(2);
+  clock_->advance(0.25);
+  dsm().Save_Time_BR_Added();  // what every save does
+  frames(kPastCatchUp);
+  // Measured from the stamp of the last session, to the device time of the catch-up.
+  EXPECT_FLOAT_EQ(dsm().TimeBuff[15], 350.0f - static_cast<float>(e().time().now()));
+}
+
 TEST_F(Countdown, SavedRemainderDecidesWhetherASlotRunsAtStart) {
   struct Case {
     float saved;
