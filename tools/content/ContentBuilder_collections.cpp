@@ -9,6 +9,7 @@
 #include "data/EditorValues.hpp"
 #include "tools/content/ContentBuilder.hpp"
 #include "tools/content/ContentIds.hpp"
+#include "tools/content/ContentWords.hpp"
 
 namespace rvd::content {
 namespace {
@@ -40,9 +41,6 @@ std::pair<int, int> element_bonus(int element, int rare) {
   }
 }
 
-constexpr const char* kOutfitName[10] = {"Ranger", "Smith",    "Sailor", "Knight", "Ninja",
-                                         "Gardener", "Dancer", "Diver",  "Priest", "Witch"};
-constexpr int kOutfitElement[10] = {3, 1, 2, 4, 5, 3, 1, 2, 4, 5};
 
 }  // namespace
 
@@ -63,8 +61,6 @@ CsvTable ContentBuilder::monster_collection_table() {
 CsvTable ContentBuilder::equipment_collection_table(int collection) {
   static constexpr const char* kAssets[4] = {"", "csv_Eq_Collect", "csv_Eq2_Collect", "csv_Eq3_Collect"};
   static constexpr const char* kSetWord[4] = {"", "Battle Set", "Travel Set", "Jewel Set"};
-  static constexpr const char* kRarityWord[8] = {"", "Worn", "Sturdy", "Fine", "Heroic", "Ancient", "Mythic", "Celestial"};
-  static constexpr const char* kElementWord[6] = {"", "Ember", "Tide", "Grove", "Dawn", "Dusk"};
   CsvTable table(kAssets[collection],
                  {text_col("S_SCO_NAME_STRING"), int_col("S_SCO_NAME_INT"), int_col("S_SCO_RARE"),
                   int_col("S_SCO_EQ1_INDEX"), int_col("S_SCO_EQ1_NUM"), int_col("S_SCO_EQ2_INDEX"),
@@ -79,7 +75,7 @@ CsvTable ContentBuilder::equipment_collection_table(int collection) {
   static constexpr std::array<int, 8> kCritDamage = {0, 1, 1, 2, 2, 3, 3, 4};
   for (int n = 1; n <= editor::kEquipmentCount; ++n) {
     const int rare = (n - 1) / 5 + 1, element = (n - 1) % 5 + 1;
-    const std::string name = std::string(kRarityWord[rare]) + " " + kElementWord[element] + " " + kSetWord[collection];
+    const std::string name = std::string(words::kRarity[rare]) + " " + words::kElement[element] + " " + kSetWord[collection];
     const int name_id = names_.set(ids::kNameEqCollectBase[collection - 1] + n, name);
     int ability = 1, value = by_rarity(kAttack, rare);
     if (collection == 2) ability = 5, value = by_rarity(kHp, rare);
@@ -166,8 +162,8 @@ CsvTable ContentBuilder::skin_collection_table() {
     if (n <= 20) {
       const int outfit = (n - 1) % 10, first_star = n <= 10 ? 1 : 4;
       for (int k = 0; k < 3; ++k) skins[static_cast<std::size_t>(k)] = outfit + 1 + 10 * (first_star - 1 + k);
-      name = std::string(kOutfitName[outfit]) + (n <= 10 ? " Path I" : " Path II");
-      auto [a, v] = element_bonus(kOutfitElement[outfit], n <= 10 ? 3 : 6);
+      name = std::string(words::kOutfits[outfit].name) + (n <= 10 ? " Path I" : " Path II");
+      auto [a, v] = element_bonus(words::kOutfits[outfit].element, n <= 10 ? 3 : 6);
       ability = a;
       value = v * (n <= 10 ? 2 : 4);
     } else {
@@ -189,7 +185,7 @@ CsvTable ContentBuilder::hero_collection_table() {
     const int copies = star <= 2 ? 3 : star <= 4 ? 2 : 1;
     const std::string name = names_.at(ids::name_item(2, k)) + " Wardrobe";
     const int name_id = names_.set(ids::kNameHeroCollectBase + k, name);
-    auto [ability, value] = element_bonus(kOutfitElement[outfit], star);
+    auto [ability, value] = element_bonus(words::kOutfits[outfit].element, star);
     table.row(k).t(name).i(name_id).i(star).i(k).i(copies).i(88 + star).i(2).i(ability).i(value * 2).t("");
   }
   return table;

@@ -12,12 +12,14 @@
 #include "data/EditorValues.hpp"
 #include "tools/content/ContentBuilder.hpp"
 #include "tools/content/ContentIds.hpp"
+#include "tools/content/ContentWords.hpp"
 
 namespace rvd::content {
 namespace {
 
-constexpr const char* kRarityWord[8] = {"", "Worn", "Sturdy", "Fine", "Heroic", "Ancient", "Mythic", "Celestial"};
-constexpr const char* kElementWord[6] = {"", "Ember", "Tide", "Grove", "Dawn", "Dusk"};
+using words::kElement;
+using words::kOutfits;
+using words::kRarity;
 
 int item_rarity(int index) { return (index - 1) / 5 + 1; }
 int item_element(int index) { return (index - 1) % 5 + 1; }
@@ -94,20 +96,10 @@ constexpr const char* kPetSpecies[8] = {"", "Chick", "Kit", "Pup", "Owlet", "Lyn
 
 std::string equipment_name(int kind, int index) {
   const int r = item_rarity(index), e = item_element(index);
-  if (kind == 15) return std::string(kElementWord[e]) + " " + kPetSpecies[r];
-  return std::string(kRarityWord[r]) + " " + kElementWord[e] + " " + kind_shape(kind).noun;
+  if (kind == 15) return std::string(kElement[e]) + " " + kPetSpecies[r];
+  return std::string(kRarity[r]) + " " + kElement[e] + " " + kind_shape(kind).noun;
 }
 
-// Skins: ten outfits per star, two per element.
-struct Outfit {
-  const char* name;
-  int element;
-  int skill;  // the trainer skill an enemy trainer wearing it casts
-};
-constexpr Outfit kOutfits[10] = {
-    {"Ranger", 3, 3}, {"Smith", 1, 2}, {"Sailor", 2, 8}, {"Knight", 4, 4}, {"Ninja", 5, 9},
-    {"Gardener", 3, 1}, {"Dancer", 1, 5}, {"Diver", 2, 8}, {"Priest", 4, 6}, {"Witch", 5, 9},
-};
 constexpr const char* kStarTitle[8] = {"", "Apprentice", "Seasoned", "Veteran", "Elite", "Champion", "Grand", "Legendary"};
 
 }  // namespace
@@ -150,7 +142,7 @@ CsvTable ContentBuilder::skin_table() {
                               int_col("SKIN_TRAINER_SKILL_INDEX"), text_col("EQ_ETC")});
   for (int k = 1; k <= editor::kSkinCount; ++k) {
     const int star = (k - 1) / 10 + 1;
-    const Outfit& outfit = kOutfits[(k - 1) % 10];
+    const words::Outfit& outfit = kOutfits[(k - 1) % 10];
     const std::string name = std::string(kStarTitle[star]) + " " + outfit.name;
     const int name_id = names_.set(ids::name_item(2, k), name);
     // An enemy trainer in this outfit holds the weapon of its element and star.

@@ -17,6 +17,7 @@
 #include "data/EditorValues.hpp"
 #include "tools/content/ContentBuilder.hpp"
 #include "tools/content/ContentIds.hpp"
+#include "tools/content/ContentWords.hpp"
 
 namespace rvd::content {
 namespace {
@@ -34,16 +35,20 @@ int quadratic(int s, double a, double b, double c) {
   return static_cast<int>(std::lround(a + b * x + c * x * x));
 }
 
-/// start x growth^(s - 1), kept to two significant digits from 100 on (prices read better, and the
-/// rounding never breaks the rise).
-int exponential(int s, double start, double growth) {
-  double v = start;
-  for (int i = 1; i < s; ++i) v *= growth;
-  long long n = std::llround(v);
+/// `n` kept to two significant digits from 100 on: rewards read better, and the rounding never
+/// breaks a rise.
+int two_digits(long long n) {
   long long unit = 1;
   while (n / unit >= 100) unit *= 10;
   if (unit > 1) n = (n + unit / 2) / unit * unit;
   return static_cast<int>(n);
+}
+
+/// start x growth^(s - 1), to two significant digits.
+int exponential(int s, double start, double growth) {
+  double v = start;
+  for (int i = 1; i < s; ++i) v *= growth;
+  return two_digits(std::llround(v));
 }
 
 /// Experience of adventure stage s: it pays the trainer (scaled down by the trainer's level band)
@@ -51,12 +56,7 @@ int exponential(int s, double start, double growth) {
 /// where a monster needs ten experience per level; the 9 % growth carries the late ones, where the
 /// trainer's bands divide it by up to a thousand.
 int adventure_experience(int s) {
-  const int growing = exponential(s, 10, 1.09);
-  long long v = 40 + 4LL * (s - 1) + growing;
-  long long unit = 1;
-  while (v / unit >= 100) unit *= 10;
-  if (unit > 1) v = (v + unit / 2) / unit * unit;
-  return static_cast<int>(v);
+  return two_digits(40 + 4LL * (s - 1) + exponential(s, 10, 1.09));
 }
 
 /// Window start over ranks 0 to 19 for stage s of a mode with `count` stages.
@@ -103,9 +103,6 @@ Wave make_wave(const std::array<int, 5>& pattern, int start, int count, int s, i
 
 /// The trainer skin of outfit `outfit` (0 to 9) at star `star`.
 int skin_of(int outfit, int star) { return 10 * (std::clamp(star, 1, 7) - 1) + outfit + 1; }
-/// Outfits by element: two each.
-constexpr std::array<std::array<int, 2>, 6> kOutfitsOfElement = {{{0, 0}, {1, 6}, {2, 7}, {0, 5}, {3, 8}, {4, 9}}};
-constexpr std::array<int, 10> kOutfitElement = {3, 1, 2, 4, 5, 3, 1, 2, 4, 5};
 /// The weapon an enemy trainer of element `element` at star `star` carries.
 int weapon_of(int element, int star) { return 5 * (std::clamp(star, 1, 7) - 1) + element; }
 
@@ -245,7 +242,7 @@ CsvTable ContentBuilder::stage_dungeon_table(int mode) {
     w.boss = ranked(pattern[0], start + 5 + (tenth ? 2 : 0));
     const int level = quadratic(s, keep ? 8 : 18, keep ? 3.2 : 3.0, 0.018);
     // Every tenth stage is held by an enemy trainer of the dungeon's element.
-    const int outfit = kOutfitsOfElement[static_cast<std::size_t>(pattern[0])][static_cast<std::size_t>((s / 10) % 2)];
+    const int outfit = words::kOutfitsOfElement[static_cast<std::size_t>(pattern[0])][(s / 10) % 2];
     const int trainer = tenth ? skin_of(outfit, 1 + s / 10) : 0;
     const int rare_min = 1 + (s - 1) / 15;
     dungeon_row(table, s, stage_name(text_, keep ? 863 : 862, s), level, level + 5 + s / 10, w,
@@ -379,7 +376,7 @@ CsvTable ContentBuilder::stage9_table() {
   const int last = editor::MAX_MODE_9_ADV;
   for (int g = 1; g <= last; ++g) {
     const int outfit = (g - 1) % 10, star = 1 + (g - 1) / 5;
-    const int e = kOutfitElement[static_cast<std::size_t>(outfit)];
+    const int e = words::kOutfits[outfit].element;
     const int start = window_start(g, last, 2, 19);
     Wave w = make_wave({e, e, e, (e % 5) + 1, e}, start, std::min(5, 3 + g / 10), g, 0);
     w.boss = ranked(e, start + 5);
@@ -415,7 +412,7 @@ CsvTable ContentBuilder::stage10_table() {
     const int level = quadratic(f, 10, 3.2, 0);
     const int star = 1 + f / 15;
     const bool trainer_floor = f % 5 == 0;
-    const int outfit = kOutfitsOfElement[static_cast<std::size_t>(e)][static_cast<std::size_t>((f / 5) % 2)];
+    const int outfit = words::kOutfitsOfElement[e][(f / 5) % 2];
     const int gem = 121 + 5 * (e - 1) + std::min(4, (f - 1) / 20);
     CsvRow& row = table.row(f).t(stage_name(text_, 537, f) + "F").i(level).i(level + 5 + f / 20).i(w.boss);
     for (int cell : w.cells) row.i(cell);
@@ -444,7 +441,7 @@ CsvTable ContentBuilder::stage11_table() {
   const int last = editor::MAX_MODE_11_ARENA;
   for (int n = 1; n <= last; ++n) {
     const int outfit = (n - 1) % 10, star = 2 + (n - 1) / 10;
-    const int e = kOutfitElement[static_cast<std::size_t>(outfit)];
+    const int e = words::kOutfits[outfit].element;
     Wave w = make_wave({e, e, e, (e % 5) + 1, e}, 8 + (n - 1) % 5, 5, n, 0);
     w.boss = ranked(e, 16 + n % 5);
     const int skin = skin_of(outfit, star);
