@@ -48,6 +48,8 @@ bool CarryCapacity::potion_refill_adds() const {
   return false;
 }
 
-bool CarryCapacity::egg_refill_adds(int kind) const { return below_capacity(g_.Egg_Have, kind, egg_capacity(kind), "Egg_Have"); }
+bool CarryCapacity::egg_refill_adds(int kind) const {
+  return below_capacity(g_.Egg_Have, kind, egg_capacity(kind), "Egg_Have");
+}
 
 }  // namespace rvd

@@ -20,10 +20,10 @@ using G = GameData;
 /// and level are only ever added to.
 constexpr std::array<ItemKindFields, 21> kKinds = {{
     // owned, count, level, book, lock, slot, worn
-    {&G::Eq_0_Mon_Bool, &G::Eq_0_Mon_Have, &G::Eq_0_Mon_Level, &G::Eq_0_Mon_Book, &G::Eq_0_Mon_Locked, nullptr,
-     nullptr},
-    {&G::Eq_1_Wp_Bool, &G::Eq_1_Wp_Have, &G::Eq_1_Wp_Plus, &G::Eq_1_Wp_Book, &G::Eq_1_Wp_Locked, &G::Equiped_1_Wp,
-     nullptr},
+    {&G::Eq_0_Mon_Bool, &G::Eq_0_Mon_Have, &G::Eq_0_Mon_Level, &G::Eq_0_Mon_Book, &G::Eq_0_Mon_Locked,
+     nullptr, nullptr},
+    {&G::Eq_1_Wp_Bool, &G::Eq_1_Wp_Have, &G::Eq_1_Wp_Plus, &G::Eq_1_Wp_Book, &G::Eq_1_Wp_Locked,
+     &G::Equiped_1_Wp, nullptr},
     {&G::Skin_Bool, &G::Skin_Have, &G::Eq_2_Skin_Plus, &G::Skin_Book, &G::Eq_2_Skin_Locked, &G::Equiped_Skin,
      nullptr},
     {&G::Eq_3_Helmet_Bool, &G::Eq_3_Have, &G::Eq_3_Helmet_Plus, &G::Eq_3_Helmet_Book, &G::Eq_3_Locked,
@@ -32,10 +32,10 @@ constexpr std::array<ItemKindFields, 21> kKinds = {{
      &G::Equiped_4_Glove, nullptr},
     {&G::Eq_5_Armor_Bool, &G::Eq_5_Have, &G::Eq_5_Armor_Plus, &G::Eq_5_Armor_Book, &G::Eq_5_Locked,
      &G::Equiped_5_Armor, nullptr},
-    {&G::Eq_6_Belt_Bool, &G::Eq_6_Have, &G::Eq_6_Belt_Plus, &G::Eq_6_Belt_Book, &G::Eq_6_Locked, &G::Equiped_6_Belt,
-     nullptr},
-    {&G::Eq_7_Wing_Bool, &G::Eq_7_Have, &G::Eq_7_Wing_Plus, &G::Eq_7_Wing_Book, &G::Eq_7_Locked, &G::Equiped_7_Wing,
-     nullptr},
+    {&G::Eq_6_Belt_Bool, &G::Eq_6_Have, &G::Eq_6_Belt_Plus, &G::Eq_6_Belt_Book, &G::Eq_6_Locked,
+     &G::Equiped_6_Belt, nullptr},
+    {&G::Eq_7_Wing_Bool, &G::Eq_7_Have, &G::Eq_7_Wing_Plus, &G::Eq_7_Wing_Book, &G::Eq_7_Locked,
+     &G::Equiped_7_Wing, nullptr},
     {&G::Eq_8_Shoes_Bool, &G::Eq_8_Have, &G::Eq_8_Shoes_Plus, &G::Eq_8_Shoes_Book, &G::Eq_8_Locked,
      &G::Equiped_8_Shoes, nullptr},
     {&G::Eq_9_Kneck_Bool, &G::Eq_9_Have, &G::Eq_9_Kneck_Plus, &G::Eq_9_Kneck_Book, &G::Eq_9_Locked,
@@ -46,18 +46,18 @@ constexpr std::array<ItemKindFields, 21> kKinds = {{
      &G::Equiped_11_Ring, nullptr},
     {&G::Eq_12_Guarder_Bool, &G::Eq_12_Have, &G::Eq_12_Guarder_Plus, &G::Eq_12_Guarder_Book, &G::Eq_12_Locked,
      &G::Equiped_12_Guarder, nullptr},
-    {&G::Eq_13_Charm_Bool, &G::Eq_13_Have, &G::Eq_13_Charm_Plus, &G::Eq_13_Charm_Book, &G::Eq_13_Locked, nullptr,
-     &G::Eq_13_Charm_Equiped},
-    {&G::Eq_14_MagicBook_Bool, &G::Eq_14_Have, &G::Eq_14_MagicBook_Plus, &G::Eq_14_MagicBook_Book, &G::Eq_14_Locked,
-     &G::Equiped_14_MagicBook, nullptr},
-    {&G::Eq_15_Pet_Bool, &G::Eq_15_Have, &G::Eq_15_Pet_Plus, &G::Eq_15_Pet_Book, &G::Eq_15_Locked, &G::Equiped_15_Pet,
-     nullptr},
+    {&G::Eq_13_Charm_Bool, &G::Eq_13_Have, &G::Eq_13_Charm_Plus, &G::Eq_13_Charm_Book, &G::Eq_13_Locked,
+     nullptr, &G::Eq_13_Charm_Equiped},
+    {&G::Eq_14_MagicBook_Bool, &G::Eq_14_Have, &G::Eq_14_MagicBook_Plus, &G::Eq_14_MagicBook_Book,
+     &G::Eq_14_Locked, &G::Equiped_14_MagicBook, nullptr},
+    {&G::Eq_15_Pet_Bool, &G::Eq_15_Have, &G::Eq_15_Pet_Plus, &G::Eq_15_Pet_Book, &G::Eq_15_Locked,
+     &G::Equiped_15_Pet, nullptr},
     {&G::Eq_16_Honor_Bool, &G::Eq_16_Have, &G::Eq_16_Honor_Plus, &G::Eq_16_Honor_Book, &G::Eq_16_Locked,
      &G::Equiped_16_Honor, nullptr},
     {&G::Eq_17_Swordsoul_Bool, &G::Eq_17_Swordsoul_Have, &G::Eq_17_Swordsoul_Plus, &G::Eq_17_Swordsoul_Book,
      &G::Eq_17_Locked, nullptr, &G::Eq_17_Swordsoul_Equiped},
-    {&G::Eq_18_Tb_Bool, &G::Eq_18_Tb_Have, &G::Eq_18_Tb_Plus, &G::Eq_18_Tb_Book, &G::Eq_18_Locked, &G::Equiped_18_Tb,
-     nullptr},
+    {&G::Eq_18_Tb_Bool, &G::Eq_18_Tb_Have, &G::Eq_18_Tb_Plus, &G::Eq_18_Tb_Book, &G::Eq_18_Locked,
+     &G::Equiped_18_Tb, nullptr},
     {&G::Bool_Advanturer, nullptr, nullptr, nullptr, &G::Eq_19_Locked, &G::Now_Advanturer, nullptr},
     {nullptr, &G::Eq_20_Artipact_Have, &G::Eq_20_Artipact_Plus, nullptr, &G::Eq_20_Locked, nullptr, nullptr,
      /*progress_write_only=*/true},
@@ -65,7 +65,7 @@ constexpr std::array<ItemKindFields, 21> kKinds = {{
 
 /// The record's name of an array field, for log lines.
 template <class T>
-std::string_view field_name(std::vector<T> GameData::* field) {
+std::string_view field_name(std::vector<T> GameData::*field) {
   for (const GameDataField& f : game_data_fields()) {
     const auto* member = std::get_if<std::vector<T> GameData::*>(&f.member);
     if (member && *member == field) return f.name;
@@ -93,7 +93,7 @@ bool ItemKindModel::is_item_kind(int kind) {
 // ---- checked access ----
 
 template <class T>
-bool ItemKindModel::inside(std::vector<T> GameData::* field, int index) const {
+bool ItemKindModel::inside(std::vector<T> GameData::*field, int index) const {
   const std::vector<T>& v = g_.*field;
   if (index >= 0 && static_cast<std::size_t>(index) < v.size()) return true;
   if (log_) {
@@ -104,18 +104,18 @@ bool ItemKindModel::inside(std::vector<T> GameData::* field, int index) const {
 }
 
 template <class T>
-T ItemKindModel::read(std::vector<T> GameData::* field, int index) const {
+T ItemKindModel::read(std::vector<T> GameData::*field, int index) const {
   if (!field || !inside(field, index)) return T{};
   return (g_.*field)[static_cast<std::size_t>(index)];
 }
 
-void ItemKindModel::add_int(std::vector<std::int32_t> GameData::* field, int index, int n) {
+void ItemKindModel::add_int(std::vector<std::int32_t> GameData::*field, int index, int n) {
   if (!field || !inside(field, index)) return;
   std::int32_t& v = (g_.*field)[static_cast<std::size_t>(index)];
   v = add_saturating(v, n);
 }
 
-void ItemKindModel::set_flag(std::vector<bool> GameData::* field, int index, bool on) {
+void ItemKindModel::set_flag(std::vector<bool> GameData::*field, int index, bool on) {
   if (!field || !inside(field, index)) return;
   (g_.*field)[static_cast<std::size_t>(index)] = on;
 }
@@ -135,10 +135,14 @@ bool ItemKindModel::owned(int kind, int index) const {
 
 int ItemKindModel::count(int kind, int index) const {
   switch (kind) {
-    case EquipmentType::SoulPieces: return trunc_to_int(read(&GameData::Mon_Soul, index));
-    case EquipmentType::Currency: return trunc_to_int(holding(index, 0));
-    case EquipmentType::Material: return trunc_to_int(holding(0, index));
-    default: break;
+    case EquipmentType::SoulPieces:
+      return trunc_to_int(read(&GameData::Mon_Soul, index));
+    case EquipmentType::Currency:
+      return trunc_to_int(holding(index, 0));
+    case EquipmentType::Material:
+      return trunc_to_int(holding(0, index));
+    default:
+      break;
   }
   const ItemKindFields* f = family(kind);
   if (!f || !f->count || f->progress_write_only) return 0;
@@ -238,9 +242,14 @@ void ItemKindModel::add_count(int kind, int index, int n) {
     case EquipmentType::SoulPieces:
       if (inside(&GameData::Mon_Soul, index)) g_.Mon_Soul[static_cast<std::size_t>(index)] += n;
       return;
-    case EquipmentType::Currency: add_holding(index, 0, n); return;
-    case EquipmentType::Material: add_holding(0, index, n); return;
-    default: break;
+    case EquipmentType::Currency:
+      add_holding(index, 0, n);
+      return;
+    case EquipmentType::Material:
+      add_holding(0, index, n);
+      return;
+    default:
+      break;
   }
   const ItemKindFields* f = family(kind);
   if (f && f->count) add_int(f->count, index, n);
@@ -331,11 +340,17 @@ void ItemKindModel::level_up_monster(int index) {
 
 void ItemKindModel::advance_monster(int index) { add_int(&GameData::Eq_0_Mon_Grade, index, 1); }
 
-int ItemKindModel::monster_level(int index) const { return index < 1 ? 0 : read(&GameData::Eq_0_Mon_Level, index); }
+int ItemKindModel::monster_level(int index) const {
+  return index < 1 ? 0 : read(&GameData::Eq_0_Mon_Level, index);
+}
 
-int ItemKindModel::monster_grade(int index) const { return index < 1 ? 0 : read(&GameData::Eq_0_Mon_Grade, index); }
+int ItemKindModel::monster_grade(int index) const {
+  return index < 1 ? 0 : read(&GameData::Eq_0_Mon_Grade, index);
+}
 
-int ItemKindModel::monster_exp(int index) const { return index < 1 ? 0 : read(&GameData::Eq_0_Mon_Exp, index); }
+int ItemKindModel::monster_exp(int index) const {
+  return index < 1 ? 0 : read(&GameData::Eq_0_Mon_Exp, index);
+}
 
 int ItemKindModel::monster_stat_points(int index) const {
   return index < 1 ? 0 : read(&GameData::Eq_0_Mon_Stat_Point, index);
@@ -378,27 +393,46 @@ int ItemKindModel::team_size() const {
 
 double ItemKindModel::holding(int item_type, int etc_index) const {
   switch (item_type) {
-    case 0: return read(&GameData::Material_Have, etc_index);
-    case 1: return g_.gold;
-    case 2: return g_.gem;
-    case 3: return g_.ruby;
-    case 4: return g_.bcoin;
-    case 5: return g_.exp_stone;
-    default: return 0;
+    case 0:
+      return read(&GameData::Material_Have, etc_index);
+    case 1:
+      return g_.gold;
+    case 2:
+      return g_.gem;
+    case 3:
+      return g_.ruby;
+    case 4:
+      return g_.bcoin;
+    case 5:
+      return g_.exp_stone;
+    default:
+      return 0;
   }
 }
 
 void ItemKindModel::add_holding(int item_type, int etc_index, int n) {
   switch (item_type) {
     case 0:
-      if (inside(&GameData::Material_Have, etc_index)) g_.Material_Have[static_cast<std::size_t>(etc_index)] += n;
+      if (inside(&GameData::Material_Have, etc_index))
+        g_.Material_Have[static_cast<std::size_t>(etc_index)] += n;
       return;
-    case 1: g_.gold += n; return;
-    case 2: g_.gem = add_saturating(g_.gem, n); return;
-    case 3: g_.ruby += n; return;
-    case 4: g_.bcoin += n; return;
-    case 5: g_.exp_stone += n; return;
-    default: return;
+    case 1:
+      g_.gold += n;
+      return;
+    case 2:
+      g_.gem = add_saturating(g_.gem, n);
+      return;
+    case 3:
+      g_.ruby += n;
+      return;
+    case 4:
+      g_.bcoin += n;
+      return;
+    case 5:
+      g_.exp_stone += n;
+      return;
+    default:
+      return;
   }
 }
 

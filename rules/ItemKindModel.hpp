@@ -24,22 +24,22 @@ namespace rvd {
 
 /// The item-kind numbers (`EquipmentType`) the rules name.
 struct EquipmentType {
-  static constexpr int Monster = 0;          ///< monsters; the upgrade level is the monster level
-  static constexpr int Weapon = 1;           ///< trainer weapons
-  static constexpr int Skin = 2;             ///< trainer skins
-  static constexpr int Helmet = 3;           ///< first of the armour and jewellery kinds 3..12
-  static constexpr int Guarder = 12;         ///< last of the armour and jewellery kinds
-  static constexpr int Charm = 13;           ///< charms, worn by per-item flags
-  static constexpr int MagicBook = 14;       ///< magic books
-  static constexpr int Pet = 15;             ///< pets
-  static constexpr int Honor = 16;           ///< honors
-  static constexpr int SwordSoul = 17;       ///< sword souls, worn by per-item flags
-  static constexpr int SecretBook = 18;      ///< secret books
-  static constexpr int AdventurerGrade = 19; ///< adventurer grades
-  static constexpr int Artifact = 20;        ///< artifacts: count, level and lock only
-  static constexpr int SoulPieces = 97;      ///< monster soul pieces; the index is the monster
-  static constexpr int Currency = 98;        ///< a currency; the index is the `WalletItemType`
-  static constexpr int Material = 99;        ///< a material; the index is the material number
+  static constexpr int Monster = 0;           ///< monsters; the upgrade level is the monster level
+  static constexpr int Weapon = 1;            ///< trainer weapons
+  static constexpr int Skin = 2;              ///< trainer skins
+  static constexpr int Helmet = 3;            ///< first of the armour and jewellery kinds 3..12
+  static constexpr int Guarder = 12;          ///< last of the armour and jewellery kinds
+  static constexpr int Charm = 13;            ///< charms, worn by per-item flags
+  static constexpr int MagicBook = 14;        ///< magic books
+  static constexpr int Pet = 15;              ///< pets
+  static constexpr int Honor = 16;            ///< honors
+  static constexpr int SwordSoul = 17;        ///< sword souls, worn by per-item flags
+  static constexpr int SecretBook = 18;       ///< secret books
+  static constexpr int AdventurerGrade = 19;  ///< adventurer grades
+  static constexpr int Artifact = 20;         ///< artifacts: count, level and lock only
+  static constexpr int SoulPieces = 97;       ///< monster soul pieces; the index is the monster
+  static constexpr int Currency = 98;         ///< a currency; the index is the `WalletItemType`
+  static constexpr int Material = 99;         ///< a material; the index is the material number
   /// Kinds 0..19 have owned flags and an item count in `MAX_EQ_INDEX`.
   static constexpr int kCountedKinds = 20;
 };
@@ -172,11 +172,11 @@ class ItemKindModel {
 
  private:
   template <class T>
-  bool inside(std::vector<T> GameData::* field, int index) const;
+  bool inside(std::vector<T> GameData::*field, int index) const;
   template <class T>
-  T read(std::vector<T> GameData::* field, int index) const;
-  void add_int(std::vector<std::int32_t> GameData::* field, int index, int n);
-  void set_flag(std::vector<bool> GameData::* field, int index, bool on);
+  T read(std::vector<T> GameData::*field, int index) const;
+  void add_int(std::vector<std::int32_t> GameData::*field, int index, int n);
+  void set_flag(std::vector<bool> GameData::*field, int index, bool on);
   /// The kind's owned flags, with `last` lowered to the array's last index (logged) when beyond it;
   /// nullptr for kinds without owned flags or a `last` below 1.
   const std::vector<bool>* owned_flags(int kind, int& last) const;

@@ -71,11 +71,26 @@ TEST(Curves, TrainerExperienceIsScaledByTheLevelBandAndPaysAtLeastOne) {
     int exp, level, want;
   };
   const Case cases[] = {
-      {5, 0, 15000},    {5, 10, 15000}, {5, 11, 500},  {5, 20, 500}, {5, 21, 250}, {5, 30, 250},
-      {5, 31, 50},      {5, 40, 50},    {5, 41, 5},    {5, 50, 5},   {25, 51, 2},  {19, 60, 1},
-      {5, 65, 1},       {250, 70, 2},   {5000, 71, 5}, {999, 100, 1},
-      {1, 45, 1},       {0, 10, 1},     {-3, 10, 1},   // below 2 becomes 1
-      {1'000'000, 1, INT_MAX},                        // 3 000 000 000 saturates
+      {5, 0, 15000},
+      {5, 10, 15000},
+      {5, 11, 500},
+      {5, 20, 500},
+      {5, 21, 250},
+      {5, 30, 250},
+      {5, 31, 50},
+      {5, 40, 50},
+      {5, 41, 5},
+      {5, 50, 5},
+      {25, 51, 2},
+      {19, 60, 1},
+      {5, 65, 1},
+      {250, 70, 2},
+      {5000, 71, 5},
+      {999, 100, 1},
+      {1, 45, 1},
+      {0, 10, 1},
+      {-3, 10, 1},              // below 2 becomes 1
+      {1'000'000, 1, INT_MAX},  // 3 000 000 000 saturates
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.exp) + " at level " + std::to_string(c.level));
@@ -99,14 +114,11 @@ TEST_F(ItemsScene, TrainerLevelUpCheckComparesTheTruncatedExperienceWithOneLevel
   };
   const Case cases[] = {
       {1, 100, 399.9, 0, false},  // 399 after truncation, 400 needed
-      {1, 100, 399.9, 1, true},
-      {1, 100, 0, 400, true},
-      {0, 100, 150, 49, false},
-      {0, 100, 150, 50, true},
-      {5, 100, 0, 1'000'000, true},  // several levels' worth still answers only "at least one"
-      {100, 100, 0, 1'000'000, false},  // at the cap nothing counts
-      {100, 120, 2'000'100, 100, true},
-      {1, 100, 0, INT_MAX, true},  // no overflow of experience plus gain
+      {1, 100, 399.9, 1, true},         {1, 100, 0, 400, true},       {0, 100, 150, 49, false},
+      {0, 100, 150, 50, true},          {5, 100, 0, 1'000'000, true},  // several levels' worth still answers
+                                                                       // only "at least one"
+      {100, 100, 0, 1'000'000, false},                                 // at the cap nothing counts
+      {100, 120, 2'000'100, 100, true}, {1, 100, 0, INT_MAX, true},    // no overflow of experience plus gain
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + " + " + std::to_string(c.gain));

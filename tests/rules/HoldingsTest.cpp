@@ -30,7 +30,7 @@ TEST_F(ItemsScene, HoldingsReadEachCurrencyKind) {
   };
   const Case cases[] = {
       {0, 11, 2.5}, {0, 12, 0}, {1, 0, 12.5}, {1, 999, 12.5},  // the index is read for materials only
-      {2, 0, 7.0},  {3, 0, 3},  {4, 0, 4},    {5, 0, 5},        {6, 0, 0}, {-1, 0, 0},
+      {2, 0, 7.0},  {3, 0, 3},  {4, 0, 4},    {5, 0, 5},      {6, 0, 0}, {-1, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.etc));
@@ -116,7 +116,8 @@ TEST(CarryCapacity, ARefillAddsSomethingOnlyBelowCapacity) {
   constexpr int kWeight = 60;  // 20, 6, 4, 2, 6, 3, 1 potions; 6 and 2 eggs
   GameData g;
   const CarryCapacity carry(g, kWeight);
-  for (int k = 0; k < CarryCapacity::kPotionKinds; ++k) g.Potion_Have[static_cast<std::size_t>(k)] = carry.potion_capacity(k);
+  for (int k = 0; k < CarryCapacity::kPotionKinds; ++k)
+    g.Potion_Have[static_cast<std::size_t>(k)] = carry.potion_capacity(k);
   g.Potion_Have[8] = 0;  // kinds past 6 are never refilled
   EXPECT_FALSE(carry.potion_refill_adds());
   g.Potion_Have[6] = 0;

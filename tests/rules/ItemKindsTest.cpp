@@ -36,7 +36,9 @@ std::vector<bool>::reference flag(GameData& g, std::string_view name, int i) {
 std::int32_t& ints(GameData& g, std::string_view name, int i) {
   return (g.*member_named<std::vector<std::int32_t> GameData::*>(name))[static_cast<std::size_t>(i)];
 }
-std::int32_t& scalar(GameData& g, std::string_view name) { return g.*member_named<std::int32_t GameData::*>(name); }
+std::int32_t& scalar(GameData& g, std::string_view name) {
+  return g.*member_named<std::int32_t GameData::*>(name);
+}
 
 /// Every field of the record set to a "present" value: flags true, numbers 5 (5.5 for reals).
 GameData filled_record() {
@@ -50,7 +52,8 @@ GameData filled_record() {
             v.assign(v.size(), true);
           } else if constexpr (std::is_same_v<V, std::vector<std::int32_t>>) {
             v.assign(v.size(), 5);
-          } else if constexpr (std::is_same_v<V, std::vector<double>> || std::is_same_v<V, std::vector<float>>) {
+          } else if constexpr (std::is_same_v<V, std::vector<double>> ||
+                               std::is_same_v<V, std::vector<float>>) {
             v.assign(v.size(), 5.5);
           } else if constexpr (std::is_same_v<V, bool>) {
             v = true;
@@ -78,25 +81,29 @@ struct Family {
 
 // The record's fields per kind, by name; nullptr where the kind has none.
 const Family kFamilies[] = {
-    {0, "Eq_0_Mon_Bool", "Eq_0_Mon_Have", "Eq_0_Mon_Level", "Eq_0_Mon_Book", "Eq_0_Mon_Locked", nullptr, nullptr},
-    {1, "Eq_1_Wp_Bool", "Eq_1_Wp_Have", "Eq_1_Wp_Plus", "Eq_1_Wp_Book", "Eq_1_Wp_Locked", "Equiped_1_Wp", nullptr},
+    {0, "Eq_0_Mon_Bool", "Eq_0_Mon_Have", "Eq_0_Mon_Level", "Eq_0_Mon_Book", "Eq_0_Mon_Locked", nullptr,
+     nullptr},
+    {1, "Eq_1_Wp_Bool", "Eq_1_Wp_Have", "Eq_1_Wp_Plus", "Eq_1_Wp_Book", "Eq_1_Wp_Locked", "Equiped_1_Wp",
+     nullptr},
     {2, "Skin_Bool", "Skin_Have", "Eq_2_Skin_Plus", "Skin_Book", "Eq_2_Skin_Locked", "Equiped_Skin", nullptr},
-    {3, "Eq_3_Helmet_Bool", "Eq_3_Have", "Eq_3_Helmet_Plus", "Eq_3_Helmet_Book", "Eq_3_Locked", "Equiped_3_Helmet",
+    {3, "Eq_3_Helmet_Bool", "Eq_3_Have", "Eq_3_Helmet_Plus", "Eq_3_Helmet_Book", "Eq_3_Locked",
+     "Equiped_3_Helmet", nullptr},
+    {4, "Eq_4_Glove_Bool", "Eq_4_Have", "Eq_4_Glove_Plus", "Eq_4_Glove_Book", "Eq_4_Locked",
+     "Equiped_4_Glove", nullptr},
+    {5, "Eq_5_Armor_Bool", "Eq_5_Have", "Eq_5_Armor_Plus", "Eq_5_Armor_Book", "Eq_5_Locked",
+     "Equiped_5_Armor", nullptr},
+    {6, "Eq_6_Belt_Bool", "Eq_6_Have", "Eq_6_Belt_Plus", "Eq_6_Belt_Book", "Eq_6_Locked", "Equiped_6_Belt",
      nullptr},
-    {4, "Eq_4_Glove_Bool", "Eq_4_Have", "Eq_4_Glove_Plus", "Eq_4_Glove_Book", "Eq_4_Locked", "Equiped_4_Glove",
+    {7, "Eq_7_Wing_Bool", "Eq_7_Have", "Eq_7_Wing_Plus", "Eq_7_Wing_Book", "Eq_7_Locked", "Equiped_7_Wing",
      nullptr},
-    {5, "Eq_5_Armor_Bool", "Eq_5_Have", "Eq_5_Armor_Plus", "Eq_5_Armor_Book", "Eq_5_Locked", "Equiped_5_Armor",
-     nullptr},
-    {6, "Eq_6_Belt_Bool", "Eq_6_Have", "Eq_6_Belt_Plus", "Eq_6_Belt_Book", "Eq_6_Locked", "Equiped_6_Belt", nullptr},
-    {7, "Eq_7_Wing_Bool", "Eq_7_Have", "Eq_7_Wing_Plus", "Eq_7_Wing_Book", "Eq_7_Locked", "Equiped_7_Wing", nullptr},
-    {8, "Eq_8_Shoes_Bool", "Eq_8_Have", "Eq_8_Shoes_Plus", "Eq_8_Shoes_Book", "Eq_8_Locked", "Equiped_8_Shoes",
-     nullptr},
-    {9, "Eq_9_Kneck_Bool", "Eq_9_Have", "Eq_9_Kneck_Plus", "Eq_9_Kneck_Book", "Eq_9_Locked", "Equiped_9_Kneck",
-     nullptr},
+    {8, "Eq_8_Shoes_Bool", "Eq_8_Have", "Eq_8_Shoes_Plus", "Eq_8_Shoes_Book", "Eq_8_Locked",
+     "Equiped_8_Shoes", nullptr},
+    {9, "Eq_9_Kneck_Bool", "Eq_9_Have", "Eq_9_Kneck_Plus", "Eq_9_Kneck_Book", "Eq_9_Locked",
+     "Equiped_9_Kneck", nullptr},
     {10, "Eq_10_Earing_Bool", "Eq_10_Have", "Eq_10_Earing_Plus", "Eq_10_Earing_Book", "Eq_10_Locked",
      "Equiped_10_Earing", nullptr},
-    {11, "Eq_11_Ring_Bool", "Eq_11_Have", "Eq_11_Ring_Plus", "Eq_11_Ring_Book", "Eq_11_Locked", "Equiped_11_Ring",
-     nullptr},
+    {11, "Eq_11_Ring_Bool", "Eq_11_Have", "Eq_11_Ring_Plus", "Eq_11_Ring_Book", "Eq_11_Locked",
+     "Equiped_11_Ring", nullptr},
     {12, "Eq_12_Guarder_Bool", "Eq_12_Have", "Eq_12_Guarder_Plus", "Eq_12_Guarder_Book", "Eq_12_Locked",
      "Equiped_12_Guarder", nullptr},
     {13, "Eq_13_Charm_Bool", "Eq_13_Have", "Eq_13_Charm_Plus", "Eq_13_Charm_Book", "Eq_13_Locked", nullptr,
@@ -188,7 +195,7 @@ TEST(ItemKindModel, SoulPiecesCurrenciesAndMaterialsCountTruncated) {
   EXPECT_EQ(items.count(K::Currency, 2), 17);
   EXPECT_EQ(items.count(K::Material, 11), 2);
   EXPECT_EQ(items.count(K::Currency, 6), 0);  // no such currency
-  g.gold = 1e30;  // beyond the int range: saturates instead of overflowing
+  g.gold = 1e30;                              // beyond the int range: saturates instead of overflowing
   EXPECT_EQ(items.count(K::Currency, 1), INT_MAX);
 }
 
@@ -222,9 +229,12 @@ TEST(ItemKindModel, GrantMarksANewItemAndCountsLaterCopies) {
     GameData want;
     flag(want, c.owned, kIndex) = true;
     const std::string_view dot = c.dot ? c.dot : "";
-    if (dot == "Red_On_Monster") want.Red_On_Monster = true;
-    else if (dot == "Red_On_Trainer") want.Red_On_Trainer = true;
-    else want.Red_On_Equipments[static_cast<std::size_t>(c.kind)] = true;
+    if (dot == "Red_On_Monster")
+      want.Red_On_Monster = true;
+    else if (dot == "Red_On_Trainer")
+      want.Red_On_Trainer = true;
+    else
+      want.Red_On_Equipments[static_cast<std::size_t>(c.kind)] = true;
     EXPECT_EQ(first_difference(g, want), "");
     EXPECT_EQ(items.count(c.kind, kIndex), 0);
 
@@ -254,9 +264,9 @@ TEST(ItemKindModel, GrantingAnArtifactOnlyRaisesItsDot) {
 TEST(ItemKindModel, AddingCopiesReachesEveryKindThatKeepsThem) {
   struct Case {
     int kind, index;
-    double GameData::*real;                   // or
-    std::vector<double> GameData::*reals;     // or
-    const char* ints_name;                    // the field that changes
+    double GameData::*real;                // or
+    std::vector<double> GameData::*reals;  // or
+    const char* ints_name;                 // the field that changes
     double before, after;
   };
   const Case cases[] = {
@@ -278,9 +288,12 @@ TEST(ItemKindModel, AddingCopiesReachesEveryKindThatKeepsThem) {
       if (c.reals) return (g.*c.reals)[static_cast<std::size_t>(c.index)];
       return ints(g, c.ints_name, c.index);
     };
-    if (c.real) g.*c.real = c.before;
-    else if (c.reals) (g.*c.reals)[static_cast<std::size_t>(c.index)] = c.before;
-    else ints(g, c.ints_name, c.index) = static_cast<int>(c.before);
+    if (c.real)
+      g.*c.real = c.before;
+    else if (c.reals)
+      (g.*c.reals)[static_cast<std::size_t>(c.index)] = c.before;
+    else
+      ints(g, c.ints_name, c.index) = static_cast<int>(c.before);
     items.add_count(c.kind, c.index, -3);
     EXPECT_EQ(value(), c.after);
   }
@@ -471,9 +484,8 @@ TEST(ItemKindModel, TeamSlotsAnswerMembershipAndTheHighestSlot) {
     int highest;
   };
   const Case cases[] = {
-      {{7, 0, 0, 0, 0, 0}, 7, true, true, 0},   // slot 0 and no slot both give 0
-      {{0, 0, 0, 0, 0, 0}, 7, false, false, 0},
-      {{0, 7, 0, 7, 0, 0}, 7, true, true, 3},
+      {{7, 0, 0, 0, 0, 0}, 7, true, true, 0},  // slot 0 and no slot both give 0
+      {{0, 0, 0, 0, 0, 0}, 7, false, false, 0}, {{0, 7, 0, 7, 0, 0}, 7, true, true, 3},
       {{0, 0, 0, 0, 7, 0}, 7, true, false, 4},  // slots 4 and 5 hold reserves, which do not fight
       {{0, 0, 0, 0, 0, 7}, 7, true, false, 5},
   };
@@ -533,15 +545,51 @@ TEST(ItemKindModel, IndexesOutsideTheRecordGiveNeutralValuesAndALogLine) {
       {"Red_On_Equipments[30]", [](ItemKindModel& m) { return m.red_dot(30); }},
       {"item kind 25 is no item kind", [](ItemKindModel& m) { return m.owned(25, 1); }},
       {"Eq_0_Mon_Bool[600]", [](ItemKindModel& m) { return m.owned_count(0, 600) != 0; }},
-      {"Eq_18_Tb_Bool[100]", [](ItemKindModel& m) { m.set_owned(18, 100); return false; }},
-      {"Eq_1_Wp_Have[-5]", [](ItemKindModel& m) { m.add_count(1, -5, 3); return false; }},
-      {"Mon_Soul[-1]", [](ItemKindModel& m) { m.add_count(97, -1, 3); return false; }},
-      {"Material_Have[250]", [](ItemKindModel& m) { m.add_holding(0, 250, 3); return false; }},
-      {"Eq_0_Mon_Level[500]", [](ItemKindModel& m) { m.level_up_monster(500); return false; }},
-      {"Eq_0_Mon_Grade[500]", [](ItemKindModel& m) { m.advance_monster(500); return false; }},
-      {"Equiped_0_Mon[-1]", [](ItemKindModel& m) { m.set_team_slot(-1, 4); return false; }},
-      {"Eq_17_Swordsoul_Equiped[200]", [](ItemKindModel& m) { m.equip(17, 200); return false; }},
-      {"Red_On_Equipments[97]", [](ItemKindModel& m) { m.set_red_dot(97, true); return false; }},
+      {"Eq_18_Tb_Bool[100]",
+       [](ItemKindModel& m) {
+         m.set_owned(18, 100);
+         return false;
+       }},
+      {"Eq_1_Wp_Have[-5]",
+       [](ItemKindModel& m) {
+         m.add_count(1, -5, 3);
+         return false;
+       }},
+      {"Mon_Soul[-1]",
+       [](ItemKindModel& m) {
+         m.add_count(97, -1, 3);
+         return false;
+       }},
+      {"Material_Have[250]",
+       [](ItemKindModel& m) {
+         m.add_holding(0, 250, 3);
+         return false;
+       }},
+      {"Eq_0_Mon_Level[500]",
+       [](ItemKindModel& m) {
+         m.level_up_monster(500);
+         return false;
+       }},
+      {"Eq_0_Mon_Grade[500]",
+       [](ItemKindModel& m) {
+         m.advance_monster(500);
+         return false;
+       }},
+      {"Equiped_0_Mon[-1]",
+       [](ItemKindModel& m) {
+         m.set_team_slot(-1, 4);
+         return false;
+       }},
+      {"Eq_17_Swordsoul_Equiped[200]",
+       [](ItemKindModel& m) {
+         m.equip(17, 200);
+         return false;
+       }},
+      {"Red_On_Equipments[97]",
+       [](ItemKindModel& m) {
+         m.set_red_dot(97, true);
+         return false;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.logged);

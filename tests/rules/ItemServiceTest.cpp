@@ -23,10 +23,9 @@ TEST_F(ItemsScene, RowLookupsReadEachKindsTableAndReadEmptyCellsAsRowOne) {
   const Case cases[] = {
       {0, 3, 5, 1003, 1},  {0, 0, 1, 1001, 1},  // index 0 reads monster row 1
       {97, 5, 4, 1005, 0},                      // soul pieces: the monster's row, no element
-      {1, 0, 2, 2001, 3},  {1, 12, 4, 2012, 1}, {2, 3, 4, 3003, 1},  {3, 1, 3, 2101, 4},
-      {3, 5, 6, 2105, 2},  {13, 5, 3, 4005, 0}, {17, 2, 5, 4702, 0}, {18, 4, 3, 4804, 0},
-      {15, 7, 7, 2507, 3}, {19, 5, 1, 1, 0},    {20, 1, 1, 1, 0},    {98, 2, 1, 1, 0},
-      {99, 11, 3, 1, 0},   {99, 0, 1, 1, 0},    {42, 1, 1, 1, 0},
+      {1, 0, 2, 2001, 3},  {1, 12, 4, 2012, 1}, {2, 3, 4, 3003, 1},  {3, 1, 3, 2101, 4},  {3, 5, 6, 2105, 2},
+      {13, 5, 3, 4005, 0}, {17, 2, 5, 4702, 0}, {18, 4, 3, 4804, 0}, {15, 7, 7, 2507, 3}, {19, 5, 1, 1, 0},
+      {20, 1, 1, 1, 0},    {98, 2, 1, 1, 0},    {99, 11, 3, 1, 0},   {99, 0, 1, 1, 0},    {42, 1, 1, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.index));
@@ -55,12 +54,9 @@ TEST_F(ItemsScene, DisplayNamesFollowTheKind) {
     std::string want;
   };
   const Case cases[] = {
-      {1, 12, "(no.12) n2012"},
-      {3, 5, "(no.5) n2105"},
-      {0, 5, "(no.5) n1005"},
-      {13, 5, "(no.5) t876"},  // every charm is named by the same word
-      {18, 4, "t857 4"},
-      {19, 3, db->Get_String_Advanturer_Grade(3)},
+      {1, 12, "(no.12) n2012"}, {3, 5, "(no.5) n2105"},
+      {0, 5, "(no.5) n1005"},   {13, 5, "(no.5) t876"},  // every charm is named by the same word
+      {18, 4, "t857 4"},        {19, 3, db->Get_String_Advanturer_Grade(3)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.want);
@@ -168,9 +164,9 @@ TEST_F(ItemsScene, ExperienceRaisesAMonsterAtMostOneLevelAndNotPastItsCap) {
     int grade, level, exp, want_level, want_exp;
   };
   const Case cases[] = {
-      {1, 10, 10'000, 11, 0},  // enough for many levels: one, and the rest is lost
-      {1, 10, 110, 11, 0},     // exactly the need of level 10
-      {1, 10, 109, 10, 109},   // one short
+      {1, 10, 10'000, 11, 0},       // enough for many levels: one, and the rest is lost
+      {1, 10, 110, 11, 0},          // exactly the need of level 10
+      {1, 10, 109, 10, 109},        // one short
       {1, 30, 99'999, 30, 99'999},  // at grade 1's cap
       {2, 30, 2250, 31, 0},         // grade 2 lets it pass 30
       {9, 10, 500, 10, 500},        // grade 9 is capped at 10
