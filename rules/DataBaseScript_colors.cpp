@@ -1,7 +1,7 @@
 // Colours of the rules service: frames by grade, element, item kind, adventurer grade and chance
 // band, the fixed palette of the screens, and the colour tags that label texts embed.
-#include "data/DataTableManager.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/DataBaseScript_QEL.hpp"
 
 namespace rvd {
 namespace {
@@ -19,20 +19,6 @@ const Color kStandardGray{0.5f, 0.5f, 0.5f, 1.0f};
 /// The top grades' frame (grade 7, and 11 shares it).
 const Color kLegendOrange = Color::rgb255(255, 164, 0);
 const Color kOrange = Color::rgb255(199, 119, 0);
-
-/// Element of a monster's row; 0 for an index of 0 or less or a monster without a row.
-int monster_element(int mon_index) {
-  DataTableManager* t = DataTableManager::Instance.get();
-  const RefRividudo* row = mon_index > 0 && t ? t->refRividudo.find(mon_index) : nullptr;
-  return row ? row->MM_ELE : 0;
-}
-
-/// Rarity of a material's row; 1 for a material without a row.
-int material_rare(int mat_index) {
-  DataTableManager* t = DataTableManager::Instance.get();
-  const RefMaterial* row = t ? t->refMaterial.find(mat_index) : nullptr;
-  return row ? row->ITEM_RARE : 1;
-}
 
 }  // namespace
 
@@ -90,12 +76,13 @@ eng::Color DataBaseScript::Get_Color_Elemental_By_Numb(int numb_) const {
 }
 
 eng::Color DataBaseScript::Get_Color_Monster(int index_) const {
-  return Get_Color_Elemental_By_Numb(monster_element(index_));
+  const DataBaseScript_QEL* qel = DataBaseScript_QEL::instance.get();
+  return Get_Color_Elemental_By_Numb(qel ? qel->Get_Elemental_by_mon_index(index_) : 0);
 }
 
 eng::Color DataBaseScript::Get_Color_Material(int mat_index_) const {
   if (mat_index_ <= 0) return kStandardGray;
-  return Get_Color_By_Star(material_rare(mat_index_));
+  return Get_Color_By_Star(Get_Rare_Material(mat_index_));
 }
 
 eng::Color DataBaseScript::Get_Color_By_Item_Type(int item_type_, int item_index_) const {

@@ -1,7 +1,7 @@
 // Sprite names built from fixed prefixes and the numbers of the tables, and the names of the star
 // messages and button sprites.
-#include "data/DataTableManager.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Numbers.hpp"
 
 namespace rvd {
@@ -11,13 +11,6 @@ namespace {
 constexpr float kMeleeRangeLimit = 4.0f;
 
 bool melee(float at_range) { return at_range < kMeleeRangeLimit; }
-
-/// Rarity of a monster's row; 0 for an index of 0 or less or a monster without a row.
-int monster_rare(int mon_index) {
-  DataTableManager* t = DataTableManager::Instance.get();
-  const RefRividudo* row = mon_index > 0 && t ? t->refRividudo.find(mon_index) : nullptr;
-  return row ? row->MM_RARE : 0;
-}
 
 }  // namespace
 
@@ -41,7 +34,8 @@ std::string DataBaseScript::Get_Item_Sprite_Name(int item_type, int item_index) 
 }
 
 std::string DataBaseScript::Get_Sprite_Monster_Soul(int mon_index) const {
-  return "Icon_Soul_" + int_text(monster_rare(mon_index));
+  const DataBaseScript_QEL* qel = DataBaseScript_QEL::instance.get();
+  return "Icon_Soul_" + int_text(qel ? qel->Get_Rare_by_mon_index(mon_index) : 0);
 }
 
 std::string DataBaseScript::Get_Sprite_Name_Sp(int index_) const { return "sp_icon_" + int_text(index_); }
