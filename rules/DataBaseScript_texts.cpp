@@ -12,8 +12,8 @@ namespace rvd {
 namespace {
 
 /// Text ids of the language table used by more than one wording.
-constexpr int kTextUnknown = 1;  // the "no such thing" text
-constexpr int kTextNone = 41;    // "none" / "not yet"
+constexpr int kTextUnknown = 1;    // the "no such thing" text
+constexpr int kTextNone = 41;      // "none" / "not yet"
 constexpr int kTextMonster = 464;  // in parentheses after effects on the team's monsters
 constexpr int kTextSeconds = 250;
 constexpr int kTextAttack = 161;

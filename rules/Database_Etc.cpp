@@ -30,12 +30,18 @@ std::string Database_Etc::Get_String_Drop_Persent_Text(float drop_persent_) cons
 
 eng::Color Database_Etc::Get_Color_Drop_Persent_Text(float drop_persent_) const {
   switch (Get_Drop_Text_Type(drop_persent_)) {
-    case 1: return eng::Color::rgb255(100, 255, 88);
-    case 2: return eng::Color::rgb255(160, 255, 160);
-    case 3: return eng::Color::rgb255(255, 255, 255);
-    case 4: return eng::Color::rgb255(255, 65, 65);
-    case 5: return eng::Color::rgb255(255, 140, 140);
-    default: return eng::Color::rgb255(255, 0, 0);
+    case 1:
+      return eng::Color::rgb255(100, 255, 88);
+    case 2:
+      return eng::Color::rgb255(160, 255, 160);
+    case 3:
+      return eng::Color::rgb255(255, 255, 255);
+    case 4:
+      return eng::Color::rgb255(255, 65, 65);
+    case 5:
+      return eng::Color::rgb255(255, 140, 140);
+    default:
+      return eng::Color::rgb255(255, 0, 0);
   }
 }
 

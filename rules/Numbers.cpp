@@ -42,9 +42,10 @@ Decimal split_scientific(std::string_view text) {
 template <class F>
 Decimal decimal_of(F v, int significant) {
   char buf[64];
-  std::to_chars_result r = significant > 0
-      ? std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, significant - 1)
-      : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+  std::to_chars_result r =
+      significant > 0
+          ? std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, significant - 1)
+          : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
   return split_scientific(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
 }
 
@@ -59,8 +60,10 @@ std::string round_scaled(const Decimal& d, int decimals) {
   if (keep < len && d.digits[static_cast<size_t>(keep)] >= '5') {
     int i = static_cast<int>(out.size()) - 1;
     for (; i >= 0 && out[static_cast<size_t>(i)] == '9'; --i) out[static_cast<size_t>(i)] = '0';
-    if (i < 0) out.insert(out.begin(), '1');
-    else ++out[static_cast<size_t>(i)];
+    if (i < 0)
+      out.insert(out.begin(), '1');
+    else
+      ++out[static_cast<size_t>(i)];
   }
   size_t nz = out.find_first_not_of('0');
   return nz == std::string::npos ? std::string("0") : out.substr(nz);

@@ -16,7 +16,10 @@ const Color kWhite = Color::rgb255(255, 255, 255);
 const Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
 
 TEST_F(RulesScene, GradeAndElementColours) {
-  struct Case { int n; Color grade, element; };
+  struct Case {
+    int n;
+    Color grade, element;
+  };
   const Case cases[] = {
       {0, kWhite, kWhite},
       {1, kWhite, Color::rgb255(255, 100, 0)},
@@ -43,7 +46,10 @@ TEST_F(RulesScene, GradeAndElementColours) {
 }
 
 TEST_F(RulesScene, ItemColoursByKindMaterialAndMonster) {
-  struct Case { const char* what; Color got, want; };
+  struct Case {
+    const char* what;
+    Color got, want;
+  };
   const Case cases[] = {
       {"monster 3 (element 2)", db->Get_Color_Monster(3), Color::rgb255(0, 160, 255)},
       {"monster 0", db->Get_Color_Monster(0), kWhite},
@@ -69,7 +75,10 @@ TEST_F(RulesScene, ItemColoursByKindMaterialAndMonster) {
 }
 
 TEST_F(RulesScene, AdventurerGradeColoursRunOnTheCycleOfEleven) {
-  struct Case { int grade; Color color; };
+  struct Case {
+    int grade;
+    Color color;
+  };
   const Case cases[] = {
       {-1, kWhite},
       {0, kWhite},
@@ -101,7 +110,10 @@ TEST_F(RulesScene, WorldColoursPaletteAndColourTags) {
   EXPECT_EQ(db->Get_Color_Wolrd(3, 2), Color::rgb255(0, 255, 255));
   EXPECT_EQ(db->Get_Color_Wolrd(3, 9), kWhite);
 
-  struct Fixed { const char* what; Color got, want; };
+  struct Fixed {
+    const char* what;
+    Color got, want;
+  };
   const Fixed palette[] = {
       {"orange", db->Get_Color_Orange(), Color::rgb255(199, 119, 0)},
       {"brown", db->Get_Color_Brown(), Color::rgb255(181, 112, 82)},
@@ -128,28 +140,46 @@ TEST_F(RulesScene, WorldColoursPaletteAndColourTags) {
 }
 
 TEST_F(RulesScene, SpriteNamesFromFixedPrefixes) {
-  struct Case { std::string got; const char* want; };
+  struct Case {
+    std::string got;
+    const char* want;
+  };
   const Case cases[] = {
-      {db->Get_Item_Sprite_Name(0, 12), "m12"},       {db->Get_Item_Sprite_Name(1, 0), "Icon_Gold"},
-      {db->Get_Item_Sprite_Name(2, 0), "Icon_Gem"},   {db->Get_Item_Sprite_Name(3, 0), "Icon_Ruby"},
-      {db->Get_Item_Sprite_Name(4, 0), "Icon_Bcoin"}, {db->Get_Item_Sprite_Name(5, 0), "Icon_ExpStone"},
-      {db->Get_Item_Sprite_Name(6, 0), ""},           {db->Get_Sprite_Monster_Soul(3), "Icon_Soul_5"},
-      {db->Get_Sprite_Monster_Soul(0), "Icon_Soul_0"}, {db->Get_Sprite_Name_Sp(17), "sp_icon_17"},
-      {sp->Get_Sprite_Name_Sp(17), "sp_icon_17"},     {db->Get_Sprite_Name_Elemental(4), "ele_4"},
+      {db->Get_Item_Sprite_Name(0, 12), "m12"},
+      {db->Get_Item_Sprite_Name(1, 0), "Icon_Gold"},
+      {db->Get_Item_Sprite_Name(2, 0), "Icon_Gem"},
+      {db->Get_Item_Sprite_Name(3, 0), "Icon_Ruby"},
+      {db->Get_Item_Sprite_Name(4, 0), "Icon_Bcoin"},
+      {db->Get_Item_Sprite_Name(5, 0), "Icon_ExpStone"},
+      {db->Get_Item_Sprite_Name(6, 0), ""},
+      {db->Get_Sprite_Monster_Soul(3), "Icon_Soul_5"},
+      {db->Get_Sprite_Monster_Soul(0), "Icon_Soul_0"},
+      {db->Get_Sprite_Name_Sp(17), "sp_icon_17"},
+      {sp->Get_Sprite_Name_Sp(17), "sp_icon_17"},
+      {db->Get_Sprite_Name_Elemental(4), "ele_4"},
       {db->Get_Sprite_Name_Icon_Monster_Type(1, 3.99f), "Icon_mm_type_1_0"},
       {db->Get_Sprite_Name_Icon_Monster_Type(1, 4.0f), "Icon_mm_type_1_1"},
       {db->Get_Sprite_Name_Icon_Monster_Type(3, 1.0f), "Icon_mm_type_3"},
       {db->Get_Sprite_Name_Icon_Monster_Attack_Range(3.99f), "Icon_w_Atk_Melee"},
       {db->Get_Sprite_Name_Icon_Monster_Attack_Range(4.0f), "Icon_w_Atk_Range"},
-      {db->Get_String_Sprite_Bg_By_Rare(6), "Flame_bg_6"}, {db->Get_String_Sprite_Star_Name_By_Rare(2), "star_full_2"},
-      {db->Get_Sprite_Key(7), "Key_7"},               {db->Get_Sprite_Potion(3), "po3"},
-      {db->Get_Sprite_Egg(2), "Egg_2"},               {db->Get_Sprite_Egg_Normal(2), "Egg_n_2"},
-      {db->Get_String_Btn_On_Off(true), "Btn_On"},    {db->Get_String_Btn_On_Off(false), "Btn_Off"},
-      {db->Get_String_Btn_Tap_On_Off(true), "Btn_Green_On"}, {db->Get_String_Btn_Tap_On_Off(false), "Btn_Gray_Off"},
-      {db->Get_String_Btn_Tap_GameSpeed(0), "Btn_Gray_Off"}, {db->Get_String_Btn_Tap_GameSpeed(1), "Btn_Green_On"},
-      {db->Get_String_Btn_Tap_GameSpeed(2), "Btn_Blue_On"}, {db->Get_String_Btn_Tap_GameSpeed(3), ""},
-      {db->Get_String_Star_Send(2), "SetStar"},       {db->Get_String_Star_Send(3), "SetStar_Rare"},
-      {db->Get_String_Star_Send(4), "SetStar_Unique"}, {db->Get_String_Star_Send(5), "SetStar_Legend"},
+      {db->Get_String_Sprite_Bg_By_Rare(6), "Flame_bg_6"},
+      {db->Get_String_Sprite_Star_Name_By_Rare(2), "star_full_2"},
+      {db->Get_Sprite_Key(7), "Key_7"},
+      {db->Get_Sprite_Potion(3), "po3"},
+      {db->Get_Sprite_Egg(2), "Egg_2"},
+      {db->Get_Sprite_Egg_Normal(2), "Egg_n_2"},
+      {db->Get_String_Btn_On_Off(true), "Btn_On"},
+      {db->Get_String_Btn_On_Off(false), "Btn_Off"},
+      {db->Get_String_Btn_Tap_On_Off(true), "Btn_Green_On"},
+      {db->Get_String_Btn_Tap_On_Off(false), "Btn_Gray_Off"},
+      {db->Get_String_Btn_Tap_GameSpeed(0), "Btn_Gray_Off"},
+      {db->Get_String_Btn_Tap_GameSpeed(1), "Btn_Green_On"},
+      {db->Get_String_Btn_Tap_GameSpeed(2), "Btn_Blue_On"},
+      {db->Get_String_Btn_Tap_GameSpeed(3), ""},
+      {db->Get_String_Star_Send(2), "SetStar"},
+      {db->Get_String_Star_Send(3), "SetStar_Rare"},
+      {db->Get_String_Star_Send(4), "SetStar_Unique"},
+      {db->Get_String_Star_Send(5), "SetStar_Legend"},
       {db->Get_String_Star_Send(6), "SetStar"},
   };
   for (const Case& c : cases) {

@@ -20,11 +20,23 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr int kIntMax = std::numeric_limits<int>::max();
 
 TEST_F(RulesScene, GoldAmountsGroupThousandsAndRoundToWholeNumbers) {
-  struct Case { double gold; const char* text; };
+  struct Case {
+    double gold;
+    const char* text;
+  };
   const Case cases[] = {
-      {0.0, "0"},          {-0.0, "0"},          {0.3, ""},              {-0.3, ""},
-      {0.5, "1"},          {999.6, "1,000"},     {1234567, "1,234,567"}, {-1234567.4, "-1,234,567"},
-      {-2.5, "-3"},        {1000, "1,000"},      {999, "999"},           {4.2e12, "4,200,000,000,000"},
+      {0.0, "0"},
+      {-0.0, "0"},
+      {0.3, ""},
+      {-0.3, ""},
+      {0.5, "1"},
+      {999.6, "1,000"},
+      {1234567, "1,234,567"},
+      {-1234567.4, "-1,234,567"},
+      {-2.5, "-3"},
+      {1000, "1,000"},
+      {999, "999"},
+      {4.2e12, "4,200,000,000,000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gold);
@@ -33,16 +45,23 @@ TEST_F(RulesScene, GoldAmountsGroupThousandsAndRoundToWholeNumbers) {
 }
 
 TEST_F(RulesScene, PercentagesArePlainWhenWholeElseTwoDecimals) {
-  struct Exp { float fraction; const char* text; };
-  const Exp exps[] = {{0.0f, "0"},        {1.0f, "100"},      {0.5f, "50"},   {0.003333f, "0.33"},
-                      {0.12345f, "12.35"}, {123.4567f, "12,345.67"}, {-0.25f, "-25"}, {kNaN, "0"}};
+  struct Exp {
+    float fraction;
+    const char* text;
+  };
+  const Exp exps[] = {{0.0f, "0"},         {1.0f, "100"},       {0.5f, "50"},
+                      {0.003333f, "0.33"}, {0.12345f, "12.35"}, {123.4567f, "12,345.67"},
+                      {-0.25f, "-25"},     {kNaN, "0"}};
   for (const Exp& e : exps) {
     SCOPED_TRACE(e.fraction);
     EXPECT_EQ(db->View_Persent_Exp_String(e.fraction), e.text);
   }
-  struct Ratio { float now, max; const char* text; };
-  const Ratio ratios[] = {{1, 3, "33.33"}, {5, 0, "100"}, {-3, 0, "0"}, {-3, 10, "0"}, {0, 0, "0"},
-                          {7, 5, "100"},   {1, 4, "25"},  {2, 3, "66.67"}};
+  struct Ratio {
+    float now, max;
+    const char* text;
+  };
+  const Ratio ratios[] = {{1, 3, "33.33"}, {5, 0, "100"}, {-3, 0, "0"}, {-3, 10, "0"},
+                          {0, 0, "0"},     {7, 5, "100"}, {1, 4, "25"}, {2, 3, "66.67"}};
   for (const Ratio& r : ratios) {
     SCOPED_TRACE(std::to_string(r.now) + " of " + std::to_string(r.max));
     EXPECT_EQ(db->View_Persent_String(r.now, r.max), r.text);
@@ -58,9 +77,12 @@ TEST_F(RulesScene, PercentNumbersAndSpeedsCutTowardZero) {
   EXPECT_EQ(db->Get_Persent_Float_To_Int(0.129f), 12);
   EXPECT_EQ(db->Get_Persent_Float_To_Int(-0.129f), -12);
   EXPECT_EQ(db->Get_Persent_Float_To_Int(1e30f), kIntMax);
-  struct Speed { float interval; int per_minute; };
-  const Speed speeds[] = {{2.0f, 30}, {0.7f, 85}, {0.0f, kIntMax}, {-0.0f, std::numeric_limits<int>::min()},
-                          {kNaN, 0}};
+  struct Speed {
+    float interval;
+    int per_minute;
+  };
+  const Speed speeds[] = {
+      {2.0f, 30}, {0.7f, 85}, {0.0f, kIntMax}, {-0.0f, std::numeric_limits<int>::min()}, {kNaN, 0}};
   for (const Speed& s : speeds) {
     SCOPED_TRACE(s.interval);
     EXPECT_EQ(db->View_Number_Attackspeed(s.interval), s.per_minute);
@@ -77,7 +99,12 @@ TEST_F(RulesScene, AmountAgainstAMaximumColoursTheAmount) {
 }
 
 TEST_F(RulesScene, ClockTexts) {
-  struct Case { int seconds; const char* min_sec; const char* h_m_s; const char* h_m; };
+  struct Case {
+    int seconds;
+    const char* min_sec;
+    const char* h_m_s;
+    const char* h_m;
+  };
   const Case cases[] = {
       {3725, "02:05", "01:02:05", "01:02M"},  {40000, "06:40", "11:06:40", "11:06M"},
       {59, "00:59", "00:00:59", "00:00M"},    {35999, "59:59", "09:59:59", "09:59M"},
@@ -139,7 +166,8 @@ TEST_F(RulesScene, FormatsDoNotFollowTheProcessLocale) {
   EXPECT_EQ(plain[0], "1,234,568");
   const std::locale before = std::locale::global(std::locale::classic());
   const std::string c_before = std::setlocale(LC_ALL, nullptr);
-  for (auto [name, decimal, group] : {std::tuple{"de_DE.UTF-8", ',', '.'}, std::tuple{"ru_RU.UTF-8", ',', ' '}}) {
+  for (auto [name, decimal, group] :
+       {std::tuple{"de_DE.UTF-8", ',', '.'}, std::tuple{"ru_RU.UTF-8", ',', ' '}}) {
     SCOPED_TRACE(name);
     std::locale::global(process_locale(name, decimal, group));
     std::setlocale(LC_ALL, name);  // the C locale too, where it is installed

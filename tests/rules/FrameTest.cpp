@@ -47,9 +47,14 @@ TEST_F(RulesScene, StartCachesTheConditionFactorsAndValues) {
 }
 
 TEST_F(RulesScene, ConditionLookupsAnswerNumbersWithoutARowNeutrally) {
-  struct Case { int condition; float hit, dot; int etc; };
+  struct Case {
+    int condition;
+    float hit, dot;
+    int etc;
+  };
   const Case cases[] = {
-      {1, 1.01f, 2.01f, 0}, {22, 1.22f, 2.22f, 15}, {0, 1, 1, 0}, {-4, 1, 1, 0}, {51, 1, 1, 0}, {1 << 30, 1, 1, 0},
+      {1, 1.01f, 2.01f, 0}, {22, 1.22f, 2.22f, 15}, {0, 1, 1, 0},
+      {-4, 1, 1, 0},        {51, 1, 1, 0},          {1 << 30, 1, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.condition);
@@ -66,7 +71,8 @@ TEST_F(RulesScene, ConditionLookupsAnswerNumbersWithoutARowNeutrally) {
 
 TEST_F(RulesSceneByHand, MissingConditionRowsAreLoggedAndReadAsNeutral) {
   std::string short_table =
-      "KEY,NAME,NAME_INT,INFOR_INT,Duration_Time,ATK,DEF,AS,MS,SKILL_SPD,ADDED_DAM_HIT,ADDED_DAM_DOT,ETC_Value,String_Etc";
+      "KEY,NAME,NAME_INT,INFOR_INT,Duration_Time,ATK,DEF,AS,MS,SKILL_SPD,ADDED_DAM_HIT,ADDED_DAM_DOT,ETC_"
+      "Value,String_Etc";
   for (int i = 1; i <= 20; ++i) short_table += "\n" + std::to_string(i) + ",c,0,0,5,0,0,0,0,0,3,4,9,-";
   engine.assets().put_text("tables/csv_Condition.csv", short_table);
   build();
@@ -80,14 +86,18 @@ TEST_F(RulesSceneByHand, MissingConditionRowsAreLoggedAndReadAsNeutral) {
 }
 
 TEST_F(RulesScene, ElementBoundAbilityIndexesMapToTheirElement) {
-  struct Case { int index, element; };
+  struct Case {
+    int index, element;
+  };
   const Case cases[] = {{27, 0}, {28, 1}, {30, 3}, {32, 5}, {33, 1}, {37, 5},
                         {38, 1}, {42, 5}, {43, 0}, {0, 0},  {-28, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     EXPECT_EQ(db->Get_Elemental_by_sp_index(c.index), c.element);
   }
-  struct Ele { int element, index; };
+  struct Ele {
+    int element, index;
+  };
   const Ele eles[] = {{1, 28}, {2, 29}, {5, 32}, {0, 28}, {6, 28}, {-1, 28}};
   for (const Ele& e : eles) {
     SCOPED_TRACE(e.element);
@@ -100,7 +110,8 @@ TEST_F(RulesScene, TutorialSwitchesTurnOnTheFirstFourSlotsAndTheTrainer) {
   prefs.set_int("AUTOPOTION_4", 0);
   prefs.set_int("AUTOSKILL_4", 0);
   qel->Set_Auto_Potion_On();
-  for (const char* key : {"AUTOPOTION_0", "AUTOPOTION_1", "AUTOPOTION_2", "AUTOPOTION_3", "AUTOPOTION_TRAINER"})
+  for (const char* key :
+       {"AUTOPOTION_0", "AUTOPOTION_1", "AUTOPOTION_2", "AUTOPOTION_3", "AUTOPOTION_TRAINER"})
     EXPECT_EQ(prefs.get_int(key), 1) << key;
   EXPECT_EQ(prefs.get_int("AUTOPOTION_4"), 0);
   EXPECT_FALSE(prefs.has("AUTOPOTION_5"));
@@ -151,7 +162,9 @@ TEST_F(RulesScene, ALaterServiceTakesOverTheStaticReference) {
 }
 
 TEST_F(RulesScene, QualityLevelsWriteTheThreeEffectSettings) {
-  struct Case { int quality, slash, weather, glow; };
+  struct Case {
+    int quality, slash, weather, glow;
+  };
   const Case cases[] = {{0, 0, 0, 0}, {1, 1, 0, 1}, {2, 1, 1, 1}};
   eng::Prefs& prefs = engine.prefs();
   for (const Case& c : cases) {

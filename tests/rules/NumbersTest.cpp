@@ -14,12 +14,25 @@ constexpr float kNanF = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInfF = std::numeric_limits<float>::infinity();
 
 TEST(TruncToInt, FloatCutsTowardZeroAndSaturates) {
-  struct Case { float in; int out; };
+  struct Case {
+    float in;
+    int out;
+  };
   const Case cases[] = {
-      {1.9f, 1},           {-1.9f, -1},         {0.0f, 0},         {-0.0f, 0},
-      {kNanF, 0},          {kInfF, kMax},       {-kInfF, kMin},    {2147483648.0f, kMax},
-      {-2147483648.0f, kMin}, {2147483520.0f, 2147483520}, {-2147483520.0f, -2147483520},
-      {60.0f / 0.0f, kMax}, {1e10f, kMax},      {-1e10f, kMin},
+      {1.9f, 1},
+      {-1.9f, -1},
+      {0.0f, 0},
+      {-0.0f, 0},
+      {kNanF, 0},
+      {kInfF, kMax},
+      {-kInfF, kMin},
+      {2147483648.0f, kMax},
+      {-2147483648.0f, kMin},
+      {2147483520.0f, 2147483520},
+      {-2147483520.0f, -2147483520},
+      {60.0f / 0.0f, kMax},
+      {1e10f, kMax},
+      {-1e10f, kMin},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
@@ -28,10 +41,13 @@ TEST(TruncToInt, FloatCutsTowardZeroAndSaturates) {
 }
 
 TEST(TruncToInt, DoubleKeepsTheWholeIntRange) {
-  struct Case { double in; int out; };
+  struct Case {
+    double in;
+    int out;
+  };
   const Case cases[] = {
-      {2147483647.9, kMax}, {2147483648.0, kMax},  {-2147483648.9, kMin}, {-2147483649.0, kMin},
-      {-7.99, -7},          {1e300, kMax},         {-1e300, kMin},        {std::nan(""), 0},
+      {2147483647.9, kMax}, {2147483648.0, kMax}, {-2147483648.9, kMin}, {-2147483649.0, kMin},
+      {-7.99, -7},          {1e300, kMax},        {-1e300, kMin},        {std::nan(""), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
@@ -52,12 +68,26 @@ TEST(WideProducts, PricesPastTwoToTheThirtyFirstSaturateInsteadOfWrapping) {
 }
 
 TEST(FloatText, ShortestTextThatReadsBackAsTheSameFloat) {
-  struct Case { float in; const char* out; };
+  struct Case {
+    float in;
+    const char* out;
+  };
   const Case cases[] = {
-      {0.1f, "0.1"},          {12.7f, "12.7"},          {100.0f, "100"},      {-3.5f, "-3.5"},
-      {1.0f / 3.0f, "0.33333334"}, {1234567.0f, "1234567"}, {16777216.0f, "16777216"},
-      {1e7f, "1E+07"},        {0.0001f, "0.0001"},      {0.00001f, "1E-05"},  {1e-10f, "1E-10"},
-      {3.4028235e38f, "3.4028235E+38"}, {0.0f, "0"},    {-0.0f, "0"},         {kNanF, "0"},
+      {0.1f, "0.1"},
+      {12.7f, "12.7"},
+      {100.0f, "100"},
+      {-3.5f, "-3.5"},
+      {1.0f / 3.0f, "0.33333334"},
+      {1234567.0f, "1234567"},
+      {16777216.0f, "16777216"},
+      {1e7f, "1E+07"},
+      {0.0001f, "0.0001"},
+      {0.00001f, "1E-05"},
+      {1e-10f, "1E-10"},
+      {3.4028235e38f, "3.4028235E+38"},
+      {0.0f, "0"},
+      {-0.0f, "0"},
+      {kNanF, "0"},
       {kInfF, "0"},
   };
   for (const Case& c : cases) {
@@ -69,14 +99,25 @@ TEST(FloatText, ShortestTextThatReadsBackAsTheSameFloat) {
 }
 
 TEST(GroupedWhole, RoundsHalfAwayFromZeroAndGroupsByThree) {
-  struct Case { double in; const char* out; };
+  struct Case {
+    double in;
+    const char* out;
+  };
   const Case cases[] = {
-      {0.3, ""},           {-0.3, ""},             {0.5, "1"},              {2.5, "3"},
-      {999.6, "1,000"},    {1234567, "1,234,567"}, {-1234.5, "-1,235"},     {100, "100"},
-      {1000, "1,000"},     {1e20, "100,000,000,000,000,000,000"},
+      {0.3, ""},
+      {-0.3, ""},
+      {0.5, "1"},
+      {2.5, "3"},
+      {999.6, "1,000"},
+      {1234567, "1,234,567"},
+      {-1234.5, "-1,235"},
+      {100, "100"},
+      {1000, "1,000"},
+      {1e20, "100,000,000,000,000,000,000"},
       // A double is read to 15 significant digits, the rest shows as zeros.
       {12345678901234567890.0, "12,345,678,901,234,600,000"},
-      {std::nan(""), ""},  {std::numeric_limits<double>::infinity(), ""},
+      {std::nan(""), ""},
+      {std::numeric_limits<double>::infinity(), ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.out);
@@ -86,7 +127,11 @@ TEST(GroupedWhole, RoundsHalfAwayFromZeroAndGroupsByThree) {
 }
 
 TEST(FixedTwoDecimals, GroupsTheWholePartAndRoundsTheSeventhDigit) {
-  struct Case { float in; const char* out; const char* ru; };
+  struct Case {
+    float in;
+    const char* out;
+    const char* ru;
+  };
   const Case cases[] = {
       {100.0f / 3.0f, "33.33", "33,33"},
       {1234.567f, "1,234.57", "1\u00A0234,57"},
