@@ -10,6 +10,7 @@
 #include "data/GameData.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
+#include "rules/ItemKindModel.hpp"
 
 namespace rvd {
 namespace {
@@ -236,6 +237,33 @@ TEST(ItemService, ArrayMembershipLooksAtEveryEntry) {
   EXPECT_TRUE(DataBaseScript_QEL::Check_Array_In_Number(work, 0));
   EXPECT_FALSE(DataBaseScript_QEL::Check_Array_In_Number(work, 5));
   EXPECT_FALSE(DataBaseScript_QEL::Check_Array_In_Number({}, 0));
+}
+
+// ---- the shipped content ----
+
+/// The item service over the shipped tables, with the shipped item counts.
+class ShippedItems : public testing::ItemsScene {
+ protected:
+  ShippedItems() : ItemsScene(RVD_SOURCE_DIR "/assets") {}
+
+  void SetUp() override {
+    ItemsScene::SetUp();
+    db->Apply_Editor_Values();
+  }
+};
+
+TEST_F(ShippedItems, EveryCountedItemHasTheRowItsKindReads) {
+  for (int kind = 0; kind <= EquipmentType::SecretBook; ++kind) {
+    SCOPED_TRACE(kind);
+    const int count = db->MAX_EQ_INDEX[static_cast<std::size_t>(kind)];
+    EXPECT_GT(count, 0);
+    for (int i = 1; i <= count; ++i) {
+      EXPECT_GE(qel->Get_Equipment_Rare(kind, i), 1);
+      qel->Get_Name_Int_Equipment(kind, i);
+      qel->Get_Elemental_Eq(kind, i);
+    }
+  }
+  EXPECT_FALSE(engine.log().contains("has no row"));
 }
 
 }  // namespace

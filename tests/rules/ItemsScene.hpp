@@ -25,13 +25,15 @@ namespace rvd::testing {
 
 class ItemsScene : public ::testing::Test {
  protected:
-  static eng::Config items_config() {
+  static eng::Config items_config(const char* assets_dir) {
     eng::Config c = eng::testing::config();
-    c.assets_dir = RVD_SOURCE_DIR "/tests/rules/items_fixtures";
+    c.assets_dir = assets_dir;
     return c;
   }
 
-  ItemsScene() : engine(items_config()) {}
+  /// The fixture tables, or another folder of tables (the shipped ones).
+  explicit ItemsScene(const char* assets_dir = RVD_SOURCE_DIR "/tests/rules/items_fixtures")
+      : engine(items_config(assets_dir)) {}
 
   void SetUp() override {
     engine.scenes().define("Items", [this](eng::SceneBuilder& b) {
