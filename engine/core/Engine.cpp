@@ -193,10 +193,15 @@ bool Engine::runnable(const Component* c) {
 Engine::TypedListBase& Engine::add_typed_list(std::unique_ptr<TypedListBase> list) {
   if (typed_.size() >= 32) throw std::logic_error("too many typed component lists");
   list->bit = 1u << typed_.size();
-  for (Component* c : components_)
-    if (list->matches(*c)) c->type_bits_ |= list->bit;
+  for (Component* c : components_) {
+    if (!list->matches(*c)) continue;
+    c->type_bits_ |= list->bit;
+    // Filled here rather than by the next rebuild: a list first asked for while the engine walks
+    // its other lists would otherwise stay empty for the rest of that phase.
+    const SceneObject& o = *c->owner_;
+    if (c->alive() && c->enabled_ && !o.asleep_ && o.active_in_tree_) list->push(*c);
+  }
   typed_.push_back(std::move(list));
-  touch();
   refresh_lists();
   return *typed_.back();
 }

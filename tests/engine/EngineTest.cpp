@@ -202,4 +202,20 @@ TEST(LiveComponents, StayAsTheyWereDuringAWalk) {
   EXPECT_EQ(e.live_components<Tracked>().size(), 3u);
 }
 
+class FirstAsked : public eng::Component {};
+class FirstAsker : public eng::Component {
+ public:
+  std::size_t seen = 0;
+  void on_frame() override { seen = engine().live_components<FirstAsked>().size(); }
+};
+
+TEST(LiveComponents, AListFirstAskedForDuringAWalkIsFilledAtOnce) {
+  eng::Engine e(eng::testing::config());
+  e.create_object("x")->add<FirstAsked>();
+  e.create_object("y")->add<FirstAsked>();
+  auto& asker = e.create_object("asker")->add<FirstAsker>();
+  e.run_frames(2, kDt);  // the first on_frame is the first request for this type
+  EXPECT_EQ(asker.seen, 2u);
+}
+
 }  // namespace
