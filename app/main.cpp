@@ -11,6 +11,8 @@
 #define RIVIDUDO_COMMANDS(X)                                                                               \
   X(play, "rividudo [play] [--profile DIR] [--seed N] [--dt S] [--frames N | --seconds S] [--assets DIR]") \
   X(record, "rividudo record [--profile DIR]")                                                             \
+  X(tables, "rividudo tables [--assets DIR]")                                                              \
+  X(stage, "rividudo stage MODE STAGE WAVE [--assets DIR] [--seed N]")                                     \
   /* end of the table */
 
 namespace rvd::app {

@@ -8,18 +8,22 @@
 namespace rvd {
 namespace {
 
-// The white space a number may carry around it: space, tab, line feed, vertical tab, form feed and
-// carriage return. A table saved with CR LF line ends leaves a CR after the last field of each line.
-constexpr std::string_view kNumberSpace = " \t\n\v\f\r";
+// Longest bare digit run (with its sign) that cannot overflow an int.
+constexpr std::size_t kPlainDigitsMax = 9;
 
 // Longest piece of a bad field quoted in an error line.
 constexpr std::size_t kQuoteMax = 40;
 
+// The white space a number may carry around it: space, tab, line feed, vertical tab, form feed and
+// carriage return. A table saved with CR LF line ends leaves a CR after the last field of each line.
+constexpr bool is_number_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 std::string_view trim(std::string_view s) {
-  const auto first = s.find_first_not_of(kNumberSpace);
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(kNumberSpace);
-  return s.substr(first, last - first + 1);
+  std::size_t first = 0;
+  std::size_t last = s.size();
+  while (first < last && is_number_space(s[first])) ++first;
+  while (last > first && is_number_space(s[last - 1])) --last;
+  return s.substr(first, last - first);
 }
 
 // Drops one leading '+' (std::from_chars takes only '-'); a sign must be followed by the number itself.
@@ -38,6 +42,14 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 int RefRowParser::Int(std::string_view field, int column) {
+  // Nearly every cell is a bare run of a few digits: read those at once.
+  if (!field.empty() && field.size() <= kPlainDigitsMax) {
+    const bool negative = field.front() == '-';
+    std::size_t i = negative ? 1 : 0;
+    int value = 0;
+    for (; i < field.size() && is_digit(field[i]); ++i) value = value * 10 + (field[i] - '0');
+    if (i == field.size() && field.size() > (negative ? 1u : 0u)) return negative ? -value : value;
+  }
   std::string_view s = trim(field);
   if (!drop_plus(s) || s.empty()) fail(field, column, "is not an integer");
   int value = 0;

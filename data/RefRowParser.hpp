@@ -39,29 +39,56 @@ class RefRowParser {
   /// ignored) and returns the key of field 0.
   template <class Row>
   static int Parse(std::span<const std::string_view> str, Row& row) {
-    constexpr auto cols = Row::columns();
-    constexpr std::size_t n = std::tuple_size_v<decltype(cols)>;
-    if (str.size() < n + 1) {
-      throw RefRowError("too few fields: " + std::to_string(str.size()) + " of " + std::to_string(n + 1));
-    }
-    const int key = Int(str[0], 0);
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-      (Assign(row.*std::get<I>(cols), str[I + 1], static_cast<int>(I + 1)), ...);
-    }
-    (std::make_index_sequence<n>{});
+    const int key = Key<Row>(str);
+    Fill(str, row);
     return key;
   }
 
   /// Parses one line and adds its row to `table`; a key the table holds already throws RefRowError.
+  /// The row is filled in place, and a line that fails half-way leaves no row behind.
   template <class Row>
   static void Add(RefTable<Row>& table, std::span<const std::string_view> str) {
-    Row row;
-    const int key = Parse(str, row);
-    if (!table.add(key, std::move(row))) throw RefRowError("duplicate key " + std::to_string(key));
+    const int key = Key<Row>(str);
+    Row* row = table.add_empty(key);
+    if (!row) throw RefRowError("duplicate key " + std::to_string(key));
+    try {
+      Fill(str, *row);
+    } catch (...) {
+      table.erase(key);
+      throw;
+    }
   }
 
  private:
-  static void Assign(std::string& out, std::string_view field, int) { out.assign(field); }
+  template <class Row>
+  static constexpr std::size_t kColumns = std::tuple_size_v<decltype(Row::columns())>;
+
+  /// Checks the field count and returns the key of field 0.
+  template <class Row>
+  static int Key(std::span<const std::string_view> str) {
+    constexpr std::size_t n = kColumns<Row>;
+    if (str.size() < n + 1) {
+      throw RefRowError("too few fields: " + std::to_string(str.size()) + " of " + std::to_string(n + 1));
+    }
+    return Int(str[0], 0);
+  }
+
+  /// Fields 1..n into the row's columns (the field count is checked already).
+  template <class Row>
+  static void Fill(std::span<const std::string_view> str, Row& row) {
+    constexpr auto cols = Row::columns();
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      (Assign(row.*std::get<I>(cols), str[I + 1], static_cast<int>(I + 1)), ...);
+    }(std::make_index_sequence<kColumns<Row>>{});
+  }
+
+  static void Assign(std::string& out, std::string_view field, int) {
+    if (field.empty()) {
+      out.clear();  // most cells of the text tables are empty; no copy needed
+    } else {
+      out.assign(field);
+    }
+  }
   static void Assign(int& out, std::string_view field, int column) { out = Int(field, column); }
   static void Assign(float& out, std::string_view field, int column) { out = Float(field, column); }
 };

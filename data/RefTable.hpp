@@ -35,6 +35,15 @@ class RefTable {
   /// Stores `row` under `key`; false (and nothing stored) when the key is taken already.
   bool add(int key, Row row) { return rows_.try_emplace(key, std::move(row)).second; }
 
+  /// A new default row under `key` for the loader to fill in place; nullptr when the key is taken.
+  Row* add_empty(int key) {
+    auto [it, added] = rows_.try_emplace(key);
+    return added ? &it->second : nullptr;
+  }
+
+  /// Drops the row under `key` (the loader's undo of a row it could not fill).
+  void erase(int key) { rows_.erase(key); }
+
   /// Number of rows.
   std::size_t size() const { return rows_.size(); }
 
