@@ -50,7 +50,8 @@ int cmd_record(const Args& args) {
   BootOptions boot;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] != "--profile") return usage_error(kUsage, "unknown option " + args[i]);
-    if (i + 1 >= args.size() || args[i + 1].empty()) return usage_error(kUsage, "--profile needs a directory");
+    if (i + 1 >= args.size() || args[i + 1].empty())
+      return usage_error(kUsage, "--profile needs a directory");
     boot.profile = args[++i];
   }
   const std::filesystem::path profile = boot.profile.empty() ? default_profile_dir() : boot.profile;

@@ -26,7 +26,8 @@ class Profile {
   Profile()
       : dir_(std::filesystem::temp_directory_path() / ("rvd_bench_" + std::to_string(::getpid()))),
         engine_(config(dir_)) {
-    engine_.scenes().define(kScene, [](eng::SceneBuilder& b) { b.add<rvd::DataManager>(b.object("owner")).ThisScene = kScene; });
+    engine_.scenes().define(
+        kScene, [](eng::SceneBuilder& b) { b.add<rvd::DataManager>(b.object("owner")).ThisScene = kScene; });
     engine_.scenes().load_now(kScene);
     engine_.step(kDt);
     engine_.prefs().flush();

@@ -47,9 +47,17 @@ struct LanguageName {
 };
 // Compared in this order; the first match wins.
 constexpr LanguageName kLanguages[] = {
-    {"English", 0}, {"Korean", 1},     {"Japanese", 2},           {"Chinese", 3},
-    {"ChineseSimplified", 3}, {"ChineseTraditional", 4}, {"French", 5}, {"Spanish", 6},
-    {"German", 7},  {"Portuguese", 8}, {"Russian", 9},
+    {"English", 0},
+    {"Korean", 1},
+    {"Japanese", 2},
+    {"Chinese", 3},
+    {"ChineseSimplified", 3},
+    {"ChineseTraditional", 4},
+    {"French", 5},
+    {"Spanish", 6},
+    {"German", 7},
+    {"Portuguese", 8},
+    {"Russian", 9},
 };
 
 /// The countdown component when it runs (the state component says so), else nullptr.
@@ -176,7 +184,8 @@ std::string DataManager::CheckID() {
 
 std::string DataManager::GetHevanto12UUID() {
   const std::string& device_id = engine().device().unique_id;
-  std::string id = device_id.size() > kUserIdLength ? device_id.substr(device_id.size() - kUserIdLength) : device_id;
+  std::string id =
+      device_id.size() > kUserIdLength ? device_id.substr(device_id.size() - kUserIdLength) : device_id;
   for (char& c : id) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }

@@ -40,11 +40,11 @@ std::string first_difference(const GameData& a, const GameData& b);
 /// One field of the record as the writer, reader and equality see it.
 struct GameDataField {
   /// A pointer to the member, by the member's type.
-  using Member = std::variant<std::int32_t GameData::*, std::int64_t GameData::*, bool GameData::*,
-                              float GameData::*, double GameData::*, Text GameData::*,
-                              std::vector<std::int32_t> GameData::*,
-                              std::vector<bool> GameData::*, std::vector<float> GameData::*,
-                              std::vector<double> GameData::*, std::vector<Text> GameData::*>;
+  using Member =
+      std::variant<std::int32_t GameData::*, std::int64_t GameData::*, bool GameData::*, float GameData::*,
+                   double GameData::*, Text GameData::*, std::vector<std::int32_t> GameData::*,
+                   std::vector<bool> GameData::*, std::vector<float> GameData::*,
+                   std::vector<double> GameData::*, std::vector<Text> GameData::*>;
   std::string_view name;  ///< member name in the JSON text, exactly as declared
   Member member;          ///< where the value lives
   std::size_t length;     ///< constructor length of an array field; 0 for a scalar

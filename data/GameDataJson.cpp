@@ -31,13 +31,27 @@ void append_escaped(std::string& out, std::string_view s) {
   for (char ch : s) {
     const auto c = static_cast<unsigned char>(ch);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           out += "\\u00";
@@ -78,8 +92,10 @@ void append_array(std::string& out, const std::vector<T>& values) {
   for (const auto& v : values) {
     if (!first) out += ',';
     first = false;
-    if constexpr (std::is_same_v<T, bool>) append_value(out, static_cast<bool>(v));  // a bit reference
-    else append_value(out, v);
+    if constexpr (std::is_same_v<T, bool>)
+      append_value(out, static_cast<bool>(v));  // a bit reference
+    else
+      append_value(out, v);
   }
   out += ']';
 }
@@ -138,8 +154,10 @@ std::optional<T> convert(const Incoming& v, bool& keep, std::string& why) {
     why = "expects a text or null";
   } else if constexpr (std::is_integral_v<T>) {
     std::optional<T> r;
-    if (v.kind == K::Integer || v.kind == K::Unsigned) r = whole_from_integer<T>(v);
-    else if (v.kind == K::Real) r = whole_from_real<T>(v.d);
+    if (v.kind == K::Integer || v.kind == K::Unsigned)
+      r = whole_from_integer<T>(v);
+    else if (v.kind == K::Real)
+      r = whole_from_real<T>(v.d);
     else if (std::is_same_v<T, std::int64_t> && v.kind == K::String) {
       if (auto p = number_text::parse_int64(v.text)) r = static_cast<T>(*p);
     }
@@ -158,8 +176,10 @@ std::optional<T> convert(const Incoming& v, bool& keep, std::string& why) {
       // Read the token itself: parsing a float's shortest text straight as a float is exact,
       // going through a double first could round twice.
       std::optional<T> r;
-      if constexpr (std::is_same_v<T, float>) r = number_text::parse_float(v.text);
-      else r = number_text::parse_double(v.text);
+      if constexpr (std::is_same_v<T, float>)
+        r = number_text::parse_float(v.text);
+      else
+        r = number_text::parse_double(v.text);
       if (r) return r;
     }
     why = std::is_same_v<T, float> ? "expects a number within float range" : "expects a number";
@@ -343,8 +363,10 @@ std::string to_json_text(const GameData& record) {
     std::visit(
         [&](auto m) {
           const auto& v = record.*m;
-          if constexpr (kIsArray<std::remove_cvref_t<decltype(v)>>) append_array(out, v);
-          else append_value(out, v);
+          if constexpr (kIsArray<std::remove_cvref_t<decltype(v)>>)
+            append_array(out, v);
+          else
+            append_value(out, v);
         },
         f.member);
   }
@@ -356,7 +378,8 @@ GameData game_data_from_json(std::string_view text) {
   GameData record;
   RecordReader reader(record);
   const bool ok = json::sax_parse(text.begin(), text.end(), &reader);
-  if (!ok || !reader.done()) fail(reader.message().empty() ? "the text is not a JSON object" : reader.message());
+  if (!ok || !reader.done())
+    fail(reader.message().empty() ? "the text is not a JSON object" : reader.message());
   return record;
 }
 

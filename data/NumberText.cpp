@@ -55,7 +55,8 @@ bool int64_survives_double(std::int64_t v) {
   // The value as a double, written with 15 significant digits: "d.dddddddddddddde+XX".
   const double d = static_cast<double>(v);
   char buf[40];
-  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::scientific, kDoubleDigits - 1);
+  auto r =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::scientific, kDoubleDigits - 1);
   std::string_view text(buf, r.ptr - buf);
   const std::size_t e = text.find('e');
   std::string mantissa;

@@ -35,7 +35,9 @@ bool PlayerPrefsPro2::HasKey(std::string_view key) { return eng::prefs().has(Ent
 void PlayerPrefsPro2::DeleteKey(std::string_view key) { eng::prefs().erase(EntryName(key)); }
 void PlayerPrefsPro2::DeleteAll() { eng::prefs().erase_all(); }
 
-std::string PlayerPrefsPro2::GetString(std::string_view key) { return eng::prefs().get_string(EntryName(key)); }
+std::string PlayerPrefsPro2::GetString(std::string_view key) {
+  return eng::prefs().get_string(EntryName(key));
+}
 void PlayerPrefsPro2::SetString(std::string_view key, std::string text) {
   eng::prefs().set_string(EntryName(key), std::move(text));
 }

@@ -9,9 +9,12 @@ namespace {
 
 constexpr SettingInfo info(std::string_view name, SettingKind kind, std::string_view meaning) {
   switch (kind) {
-    case SettingKind::Int: return {name, kind, 0, meaning};
-    case SettingKind::Float: return {name, kind, 0.0f, meaning};
-    case SettingKind::Text: break;
+    case SettingKind::Int:
+      return {name, kind, 0, meaning};
+    case SettingKind::Float:
+      return {name, kind, 0.0f, meaning};
+    case SettingKind::Text:
+      break;
   }
   return {name, kind, std::string_view{}, meaning};
 }
@@ -43,9 +46,12 @@ const SettingInfo* SettingsKeys::Find(std::string_view name) {
 bool SettingsKeys::ReadsDefault(const SettingInfo& info) {
   const eng::Prefs& prefs = eng::prefs();
   switch (info.kind) {
-    case SettingKind::Int: return prefs.get_int(info.name) == std::get<int>(info.default_value);
-    case SettingKind::Float: return prefs.get_float(info.name) == std::get<float>(info.default_value);
-    case SettingKind::Text: return prefs.get_string(info.name) == std::get<std::string_view>(info.default_value);
+    case SettingKind::Int:
+      return prefs.get_int(info.name) == std::get<int>(info.default_value);
+    case SettingKind::Float:
+      return prefs.get_float(info.name) == std::get<float>(info.default_value);
+    case SettingKind::Text:
+      return prefs.get_string(info.name) == std::get<std::string_view>(info.default_value);
   }
   return false;
 }

@@ -19,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const rvd::GameData record = rvd::PlayerPrefsPro2::GetClass_String<rvd::GameData>("gameData", text);
     // What decodes must seal and open again to the same record.
     const std::string sealed = rvd::PlayerPrefsPro2::GetStringData("gameData", record);
-    if (!rvd::first_difference(record, rvd::PlayerPrefsPro2::GetClass_String<rvd::GameData>("gameData", sealed)).empty())
+    if (!rvd::first_difference(record,
+                               rvd::PlayerPrefsPro2::GetClass_String<rvd::GameData>("gameData", sealed))
+             .empty())
       __builtin_trap();
   } catch (const std::runtime_error&) {
   }

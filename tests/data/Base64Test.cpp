@@ -37,12 +37,10 @@ TEST(Base64, MalformedTextIsRejected) {
       "Zh==",      // bits under the padding are not zero
       "Zm9=",      // the same with one "="
       "Zg==Zg==",  // padding inside the text
-      "=Zg=",
-      "====",
-      "Z===",
-      "Zm9v\n",    // no line breaks
-      "Zm 9",      // no blanks
-      "Zm-_",      // the URL alphabet is not ours
+      "=Zg=",     "====", "Z===",
+      "Zm9v\n",  // no line breaks
+      "Zm 9",    // no blanks
+      "Zm-_",    // the URL alphabet is not ours
       "Zm9\x80",
   };
   for (const char* text : bad) {

@@ -149,10 +149,20 @@ TEST(DataManagerLanguage, SystemLanguageNames) {
     const char* name;
     int id;
   };
-  const Case cases[] = {{"English", 0},    {"Korean", 1},       {"Japanese", 2},           {"Chinese", 3},
-                        {"ChineseSimplified", 3}, {"ChineseTraditional", 4}, {"French", 5}, {"Spanish", 6},
-                        {"German", 7},     {"Portuguese", 8},   {"Russian", 9},            {"Italian", 0},
-                        {"korean", 0},     {"", 0}};
+  const Case cases[] = {{"English", 0},
+                        {"Korean", 1},
+                        {"Japanese", 2},
+                        {"Chinese", 3},
+                        {"ChineseSimplified", 3},
+                        {"ChineseTraditional", 4},
+                        {"French", 5},
+                        {"Spanish", 6},
+                        {"German", 7},
+                        {"Portuguese", 8},
+                        {"Russian", 9},
+                        {"Italian", 0},
+                        {"korean", 0},
+                        {"", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(DataManager::Language_Of(c.name), c.id);
@@ -291,7 +301,7 @@ TEST_F(Owner, CloudDownloadReplacesTheRecordOnlyWhenItDecodes) {
   EXPECT_EQ(owner.gameData.Cloud_Load_Today, 3);
   EXPECT_EQ(owner.gameData.Cloud_Load_Total_Numb, 8);
   EXPECT_EQ(first_difference(stored(), owner.gameData), "");  // saved at once
-  EXPECT_EQ(settings::bgmoff.get(), 1);                      // settings are not part of the record
+  EXPECT_EQ(settings::bgmoff.get(), 1);                       // settings are not part of the record
 }
 
 TEST_F(Owner, SavesCarryTheRunningCountdowns) {
@@ -402,7 +412,7 @@ TEST_F(Owner, EventsExpireAfterFortyEightHoursOfPlay) {
 }
 
 TEST_F(Owner, UndecodableRecordIsKeptBeforeAnythingSavesOverIt) {
-  launch();  // a first launch stores a record
+  launch();                                   // a first launch stores a record
   const std::string broken = "AAAAAAAAAAAA";  // Base64 of bytes that do not decrypt
   PlayerPrefsPro2::SetString("gameData", broken);
   engine_.log().clear();

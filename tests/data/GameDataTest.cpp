@@ -25,12 +25,18 @@ GameData busy_record() {
   auto value = [&](auto& x) {
     using T = std::remove_cvref_t<decltype(x)>;
     ++n;
-    if constexpr (std::is_same_v<T, bool>) x = n % 3 != 0;
-    else if constexpr (std::is_same_v<T, Text>) x = n % 2 ? Text{"name \"" + std::to_string(n) + "\"\n\xED\x95\x9C"} : Text{};
-    else if constexpr (std::is_same_v<T, std::int64_t>) x = 638123456789012345LL + n;
-    else if constexpr (std::is_same_v<T, float>) x = static_cast<float>(n) / 7.0f;
-    else if constexpr (std::is_same_v<T, double>) x = static_cast<double>(n) * 1.1e10 / 3.0;
-    else x = (n % 2 ? -1 : 1) * n * 1000;
+    if constexpr (std::is_same_v<T, bool>)
+      x = n % 3 != 0;
+    else if constexpr (std::is_same_v<T, Text>)
+      x = n % 2 ? Text{"name \"" + std::to_string(n) + "\"\n\xED\x95\x9C"} : Text{};
+    else if constexpr (std::is_same_v<T, std::int64_t>)
+      x = 638123456789012345LL + n;
+    else if constexpr (std::is_same_v<T, float>)
+      x = static_cast<float>(n) / 7.0f;
+    else if constexpr (std::is_same_v<T, double>)
+      x = static_cast<double>(n) * 1.1e10 / 3.0;
+    else
+      x = (n % 2 ? -1 : 1) * n * 1000;
   };
   for (const GameDataField& f : game_data_fields()) {
     std::visit(
@@ -95,7 +101,8 @@ TEST(GameData, FirstDifferenceNamesTheFieldAndIndex) {
 
 TEST(GameDataJson, ConstructorRecordTextIsCompactInDeclarationOrder) {
   const std::string text = to_json_text(GameData{});
-  EXPECT_EQ(text.rfind("{\"Season\":0,\"Bug_User\":false,\"UserName\":null,\"User_ID\":null,\"Power\":0,", 0), 0u);
+  EXPECT_EQ(text.rfind("{\"Season\":0,\"Bug_User\":false,\"UserName\":null,\"User_ID\":null,\"Power\":0,", 0),
+            0u);
   EXPECT_NE(text.find(",\"MAX_Exp_Stone\":1000,"), std::string::npos);
   EXPECT_NE(text.find(",\"STRING_IAP_BUYED\":[null,null,"), std::string::npos);
   EXPECT_EQ(text.find_first_of(" \n\r\t"), std::string::npos);

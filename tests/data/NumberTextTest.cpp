@@ -60,8 +60,10 @@ TEST(NumberText, FloatsAndDoublesWriteTheirShortestExactText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     std::string out;
-    if (c.as_float) number_text::append_float(out, static_cast<float>(c.value));
-    else number_text::append_double(out, c.value);
+    if (c.as_float)
+      number_text::append_float(out, static_cast<float>(c.value));
+    else
+      number_text::append_double(out, c.value);
     EXPECT_EQ(out, c.text);
     if (out == "null") continue;
     if (c.as_float) {

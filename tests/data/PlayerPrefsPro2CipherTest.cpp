@@ -46,7 +46,8 @@ TEST(PlayerPrefsPro2Cipher, UndecryptableInputIsAnError) {
   const std::string good = PlayerPrefsPro2Cipher::Encrypt(key, R"({"a":1})");
   EXPECT_THROW(PlayerPrefsPro2Cipher::Decrypt(key, ""), std::runtime_error);
   EXPECT_THROW(PlayerPrefsPro2Cipher::Decrypt(key, good.substr(0, 7)), std::runtime_error);
-  EXPECT_THROW(PlayerPrefsPro2Cipher::Decrypt(PlayerPrefsPro2Cipher::Md5("OTHERPHRAS"), good), std::runtime_error);
+  EXPECT_THROW(PlayerPrefsPro2Cipher::Decrypt(PlayerPrefsPro2Cipher::Md5("OTHERPHRAS"), good),
+               std::runtime_error);
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ TEST_F(Store, KnownAnswersForAFixedPassPhrase) {
 
   // A constructor-built record: its JSON text and the stored text, both computed independently.
   const GameData record;
-  EXPECT_EQ(sha256_hex(to_json_text(record)), "de12eafdb472916f4f5bffc75804022723d22485f4f0b20dd5a2e851517aed92");
+  EXPECT_EQ(sha256_hex(to_json_text(record)),
+            "de12eafdb472916f4f5bffc75804022723d22485f4f0b20dd5a2e851517aed92");
   const std::string stored = PlayerPrefsPro2::GetStringData("gameData", record);
   EXPECT_EQ(stored.size(), 239160u);
   EXPECT_EQ(stored.rfind("lRKD2ZHeIMTS3EG3/bBY1ePwVZXhtCa9gdZsAcaA", 0), 0u);
@@ -95,9 +96,15 @@ TEST_F(Store, HasKeyLooksOnlyAtTheDerivedEntry) {
 TEST_F(Store, DeleteAllErasesTheRecordAndEverySetting) {
   for (const SettingInfo& s : SettingsKeys::All()) {
     switch (s.kind) {
-      case SettingKind::Int: engine_.prefs().set_int(s.name, 7); break;
-      case SettingKind::Float: engine_.prefs().set_float(s.name, 0.5f); break;
-      case SettingKind::Text: engine_.prefs().set_string(s.name, "x"); break;
+      case SettingKind::Int:
+        engine_.prefs().set_int(s.name, 7);
+        break;
+      case SettingKind::Float:
+        engine_.prefs().set_float(s.name, 0.5f);
+        break;
+      case SettingKind::Text:
+        engine_.prefs().set_string(s.name, "x");
+        break;
     }
   }
   PlayerPrefsPro2::SetClass("gameData", GameData{});
@@ -114,7 +121,8 @@ TEST_F(Store, OneChangedCharacterNeverDecodes) {
   GameData record;
   record.UserName = "Mina";
   const std::string text = PlayerPrefsPro2::GetStringData("gameData", record);
-  const std::size_t positions[] = {0, 1, 8, text.size() / 2, text.size() - 4, text.size() - 2, text.size() - 1};
+  const std::size_t positions[] = {
+      0, 1, 8, text.size() / 2, text.size() - 4, text.size() - 2, text.size() - 1};
   for (std::size_t at : positions) {
     for (char replacement : {'A', 'B', '/', '='}) {
       if (text[at] == replacement) continue;
@@ -122,7 +130,8 @@ TEST_F(Store, OneChangedCharacterNeverDecodes) {
       changed[at] = replacement;
       SCOPED_TRACE(std::to_string(at) + " " + replacement);
       GameData in_use = record;
-      EXPECT_THROW(in_use = PlayerPrefsPro2::GetClass_String<GameData>("gameData", changed), std::runtime_error);
+      EXPECT_THROW(in_use = PlayerPrefsPro2::GetClass_String<GameData>("gameData", changed),
+                   std::runtime_error);
       EXPECT_EQ(first_difference(in_use, record), "");
     }
   }

@@ -24,11 +24,21 @@ TEST(SettingsKeys, RegistryNamesEveryKeyOnceWithItsKind) {
     SettingKind kind;
   };
   const Case cases[] = {
-      {"USERID", SettingKind::Text},       {"TIME_SAVE", SettingKind::Text},   {"Language", SettingKind::Int},
-      {"AUTOSKILL", SettingKind::Int},     {"autoskill", SettingKind::Int},    {"AUTOSKILL_5", SettingKind::Int},
-      {"AUTOPOTION_TRAINER", SettingKind::Int}, {"Potion_float", SettingKind::Float}, {"NOTICE1", SettingKind::Text},
-      {"RM_01", SettingKind::Text},        {"RM_10", SettingKind::Text},       {"Ef_UI_Glow", SettingKind::Int},
-      {"GDPR_COUNTY_AGREE", SettingKind::Int}, {"IAP_ADS_ONCE", SettingKind::Int}, {"UPGRADE", SettingKind::Int},
+      {"USERID", SettingKind::Text},
+      {"TIME_SAVE", SettingKind::Text},
+      {"Language", SettingKind::Int},
+      {"AUTOSKILL", SettingKind::Int},
+      {"autoskill", SettingKind::Int},
+      {"AUTOSKILL_5", SettingKind::Int},
+      {"AUTOPOTION_TRAINER", SettingKind::Int},
+      {"Potion_float", SettingKind::Float},
+      {"NOTICE1", SettingKind::Text},
+      {"RM_01", SettingKind::Text},
+      {"RM_10", SettingKind::Text},
+      {"Ef_UI_Glow", SettingKind::Int},
+      {"GDPR_COUNTY_AGREE", SettingKind::Int},
+      {"IAP_ADS_ONCE", SettingKind::Int},
+      {"UPGRADE", SettingKind::Int},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -17,12 +17,14 @@ TEST(Utf8Text, EachMaximalBadSubsequenceBecomesOneReplacement) {
       {"plain", "plain"},
       {std::string("a\0b", 3), std::string("a\0b", 3)},  // NUL is a character like any other
       {"\xF0\x9F\x98\x80 \xED\x95\x9C", "\xF0\x9F\x98\x80 \xED\x95\x9C"},
-      {"\xC0\x80", r + r},              // overlong lead bytes are never valid
-      {"\xE0\x80\x80", r + r + r},      // overlong three-byte form
-      {"\xED\xA0\x80", r + r + r},      // a surrogate
+      {"\xC0\x80", r + r},                  // overlong lead bytes are never valid
+      {"\xE0\x80\x80", r + r + r},          // overlong three-byte form
+      {"\xED\xA0\x80", r + r + r},          // a surrogate
       {"\xF4\x90\x80\x80", r + r + r + r},  // past U+10FFFF
-      {"\xE2\x82", r},                  // cut short at the end
-      {"\xE2\x82" "A", r + "A"},        // cut short by an ASCII byte
+      {"\xE2\x82", r},                      // cut short at the end
+      {"\xE2\x82"
+       "A",
+       r + "A"},  // cut short by an ASCII byte
       {"\xF1\x80\x80\xC2", r + r},
       {"\xFF\xFE", r + r},
   };

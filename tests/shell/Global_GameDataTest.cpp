@@ -30,11 +30,12 @@ TEST(Global_GameData, VeryTallScreensHaveANotch) {
 
 TEST(Global_GameData, EveryLaunchStartsWithFreshPerLaunchSettings) {
   eng::Engine engine(eng::testing::config());
-  for (const auto* s : {&settings::LOBBY_MODE_SELECT, &settings::REPEAT_NUM, &settings::IAP_ADS_ONCE, &settings::IAP_ADS,
-                        &settings::MODE}) {
+  for (const auto* s : {&settings::LOBBY_MODE_SELECT, &settings::REPEAT_NUM, &settings::IAP_ADS_ONCE,
+                        &settings::IAP_ADS, &settings::MODE}) {
     s->set(4);
   }
-  engine.scenes().define("S", [](eng::SceneBuilder& b) { b.add<Global_GameData>(b.object("globals")).Version = "1.2.3"; });
+  engine.scenes().define(
+      "S", [](eng::SceneBuilder& b) { b.add<Global_GameData>(b.object("globals")).Version = "1.2.3"; });
   engine.scenes().load_now("S");
   EXPECT_EQ(settings::VERSION.get(), "1.2.3");
   EXPECT_EQ(settings::LOBBY_MODE_SELECT.get(), 0);
