@@ -63,8 +63,9 @@ void Time_Manager_Main::take_answer() {
   if (!exchange_ || !exchange_->done()) return;
   const auto& r = exchange_->result();
   if (r.ok()) {
-    const int64_t local = local_time_of_reply(*r.time, 0).ticks();
-    base_ = Base{local, engine().clock().monotonic_seconds()};
+    // Kept in UTC and shown in the device's zone at each read, so a change of zone shows at once.
+    const int64_t utc = local_time_of_reply(*r.time, 0).ticks();
+    base_ = Base{utc, engine().clock().monotonic_seconds()};
   } else {
     base_.reset();
     engine().log().info(kFailedLine);
