@@ -1,5 +1,6 @@
 #include "data/GameDataJson.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -85,19 +86,60 @@ void append_value(std::string& out, const Text& v) {
   }
 }
 
+/// Writes one array element at `p` and returns the end; `kMaxChars` bounds what it writes.
+template <class T>
+struct Element;
+template <>
+struct Element<std::int32_t> {
+  static constexpr std::size_t kMaxChars = 11;  // "-2147483648"
+  static char* write(char* p, std::int32_t v) { return std::to_chars(p, p + kMaxChars, v).ptr; }
+};
+template <>
+struct Element<bool> {
+  static constexpr std::size_t kMaxChars = 5;
+  static char* write(char* p, bool v) {
+    const std::string_view t = v ? "true" : "false";
+    return std::copy(t.begin(), t.end(), p);
+  }
+};
+template <>
+struct Element<float> {
+  static constexpr std::size_t kMaxChars = number_text::kMaxRealChars;
+  static char* write(char* p, float v) { return number_text::write_float(p, v); }
+};
+template <>
+struct Element<double> {
+  static constexpr std::size_t kMaxChars = number_text::kMaxRealChars;
+  static char* write(char* p, double v) { return number_text::write_double(p, v); }
+};
+
+/// Arrays hold nearly every byte of the text, so their elements are written straight into room
+/// made for the longest possible text and the string is cut back once.
 template <class T>
 void append_array(std::string& out, const std::vector<T>& values) {
-  out += '[';
-  bool first = true;
-  for (const auto& v : values) {
-    if (!first) out += ',';
-    first = false;
-    if constexpr (std::is_same_v<T, bool>)
-      append_value(out, static_cast<bool>(v));  // a bit reference
-    else
+  if constexpr (std::is_same_v<T, Text>) {
+    out += '[';
+    bool first = true;
+    for (const Text& v : values) {
+      if (!first) out += ',';
+      first = false;
       append_value(out, v);
+    }
+    out += ']';
+  } else {
+    const std::size_t start = out.size();
+    out.resize(start + 2 + values.size() * (Element<T>::kMaxChars + 1));
+    char* p = out.data() + start;
+    *p++ = '[';
+    bool first = true;
+    for (const auto& v : values) {
+      if (!first) *p++ = ',';
+      first = false;
+      p = Element<T>::write(p, static_cast<T>(v));  // static_cast: a bit reference for bool
+    }
+    *p++ = ']';
+    out.resize(static_cast<std::size_t>(p - out.data()));
   }
-  out += ']';
 }
 
 // ---- Reader ----

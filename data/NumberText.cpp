@@ -1,5 +1,6 @@
 #include "data/NumberText.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -12,18 +13,10 @@ namespace {
 constexpr int kDoubleDigits = 15;
 
 template <class F>
-void append_real(std::string& out, F v) {
-  if (!std::isfinite(v)) {
-    out += "null";
-    return;
-  }
-  if (v == 0 && std::signbit(v)) {
-    out += "-0.0";  // "-0" would read back as the integer 0 and lose the sign
-    return;
-  }
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, r.ptr);
+char* write_real(char* p, F v) {
+  if (!std::isfinite(v)) return std::copy_n("null", 4, p);
+  if (v == 0 && std::signbit(v)) return std::copy_n("-0.0", 4, p);  // "-0" would read back as the integer 0
+  return std::to_chars(p, p + kMaxRealChars, v).ptr;
 }
 
 template <class F>
@@ -47,8 +40,17 @@ Decimal normalise(std::string digits, int exponent) {
 
 }  // namespace
 
-void append_float(std::string& out, float v) { append_real(out, v); }
-void append_double(std::string& out, double v) { append_real(out, v); }
+char* write_float(char* p, float v) { return write_real(p, v); }
+char* write_double(char* p, double v) { return write_real(p, v); }
+
+void append_float(std::string& out, float v) {
+  char buf[kMaxRealChars];
+  out.append(buf, write_real(buf, v));
+}
+void append_double(std::string& out, double v) {
+  char buf[kMaxRealChars];
+  out.append(buf, write_real(buf, v));
+}
 
 bool int64_survives_double(std::int64_t v) {
   if (v == 0) return true;

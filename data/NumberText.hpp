@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,6 +8,13 @@
 // Number texts for storage: the same text on every device whatever its language, written with
 // std::to_chars and read with std::from_chars, never through the locale.
 namespace rvd::number_text {
+
+/// Room that write_float and write_double may use; their texts are at most 24 characters.
+inline constexpr std::size_t kMaxRealChars = 32;
+/// Writes the text of append_float at `p` (room for kMaxRealChars) and returns its end.
+char* write_float(char* p, float v);
+/// Writes the text of append_double at `p` (room for kMaxRealChars) and returns its end.
+char* write_double(char* p, double v);
 
 /// Appends the shortest decimal text that reads back as exactly `v`, or "null" when `v` is not
 /// finite; negative zero is "-0.0" so that a reader keeps its sign.
