@@ -312,10 +312,10 @@ Map_Csv_Data Map_Csv_Manager::Get_Map_Csv_Datas(int mode_, int stage_numb_, int 
       // service the count and the level are unknown and the first opponent at level 0 is taken.
       const DataBaseScript* rules = DataBaseScript::instance.get();
       const int opponents = rules ? rules->Get_Max_Stage_Dungeon(kArenaMode) : 1;
-      const int key = engine().random().range(1, opponents + 1);
+      const int key = eng::random().range(1, opponents + 1);
       const int level = rules ? rules->Get_Arena_Level_by_AP(arena_points()) : 0;
       const RefStage11& row = tables().refStage11.at(key);
-      const int material = engine().random().range(kArenaMaterialFirst, kArenaMaterialLast + 1);
+      const int material = eng::random().range(kArenaMaterialFirst, kArenaMaterialLast + 1);
       fill_arena(v, row, level, material);
       break;
     }
