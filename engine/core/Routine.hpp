@@ -72,6 +72,9 @@ struct NextFrame {};
 /// Wait for the end of this frame (after the per-frame and late-frame work).
 struct EndOfFrame {};
 /// Wait until a predicate holds; checked once per frame in the routine phase.
+/// GCC 12 can free what a lambda temporary captures inside a co_await expression (a captured
+/// shared_ptr was seen freed early): await an operation itself (`co_await *op`) where there is one,
+/// and otherwise build the Until into a named local first.
 struct Until { std::function<bool()> pred; };
 
 inline Seconds seconds(float s) { return {s}; }
