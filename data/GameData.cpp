@@ -1,14 +1,6 @@
 #include "data/GameData.hpp"
 
-#include <type_traits>
-
 namespace rvd {
-namespace {
-template <class T>
-inline constexpr bool kIsArray = false;
-template <class T>
-inline constexpr bool kIsArray<std::vector<T>> = true;
-}  // namespace
 
 GameData::GameData() = default;
 GameData::~GameData() = default;
@@ -36,7 +28,7 @@ std::string first_difference(const GameData& a, const GameData& b) {
         [&](auto member) -> std::string {
           const auto& x = a.*member;
           const auto& y = b.*member;
-          if constexpr (kIsArray<std::remove_cvref_t<decltype(x)>>) {
+          if constexpr (kIsRecordArray<decltype(x)>) {
             if (x.size() != y.size()) return std::string(f.name) + ".size";
             for (std::size_t i = 0; i < x.size(); ++i) {
               if (!(x[i] == y[i])) return std::string(f.name) + "[" + std::to_string(i) + "]";

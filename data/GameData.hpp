@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -52,5 +53,17 @@ struct GameDataField {
 
 /// Every field in declaration order (281 entries).
 const std::vector<GameDataField>& game_data_fields();
+
+namespace game_data_detail {
+template <class T>
+inline constexpr bool array = false;
+template <class T>
+inline constexpr bool array<std::vector<T>> = true;
+}  // namespace game_data_detail
+
+/// Whether a field's type (const and references ignored) is one of the record's array fields,
+/// for code that visits `GameDataField::member`.
+template <class T>
+inline constexpr bool kIsRecordArray = game_data_detail::array<std::remove_cvref_t<T>>;
 
 }  // namespace rvd

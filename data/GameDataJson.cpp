@@ -19,11 +19,6 @@ namespace {
 /// A new record's text is close to 180 KB; reserving it once keeps the writer from regrowing.
 constexpr std::size_t kTypicalTextBytes = 192 * 1024;
 
-template <class T>
-inline constexpr bool kIsArray = false;
-template <class T>
-inline constexpr bool kIsArray<std::vector<T>> = true;
-
 // ---- Writer ----
 
 void append_escaped(std::string& out, std::string_view s) {
@@ -294,7 +289,7 @@ class RecordReader {
     in_array_ = true;
     std::visit(
         [&](auto m) {
-          if constexpr (kIsArray<std::remove_cvref_t<decltype(record_.*m)>>) (record_.*m).clear();
+          if constexpr (kIsRecordArray<decltype(record_.*m)>) (record_.*m).clear();
         },
         field_->member);
     return true;
@@ -304,7 +299,7 @@ class RecordReader {
     std::visit(
         [&](auto m) {
           auto& target = record_.*m;
-          if constexpr (kIsArray<std::remove_cvref_t<decltype(target)>>) {
+          if constexpr (kIsRecordArray<decltype(target)>) {
             // Older or damaged records may hold shorter arrays; every reader indexes up to the
             // constructor length, so pad with zeros rather than leave a short array behind.
             if (target.size() < field_->length) target.resize(field_->length);
@@ -347,7 +342,7 @@ class RecordReader {
           auto& target = record_.*m;
           using M = std::remove_cvref_t<decltype(target)>;
           bool keep = false;
-          if constexpr (kIsArray<M>) {
+          if constexpr (kIsRecordArray<M>) {
             using E = typename M::value_type;
             auto r = convert<E>(v, keep, why);
             if (!r) return false;
@@ -405,7 +400,7 @@ std::string to_json_text(const GameData& record) {
     std::visit(
         [&](auto m) {
           const auto& v = record.*m;
-          if constexpr (kIsArray<std::remove_cvref_t<decltype(v)>>)
+          if constexpr (kIsRecordArray<decltype(v)>)
             append_array(out, v);
           else
             append_value(out, v);

@@ -12,11 +12,6 @@
 namespace rvd {
 namespace {
 
-template <class T>
-inline constexpr bool kIsArray = false;
-template <class T>
-inline constexpr bool kIsArray<std::vector<T>> = true;
-
 /// A record in which every field, and every array element, holds a value of its own that differs
 /// from the constructor's, so a writer or reader that swaps, drops or truncates anything shows.
 GameData busy_record() {
@@ -42,7 +37,7 @@ GameData busy_record() {
     std::visit(
         [&](auto m) {
           auto& field = g.*m;
-          if constexpr (kIsArray<std::remove_cvref_t<decltype(field)>>) {
+          if constexpr (kIsRecordArray<decltype(field)>) {
             for (std::size_t i = 0; i < field.size(); ++i) {
               typename std::remove_cvref_t<decltype(field)>::value_type e{};
               value(e);
