@@ -1,9 +1,11 @@
 // rividudo play: plays from the first scene with the shipped content on a profile, printing every
 // scene change ("scene: <name>") and every error line of the debug log, until its limit (frames or
 // game seconds) or until the game quits.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -30,10 +32,14 @@ struct PlayOptions {
   std::optional<double> seconds;
 };
 
+constexpr const char* kOptions[] = {"--profile", "--assets", "--seed", "--dt", "--frames", "--seconds"};
+
 /// Parses the options; returns an empty text on success, else what is wrong.
 std::string parse(const Args& args, PlayOptions& o) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& opt = args[i];
+    if (std::find(std::begin(kOptions), std::end(kOptions), opt) == std::end(kOptions))
+      return "unknown option " + opt;
     if (i + 1 >= args.size()) return "option " + opt + " needs a value";
     const std::string& val = args[++i];
     if (opt == "--profile") {
@@ -48,7 +54,9 @@ std::string parse(const Args& args, PlayOptions& o) {
       o.boot.seed = s;
     } else if (opt == "--dt") {
       double d = 0;
-      if (!parse_double(val, d) || d <= 0.0 || d > 1.0) return "--dt needs seconds above 0 and at most 1, not '" + val + "'";
+      // The frame runs on a float: a step that rounds to zero there would never reach --seconds.
+      if (!parse_double(val, d) || static_cast<float>(d) <= 0.0f || d > 1.0)
+        return "--dt needs seconds above 0 and at most 1, not '" + val + "'";
       o.dt = d;
     } else if (opt == "--frames") {
       std::uint64_t n = 0;
@@ -56,10 +64,9 @@ std::string parse(const Args& args, PlayOptions& o) {
       o.frames = n;
     } else if (opt == "--seconds") {
       double s = 0;
-      if (!parse_double(val, s) || s < 0.0) return "--seconds needs game seconds of 0 or more, not '" + val + "'";
+      if (!parse_double(val, s) || s < 0.0)
+        return "--seconds needs game seconds of 0 or more, not '" + val + "'";
       o.seconds = s;
-    } else {
-      return "unknown option " + opt;
     }
   }
   if (o.frames && o.seconds) return "give --frames or --seconds, not both";
