@@ -8,8 +8,9 @@ namespace rvd {
 
 /// The record's stored text: one compact JSON object, one member per field in declaration order.
 /// int32 and bool as JSON numbers and literals; float and double as their shortest exact decimal
-/// with a point ("null" when not finite); the two int64 fields bare when a double can carry them,
-/// else as quoted decimals; texts escaped, "null" when absent, invalid UTF-8 replaced by U+FFFD.
+/// ("600", "0.35", "-0.0"; "null" when not finite); the two int64 fields bare when a double can
+/// carry them, else as quoted decimals; texts escaped, "null" when absent, invalid UTF-8 replaced
+/// by U+FFFD.
 std::string to_json_text(const GameData& record);
 
 /// Reads a stored text into a new record: constructor values first, then every member present

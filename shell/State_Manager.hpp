@@ -16,7 +16,8 @@ class State_Manager : public eng::Component {
 
   /// The global input gate: popups clear it while open; button handlers do nothing while false.
   bool UI_ACTIVE = true;
-  /// Set by the record owner at the end of its start-up, whatever the load gave.
+  /// Set by the record owner at the end of its start-up, with a loaded, a new or no record; not
+  /// when the stored record does not decode.
   bool ON_DataManager = false;
   /// Set by the countdown component when created; saves then copy its timers into the record.
   bool ON_DataStreamManager = false;
