@@ -54,8 +54,16 @@ int cmd_record(const Args& args) {
       return usage_error(kUsage, "--profile needs a directory");
     boot.profile = args[++i];
   }
-  const std::filesystem::path profile = boot.profile.empty() ? default_profile_dir() : boot.profile;
-  if (!std::filesystem::exists(prefs_file(profile))) {  // never create a profile just to look at it
+  std::filesystem::path profile;
+  bool stored = false;
+  try {  // a path the system cannot look at (too long, not allowed) is a failure, not a crash
+    profile = boot.profile.empty() ? default_profile_dir() : boot.profile;
+    stored = std::filesystem::exists(prefs_file(profile));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "rividudo: %s\n", e.what());
+    return 1;
+  }
+  if (!stored) {  // never create a profile just to look at it
     std::fprintf(stderr, "rividudo: no save record in %s\n", profile.string().c_str());
     return 1;
   }
