@@ -170,6 +170,13 @@ class Engine {
   /// may have been destroyed, disabled or hidden by earlier work in the same phase.
   template <class T>
   const std::vector<T*>& live_components();
+  /// The first living, enabled component of type T on an active object that `pick` accepts, in
+  /// creation order; nullptr when none. Reads the cached list of live_components while it is up to
+  /// date, and scans every component only while it is not (membership changed earlier in the walk
+  /// running now, or a scene or template is being built), so a caller in the middle of a frame
+  /// sees what changed before it.
+  template <class T, class Pick>
+  T* first_live(Pick&& pick);
   Scheduler& scheduler() { return scheduler_; }
 
  private:
@@ -201,6 +208,15 @@ class Engine {
     ~Walk() { --e_.walking_; }
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
+    Engine& e_;
+  };
+
+  /// Marks a scene or template build: its objects are held asleep, outside the cached lists.
+  struct Build {
+    explicit Build(Engine& e) : e_(e) { ++e_.building_; }
+    ~Build() { --e_.building_; }
+    Build(const Build&) = delete;
+    Build& operator=(const Build&) = delete;
     Engine& e_;
   };
 
@@ -284,6 +300,7 @@ class Engine {
   std::uint64_t membership_version_ = 0;
   std::uint64_t lists_version_ = 0;  ///< membership_version_ when the lists were built.
   int walking_ = 0;
+  int building_ = 0;  ///< Scene or template builds under way.
 
   std::vector<Delayed> delayed_;
   std::vector<std::function<void()>> posted_;
@@ -303,6 +320,20 @@ const std::vector<T*>& Engine::live_components() {
   auto list = std::make_unique<TypedList<T>>();
   list->type = &typeid(T);
   return static_cast<TypedList<T>&>(add_typed_list(std::move(list))).items;
+}
+
+template <class T, class Pick>
+T* Engine::first_live(Pick&& pick) {
+  const auto live = [](const T* c) { return c->alive() && c->enabled() && c->object().active_in_tree(); };
+  const std::vector<T*>& cached = live_components<T>();
+  if (!lists_dirty_ && building_ == 0) {
+    for (T* c : cached)
+      if (live(c) && pick(*c)) return c;
+    return nullptr;
+  }
+  for (Component* c : components_)
+    if (auto* t = dynamic_cast<T*>(c); t && live(t) && pick(*t)) return t;
+  return nullptr;
 }
 
 /// The engine of this thread; throws std::logic_error when there is none.

@@ -257,6 +257,7 @@ Obj Engine::spawn_impl(TemplateRef t, bool world, Vec3 pos, Quat rot, Obj parent
     return {};
   }
   SceneBuilder b(*this);
+  const Build building(*this);
   Obj root;
   const bool ok = guard(nullptr, "template '" + t->name + "' build", [&] { root = t->build(b); });
   if (!ok || !root) {

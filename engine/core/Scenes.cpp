@@ -47,6 +47,7 @@ void Scenes::run(const std::string& name) {
   active_ = name;
   ++loads_;
   SceneBuilder b(e_);
+  const Engine::Build building(e_);
   e_.guard(nullptr, "scene '" + name + "' build", [&] { build(b); });
   e_.wake(b.objects());
 }

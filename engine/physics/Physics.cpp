@@ -22,12 +22,9 @@ bool reachable(const Collider* c) { return c && c->alive() && c->object().active
 }  // namespace
 
 Collider* Physics::point_query(Vec2 world, Dim d) const {
-  // The full component list, not the step's cached one: a tap handled in the middle of a frame sees
-  // colliders switched on earlier in that frame.
-  for (Component* c : e_.components())
-    if (auto* col = dynamic_cast<Collider*>(c); col && takes_part(col) && col->dim == d && col->contains(world))
-      return col;
-  return nullptr;
+  // first_live, not the step's snapshot: a tap handled in the middle of a frame sees colliders
+  // switched on earlier in that frame.
+  return e_.first_live<Collider>([&](const Collider& col) { return col.dim == d && col.contains(world); });
 }
 
 void Physics::drop_contacts(const Collider& c) {

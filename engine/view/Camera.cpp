@@ -7,10 +7,7 @@ namespace {
 
 Camera* first_camera(bool Camera::*flag) {
   if (!has_current()) return nullptr;
-  for (Component* c : current().components())
-    if (auto* cam = dynamic_cast<Camera*>(c))
-      if (cam->alive() && cam->enabled() && cam->object().active_in_tree() && cam->*flag) return cam;
-  return nullptr;
+  return current().first_live<Camera>([flag](const Camera& cam) { return cam.*flag; });
 }
 
 }  // namespace

@@ -56,6 +56,44 @@ TEST(Camera, MainAndUiCamerasAreTheFirstEnabledOnActiveObjects) {
   EXPECT_EQ(e.ui().current_camera(), &ui);
 }
 
+/// In its frame hook: switches `target` on, then notes the main camera it finds.
+class SwitchOnAndLook : public eng::Component {
+ public:
+  Camera* target = nullptr;
+  Camera* seen = nullptr;
+  void on_frame() override {
+    target->set_enabled(true);
+    seen = eng::main_camera();
+  }
+};
+
+TEST(Camera, AFrameSeesCamerasSwitchedOnEarlierInIt) {
+  eng::Engine e(eng::testing::config());
+  auto& cam = e.create_object("cam")->add<Camera>();
+  cam.is_main = true;
+  cam.set_enabled(false);
+  auto& look = e.create_object("look")->add<SwitchOnAndLook>();
+  look.target = &cam;
+  EXPECT_EQ(eng::main_camera(), nullptr);
+  e.step(1.0f / 64);  // its component starts and its hook runs in this frame
+  EXPECT_EQ(look.seen, &cam);
+}
+
+TEST(Camera, ASceneBeingBuiltSeesItsOwnCamera) {
+  eng::Engine e(eng::testing::config());
+  Camera* made = nullptr;
+  Camera* seen = nullptr;
+  e.scenes().define("View", [&](eng::SceneBuilder& b) {
+    made = &b.add<Camera>(b.object("cam"));
+    made->is_main = true;
+    seen = eng::main_camera();
+  });
+  e.scenes().load_now("View");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(seen, made);
+  EXPECT_EQ(eng::main_camera(), made);
+}
+
 TEST(Camera, TapThroughTheMainCameraFindsTheColliderUnderIt) {
   eng::Engine e(eng::testing::config());  // 1080 × 1920
   eng::Obj cam_obj = e.create_object("cam");

@@ -273,6 +273,28 @@ TEST(Physics, PointQueryFindsTheLowestIdUnderThePoint) {
   EXPECT_EQ(e.physics().point_query({2, 1})->object().name(), "coin") << "the older collider wins";
 }
 
+/// In its frame hook: switches `target` on, then notes the collider under the origin.
+class SwitchOnAndTap : public eng::Component {
+ public:
+  eng::Collider* target = nullptr;
+  eng::Collider* hit = nullptr;
+  void on_frame() override {
+    target->set_enabled(true);
+    hit = engine().physics().point_query({0, 0});
+  }
+};
+
+TEST(Physics, ATapInMidFrameSeesCollidersSwitchedOnEarlierInIt) {
+  eng::Engine e(eng::testing::config());
+  auto& col = e.create_object("chest")->add<CircleCollider>();
+  col.set_enabled(false);
+  auto& tap = e.create_object("tap")->add<SwitchOnAndTap>();
+  tap.target = &col;
+  EXPECT_EQ(e.physics().point_query({0, 0}), nullptr);
+  e.step(kDt);  // its component starts and its hook runs in this frame
+  EXPECT_EQ(tap.hit, &col);
+}
+
 TEST(Body2D, ForcesImpulsesGravityAndBodyTypes) {
   // One frame of 0.02 s game time is exactly one fixed step.
   constexpr float kStep = 0.02f;
