@@ -1,5 +1,7 @@
 #include "data/Localised_Label.hpp"
 
+#include <utility>
+
 #include "data/DataTableManager.hpp"
 #include "data/FontManager.hpp"
 #include "data/SettingsKeys.hpp"
@@ -29,6 +31,13 @@ void Localised_Label::apply_font(eng::ui::Label& label, int index) {
   const FontManager* fonts = FontManager::Instance.get();
   if (!fonts || index < 0 || static_cast<std::size_t>(index) >= fonts->Font_UI.size()) return;
   label.font = fonts->Font_UI[static_cast<std::size_t>(index)];
+}
+
+void Localised_Label::show(std::string shown) const {
+  eng::ui::Label* l = label();
+  if (!l) return;
+  apply_font(*l, language());
+  l->text = std::move(shown);
 }
 
 std::string Localised_Label::text(int id) {

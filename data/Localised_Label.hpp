@@ -29,6 +29,9 @@ class Localised_Label : public eng::Component {
   static int language();
   /// Puts entry `index` of `FontManager::Font_UI` on `label`; nothing for an index it lacks.
   static void apply_font(eng::ui::Label& label, int index);
+  /// Writes `shown` on this object's label in the current language's own font (entry `language()`
+  /// of `FontManager::Font_UI`); nothing without a label.
+  void show(std::string shown) const;
   /// UI text `id` in the current language; empty without a table owner.
   static std::string text(int id);
   /// Display name `id` in the current language; empty without a table owner.
