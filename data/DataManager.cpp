@@ -38,6 +38,8 @@ static_assert(pass_phrase_is_valid(kPassPhrase), "the record pass phrase must be
 constexpr std::size_t kUserIdLength = 12;
 /// Hit-point fraction for automatic potions on a new game.
 constexpr float kNewGamePotionFloat = 0.35f;
+/// The shop packs that can be bought once a day; the daily reset clears their counters.
+constexpr int kDailyShopPacks[] = {3, 5, 6, 12, 15, 8};
 /// Debug buttons: "Delete" 100 x 50 at half the screen width, "Save" 100 x 100 at the corner.
 constexpr float kDebugButtonWidth = 100, kDeleteButtonHeight = 50, kSaveButtonHeight = 100;
 
@@ -266,7 +268,7 @@ void DataManager::Reset_All_Daily_Quest() {
       g.Quest_Daily_Value[i] = 0;
       if (i < g.Quest_Daily_End.size()) g.Quest_Daily_End[i] = false;
     }
-    for (int i : {3, 5, 6, 12, 15, 8}) g.INAPP[i] = 0;  // the daily shop packs
+    for (int i : kDailyShopPacks) g.INAPP[i] = 0;
     std::fill(g.TICKET_DAILY_USED.begin(), g.TICKET_DAILY_USED.end(), 0);
     std::fill(g.TICKET_DAILY_BUYED.begin(), g.TICKET_DAILY_BUYED.end(), 0);
     std::fill(g.Oneday_Shop_Buyed.begin(), g.Oneday_Shop_Buyed.end(), false);
