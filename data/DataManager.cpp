@@ -141,6 +141,7 @@ DataManager::GameData DataManager::read_stored_record() {
 }
 
 void DataManager::keep_backup(const std::string& raw) {
+  if (raw.empty()) return;  // an entry with no text holds nothing of the player's to keep
   eng::Prefs& prefs = eng::prefs();
   int slot = kBackupSlots;  // when every slot is taken, the last one keeps the newest
   for (int i = 1; i <= kBackupSlots; ++i) {

@@ -69,6 +69,8 @@ class DataManager : public Singleton<DataManager> {
   /// The save everyone uses: copies the running countdowns into the record first, then stores it.
   void SaveData();
   /// Replaces the record by the stored one; without one logs "NotFound : gameData Key" and keeps it.
+  /// A stored record that does not decode is copied to a backup entry and its error is thrown; the
+  /// record in memory stays.
   void LoadData();
   /// Uploads the encrypted record to the cloud saved game: stores "SAVE_INDEX" = `index_` (1 from
   /// the options button, 0 for quiet uploads); does nothing more when not signed in; opens the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <stdexcept>
 #include <string>
 
 #include "data/DataStreamManager.hpp"
@@ -436,6 +437,27 @@ TEST_F(Owner, UndecodableRecordIsKeptBeforeAnythingSavesOverIt) {
   launch();
   EXPECT_EQ(settings::gameData_backup_1.get(), broken);
   EXPECT_EQ(settings::gameData_backup_2.get(), "not Base64 at all");
+}
+
+TEST_F(Owner, LoadingAnUndecodableRecordThrowsAndKeepsTheRecordInUse) {
+  DataManager& owner = launch();
+  owner.gameData.gold = 55;
+  const GameData before = owner.gameData;
+  PlayerPrefsPro2::SetString("gameData", "AAAAAAAAAAAA");
+  EXPECT_THROW(owner.LoadData(), std::runtime_error);
+  EXPECT_EQ(first_difference(owner.gameData, before), "");
+  EXPECT_EQ(settings::gameData_backup_1.get(), "AAAAAAAAAAAA");
+}
+
+TEST_F(Owner, AnEmptyStoredEntryIsAnErrorWithNothingToKeep) {
+  launch();
+  PlayerPrefsPro2::SetString("gameData", "");
+  ASSERT_TRUE(PlayerPrefsPro2::HasKey("gameData"));
+  engine_.log().clear();
+  launch();
+  EXPECT_FALSE(State_Manager::instance->ON_DataManager);
+  EXPECT_EQ(engine_.log().count(eng::Level::Error), 1u);
+  EXPECT_FALSE(engine_.log().contains("kept in"));
 }
 
 TEST_F(Owner, DebugButtonsOnlyInTestMode) {
