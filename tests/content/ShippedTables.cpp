@@ -37,6 +37,14 @@ TableText read_table(const std::filesystem::path& path) {
   return t;
 }
 
+// The number at the start of `cell`; 0 when there is none.
+template <class T>
+T parse(const std::string& cell) {
+  T v = 0;
+  std::from_chars(cell.data(), cell.data() + cell.size(), v);
+  return v;
+}
+
 }  // namespace
 
 int TableText::col(const std::string& name) const {
@@ -46,23 +54,9 @@ int TableText::col(const std::string& name) const {
   return -1;
 }
 
-int TableText::num(std::size_t r, const std::string& name) const {
-  const int c = col(name);
-  if (c < 0 || r >= rows.size() || static_cast<std::size_t>(c) >= rows[r].size()) return 0;
-  const std::string& cell = rows[r][static_cast<std::size_t>(c)];
-  int v = 0;
-  std::from_chars(cell.data(), cell.data() + cell.size(), v);
-  return v;
-}
+int TableText::num(std::size_t r, const std::string& name) const { return parse<int>(text(r, name)); }
 
-float TableText::real(std::size_t r, const std::string& name) const {
-  const int c = col(name);
-  if (c < 0 || r >= rows.size() || static_cast<std::size_t>(c) >= rows[r].size()) return 0;
-  const std::string& cell = rows[r][static_cast<std::size_t>(c)];
-  float v = 0;
-  std::from_chars(cell.data(), cell.data() + cell.size(), v);
-  return v;
-}
+float TableText::real(std::size_t r, const std::string& name) const { return parse<float>(text(r, name)); }
 
 const std::string& TableText::text(std::size_t r, const std::string& name) const {
   static const std::string kEmpty;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,17 @@ struct LabelCase {
   std::string text, font;
 };
 
+/// Each case in a world of its own: the label shows the case's text in the case's font.
+void ExpectLabels(std::span<const LabelCase> cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LabelWorld w(c.language);
+    const eng::ui::Label& label = w.Label(c.add);
+    EXPECT_EQ(label.text, c.text);
+    EXPECT_EQ(label.font, c.font);
+  }
+}
+
 TEST(Localised_Label, TextLabelsShowTheirTextsInTheLanguageFont) {
   const LabelCase cases[] = {
       {"a UI text", 2, [](eng::SceneBuilder& b, eng::Obj o) { b.add<Language_Set_Csv>(o).CSVNUM = 1; },
@@ -142,13 +154,7 @@ TEST(Localised_Label, TextLabelsShowTheirTextsInTheLanguageFont) {
       {"a language outside 0 to 9 gives empty texts and keeps the font", 12,
        [](eng::SceneBuilder& b, eng::Obj o) { b.add<Language_Set_Csv>(o).CSVNUM = 1; }, "", kOwnFont},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    LabelWorld w(c.language);
-    const eng::ui::Label& label = w.Label(c.add);
-    EXPECT_EQ(label.text, c.text);
-    EXPECT_EQ(label.font, c.font);
-  }
+  ExpectLabels(cases);
 }
 
 /// A `Language_Set` with English "Eng", Japanese `jap`, Korean empty and `justfont`.
@@ -182,13 +188,7 @@ TEST(Localised_Label, EditorTextsFallBackToEnglishAndTakeTheMappedFont) {
       {"the font label: another language keeps the font", -1,
        [](eng::SceneBuilder& b, eng::Obj o) { b.add<Language_Font>(o); }, "unchanged", kOwnFont},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    LabelWorld w(c.language);
-    const eng::ui::Label& label = w.Label(c.add);
-    EXPECT_EQ(label.text, c.text);
-    EXPECT_EQ(label.font, c.font);
-  }
+  ExpectLabels(cases);
 }
 
 TEST(Localised_Label, EditorTextsAreFilledInPlace) {

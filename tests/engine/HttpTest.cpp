@@ -165,18 +165,36 @@ TEST_F(LoopbackServer, SeveralRequestsRunSideBySide) {
   EXPECT_EQ(c->result().body, "hello rividudo");
 }
 
+// A TCP socket bound to a free port of 127.0.0.1, closed when it goes. A listening one is a server
+// that never answers: the kernel makes the connection, and no reply ever comes.
+class LoopbackSocket {
+ public:
+  explicit LoopbackSocket(bool listening) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof(a)) != 0) return;
+    if (listening && ::listen(fd_, 4) != 0) return;
+    socklen_t len = sizeof(a);
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+  }
+  ~LoopbackSocket() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  LoopbackSocket(const LoopbackSocket&) = delete;
+  LoopbackSocket& operator=(const LoopbackSocket&) = delete;
+  /// The bound port; 0 when binding or listening failed.
+  int port() const { return port_; }
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+ private:
+  int fd_;
+  int port_ = 0;
+};
+
 // A port nobody listens on: bind one, then close it again.
-int closed_port() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
-  socklen_t len = sizeof(a);
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  ::close(fd);
-  return ntohs(a.sin_port);
-}
+int closed_port() { return LoopbackSocket(false).port(); }
 
 TEST(CurlHttp, RefusedPortEndsAsNetworkError) {
   CurlHttp http;
@@ -199,20 +217,12 @@ TEST(CurlHttp, OnlyWebAddressesAreFetched) {
 }
 
 TEST(CurlHttp, ServerThatNeverAnswersEndsByTheTimeOutWhileFramesGoOn) {
-  // A socket that listens but never accepts: the connection is made by the kernel, no reply ever comes.
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
-  ASSERT_EQ(::listen(fd, 4), 0);
-  socklen_t len = sizeof(a);
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  const LoopbackSocket silent(true);
+  ASSERT_NE(silent.port(), 0);
 
   CurlHttp http(CurlHttp::Settings{.connect_timeout_ms = 500, .total_timeout_ms = 1000});
-  auto op = http.get("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/never");
+  auto op = http.get(silent.url("/never"));
   const int polls = poll_until_done(http, *op);
-  ::close(fd);
   ASSERT_TRUE(op->done());
   EXPECT_TRUE(op->result().network_error);
   EXPECT_FALSE(op->result().error.empty());
@@ -221,22 +231,15 @@ TEST(CurlHttp, ServerThatNeverAnswersEndsByTheTimeOutWhileFramesGoOn) {
 }
 
 TEST(CurlHttp, NeverAnsweringServerEndsTheAwaitingRoutineWhileTheGameRuns) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
-  ASSERT_EQ(::listen(fd, 4), 0);
-  socklen_t len = sizeof(a);
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  const LoopbackSocket silent(true);
+  ASSERT_NE(silent.port(), 0);
 
   eng::Config cfg = eng::testing::config();
   cfg.http = std::make_unique<CurlHttp>(CurlHttp::Settings{.connect_timeout_ms = 500, .total_timeout_ms = 1000});
   eng::Engine e(std::move(cfg));
   auto& f = e.create_object("fetcher")->add<Fetcher>();
-  f.fetch("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/never");
+  f.fetch(silent.url("/never"));
   run_until_fetched(e, f);
-  ::close(fd);
   ASSERT_NE(f.finished_frame, 0u) << "the time-out ended the request";
   EXPECT_TRUE(f.network_error);
   EXPECT_GT(f.frames, 10) << "the game's frames went on while the request waited";

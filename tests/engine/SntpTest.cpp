@@ -121,6 +121,14 @@ void poll_until_done(UdpSntp& sntp, const eng::net::SntpOp& op) {
   }
 }
 
+// Polls fifty times a millisecond apart, long enough for a reply on loopback to be read.
+void poll_for_a_while(UdpSntp& sntp) {
+  for (int i = 0; i < 50; ++i) {
+    sntp.poll();
+    ::usleep(1000);
+  }
+}
+
 TEST(UdpSntp, GoodReplyGivesTheServersTime) {
   ManualClock clock;
   UdpSntp sntp(clock.fn());
@@ -163,10 +171,7 @@ TEST(UdpSntp, ShortReplyIsIgnoredAndALaterGoodOneAccepted) {
   auto op = sntp.query("127.0.0.1", server.port(), 3000);
   ASSERT_EQ(server.receive().size(), 48u);
   server.answer(reply_with(86400, 0, 20));
-  for (int i = 0; i < 50; ++i) {
-    sntp.poll();
-    ::usleep(1000);
-  }
+  poll_for_a_while(sntp);
   EXPECT_FALSE(op->done()) << "a reply shorter than 48 bytes counts as no reply";
   server.answer(reply_with(172800, 0));
   poll_until_done(sntp, *op);
@@ -181,10 +186,7 @@ TEST(UdpSntp, ShortReplyAloneEndsAsTimeOut) {
   auto op = sntp.query("127.0.0.1", server.port(), 500);
   ASSERT_EQ(server.receive().size(), 48u);
   server.answer(reply_with(86400, 0, 47));
-  for (int i = 0; i < 50; ++i) {
-    sntp.poll();
-    ::usleep(1000);
-  }
+  poll_for_a_while(sntp);
   EXPECT_FALSE(op->done());
   clock.now += 0.5;
   sntp.poll();
