@@ -3,7 +3,9 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <stdexcept>
 #include <system_error>
 
@@ -31,7 +33,8 @@ std::filesystem::path default_profile_dir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "rividudo";
   const char* home = std::getenv("HOME");
-  const std::filesystem::path base = home && *home ? std::filesystem::path(home) : std::filesystem::current_path();
+  const std::filesystem::path base =
+      home && *home ? std::filesystem::path(home) : std::filesystem::current_path();
   return base / ".local" / "share" / "rividudo";
 }
 
@@ -41,15 +44,26 @@ eng::Config make_config(const BootOptions& opts) {
   const std::filesystem::path profile = opts.profile.empty() ? default_profile_dir() : opts.profile;
   std::error_code ec;
   std::filesystem::create_directories(profile, ec);
-  if (ec) throw std::runtime_error("cannot create profile directory " + profile.string() + ": " + ec.message());
+  if (ec)
+    throw std::runtime_error("cannot create profile directory " + profile.string() + ": " + ec.message());
   eng::Config c;
   c.prefs = eng::Prefs::sqlite(prefs_file(profile));
   c.clock = std::make_unique<eng::SystemClock>();
   c.sntp = std::make_unique<eng::net::UdpSntp>();
-  c.seed = opts.seed ? *opts.seed
-                     : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  c.seed = opts.seed
+               ? *opts.seed
+               : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   c.assets_dir = opts.assets.empty() ? std::filesystem::path(RVD_SOURCE_DIR) / "assets" : opts.assets;
   return c;
+}
+
+std::unique_ptr<eng::Engine> start_engine(const BootOptions& opts) {
+  try {
+    return std::make_unique<eng::Engine>(make_config(opts));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "rividudo: %s\n", e.what());
+    return nullptr;
+  }
 }
 
 bool parse_u64(std::string_view text, std::uint64_t& out) { return parse_whole(text, out); }

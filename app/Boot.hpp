@@ -3,19 +3,21 @@
 // SQLite preference store, the seed, the assets directory, and parsing of option values.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Config.hpp"
+#include "engine/core/Engine.hpp"
 
 namespace rvd::app {
 
 /// Profile and content choices shared by the commands.
 struct BootOptions {
-  std::filesystem::path profile;           ///< Empty: default_profile_dir().
-  std::optional<std::uint64_t> seed;       ///< Empty: from the device clock.
-  std::filesystem::path assets;            ///< Empty: the repository's assets/.
+  std::filesystem::path profile;      ///< Empty: default_profile_dir().
+  std::optional<std::uint64_t> seed;  ///< Empty: from the device clock.
+  std::filesystem::path assets;       ///< Empty: the repository's assets/.
 };
 
 /// $XDG_DATA_HOME/rividudo, else ~/.local/share/rividudo.
@@ -23,6 +25,9 @@ std::filesystem::path default_profile_dir();
 /// An engine configuration on the profile's SQLite prefs (directory created if missing), the real
 /// clock and the seed; throws std::runtime_error when the profile cannot be opened.
 eng::Config make_config(const BootOptions& opts);
+/// An engine on make_config(opts); when that fails, prints "rividudo: <why>" to stderr and
+/// returns nothing (the command then exits with 1).
+std::unique_ptr<eng::Engine> start_engine(const BootOptions& opts);
 /// The preference file inside a profile directory.
 std::filesystem::path prefs_file(const std::filesystem::path& profile);
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <exception>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -79,13 +79,8 @@ int cmd_play(const Args& args) {
   PlayOptions o;
   if (const std::string problem = parse(args, o); !problem.empty()) return usage_error(kUsage, problem);
 
-  std::optional<eng::Engine> engine;
-  try {
-    engine.emplace(make_config(o.boot));
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "rividudo: %s\n", e.what());
-    return 1;
-  }
+  const std::unique_ptr<eng::Engine> engine = start_engine(o.boot);
+  if (!engine) return 1;
   eng::Engine& e = *engine;
   SceneRegistry::define_all(e.scenes());
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <optional>
+#include <memory>
 
 #include "app/Boot.hpp"
 #include "app/Commands.hpp"
@@ -69,13 +69,8 @@ int cmd_record(const Args& args) {
   }
   boot.profile = profile;
 
-  std::optional<eng::Engine> engine;
-  try {
-    engine.emplace(make_config(boot));
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "rividudo: %s\n", e.what());
-    return 1;
-  }
+  const std::unique_ptr<eng::Engine> engine = start_engine(boot);
+  if (!engine) return 1;
   DataManager::Init_Store();
   if (!PlayerPrefsPro2::HasKey(DataManager::kRecordKey)) {
     std::fprintf(stderr, "rividudo: no save record in %s\n", profile.string().c_str());
