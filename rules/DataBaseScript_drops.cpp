@@ -1,16 +1,73 @@
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
+#include "data/DataTableManager.hpp"
+#include "engine/core/Engine.hpp"
+#include "rules/ChanceRoll.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/DataBaseScript_QEL.hpp"
+#include "rules/Numbers.hpp"
 
-// Battle drops and the rules of the dungeon modes.
+// Battle drops, searching and taming, and the rules of the dungeon modes. Everything here rolls
+// and returns; the battle grants.
 
 namespace rvd {
 namespace {
 
 /// Stage count answered for a mode the game does not have.
 constexpr int kStagesOfUnknownMode = 10;
+
+// ---- mode rules ----
+constexpr int kArenaPointsWin = 10;
+constexpr int kArenaPointsLoss = 5;
+constexpr int kArenaHonorWin = 5;
+constexpr int kArenaHonorLoss = 3;
+constexpr int kTimeStarSeconds = 180;
+constexpr int kRepeatRuns = 30;
+// Sweep gold of mode 3: a third of the best run's damage, held between 1000 and a random
+// 90000..99999, plus five random amounts of 200..399.
+constexpr int kSweepDamageShare = 3;
+constexpr int kSweepLeast = 1000;
+constexpr int kSweepCapFrom = 100000;
+constexpr int kSweepCapLow = 90000;
+constexpr int kSweepCapHigh = 100000;  // excluded
+constexpr int kSweepExtraDraws = 5;
+constexpr int kSweepExtraLow = 200;
+constexpr int kSweepExtraHigh = 400;  // excluded
+constexpr std::array<int, 4> kAutoPotions{0, 1, 4, 5};
+
+// ---- searching and taming ----
+constexpr float kSearchOwnMonster = 10.0f;
+constexpr float kSearchRandomMonster = 75.0f;
+constexpr std::array<ChanceBand, 2> kSearchRarities{{{0.0f, 0.1f, 5}, {0.1f, 5.0f, 4}}};
+constexpr int kSearchRarityOtherwise = 3;
+constexpr std::array<float, 7> kTamingByRarity{75, 75, 75, 40, 10, 1, 1};  // rarities 1..7
+constexpr float kEggSameElement = 100.0f;
+constexpr float kEggOtherElement = 25.0f;
+constexpr float kPercent = 0.01f;
+/// The key answered for an index below 1 or a monster without a row; the battle never asks for it.
+constexpr const char* kDefaultTamingKey = "123456";
+struct LevelRange {
+  int low;
+  int high;  ///< excluded
+};
+constexpr std::array<LevelRange, 5> kDropLevels{{{1, 6}, {3, 7}, {9, 15}, {10, 20}, {10, 20}}};  // rarities 3..7
+constexpr int kFirstLevelledMonster = 2;  // below it a monster drops at level 1
+
+// ---- drops ----
+constexpr std::array<float, 5> kSoulDropByRarity{10.0f, 3.0f, 1.0f, 0.1f, 0.01f};  // rarities 3..7
+
+const DataBaseScript_QEL* item_service() { return DataBaseScript_QEL::instance.get(); }
+
+/// The monster's rarity from the item service; 0 without one.
+int monster_rarity(int mon_index_) {
+  const DataBaseScript_QEL* qel = item_service();
+  return qel ? qel->Get_Rare_by_mon_index(mon_index_) : 0;
+}
 
 }  // namespace
 
@@ -59,6 +116,97 @@ int DataBaseScript::Get_Arena_Level_by_AP(int arena_point_) const {
     level = 10 * p;
   }
   return static_cast<int>(std::clamp<std::int64_t>(level, INT_MIN, INT_MAX));
+}
+
+int DataBaseScript::Get_Arena_Point(bool bool_win_) const { return bool_win_ ? kArenaPointsWin : kArenaPointsLoss; }
+
+int DataBaseScript::Get_Arena_Honor(bool bool_win_) const { return bool_win_ ? kArenaHonorWin : kArenaHonorLoss; }
+
+int DataBaseScript::Get_Clear_Star_by_Time() const { return kTimeStarSeconds; }
+
+int DataBaseScript::Repeat_AutoBattle_Numb() const { return kRepeatRuns; }
+
+int DataBaseScript::Get_Gold_Mimic_Damage_pass(double Dam_All) const {
+  int d = trunc_to_int(Dam_All / kSweepDamageShare);
+  if (d <= kSweepLeast) d = kSweepLeast;
+  eng::Random& rng = eng::random();
+  if (d >= kSweepCapFrom) d = rng.range(kSweepCapLow, kSweepCapHigh);
+  for (int i = 0; i < kSweepExtraDraws; ++i) d += rng.range(kSweepExtraLow, kSweepExtraHigh);
+  return d;
+}
+
+bool DataBaseScript::Check_Bool_Can_Auto_Potion(int potion_index_) const {
+  return std::find(kAutoPotions.begin(), kAutoPotions.end(), potion_index_) != kAutoPotions.end();
+}
+
+// ---- searching and taming ----
+
+float DataBaseScript::Get_Persent_Search_Monster(int /*mode_*/, int /*stage_*/, bool bool_correct_mon_) const {
+  return bool_correct_mon_ ? kSearchOwnMonster : kSearchRandomMonster;
+}
+
+int DataBaseScript::Get_Monster_Index_by_Search_Normal(int /*mode_*/, int /*stage_*/, int elemental_) const {
+  const int rare = pick_band(roll_percent(), kSearchRarities, kSearchRarityOtherwise);
+  return Get_Monster_Index_By_Rare_Elemental(rare, elemental_);
+}
+
+float DataBaseScript::Get_Persent_Taming_Monster(int mon_index_) const {
+  if (mon_index_ < 1) return 0;
+  const int rare = monster_rarity(mon_index_);
+  if (rare < 1 || rare > static_cast<int>(kTamingByRarity.size())) return 0;
+  return kTamingByRarity[static_cast<std::size_t>(rare - 1)];
+}
+
+float DataBaseScript::Get_Persent_Up_Taming_by_Eggs(int egg_ele_, int mon_ele_) const {
+  if (egg_ele_ < 1) return 0;
+  return egg_ele_ == mon_ele_ ? kEggSameElement : kEggOtherElement;
+}
+
+float DataBaseScript::Plus_Persent_Monster_Taming_Elemental_Egg(float default_item_per, int egg_ele_,
+                                                                 int mon_ele_) const {
+  if (egg_ele_ < 1) return 0;
+  return Get_Persent_Up_Taming_by_Eggs(egg_ele_, mon_ele_) * default_item_per * kPercent;
+}
+
+int DataBaseScript::Get_Drop_Monster_Level_By_Monindex(int index_) const {
+  if (index_ < kFirstLevelledMonster) return 1;
+  const int rare = monster_rarity(index_);
+  if (rare < 3 || rare > 7) return 1;
+  const LevelRange& r = kDropLevels[static_cast<std::size_t>(rare - 3)];
+  return eng::random().range(r.low, r.high);
+}
+
+std::string DataBaseScript::Check_String_Taming_Cheat(int mon_index_) const {
+  if (mon_index_ < 1) return kDefaultTamingKey;
+  const DataTableManager* t = DataTableManager::Instance.get();
+  const RefRividudo* row = t ? t->refRividudo.find(mon_index_) : nullptr;
+  if (!row) {
+    // An empty key would match the first throw; the default key keeps taming by chance.
+    if (eng::has_current()) eng::log().warning("refRividudo has no row " + int_text(mon_index_));
+    return kDefaultTamingKey;
+  }
+  return int_text(row->MM_TAM_KEY);
+}
+
+// ---- drops ----
+
+int DataBaseScript::GET_DROP_Material_Normal() const {
+  // The five crafting bases and the first stone of each upgrade family.
+  static constexpr std::array<int, 15> kNormalDrops{1, 2, 3, 4, 5, 11, 16, 21, 26, 31, 36, 41, 46, 51, 56};
+  return Random_Get_Select_One(kNormalDrops);
+}
+
+float DataBaseScript::Get_Persent_Drop_Monsoul(int mon_index_) const {
+  if (mon_index_ < 1) return 0;
+  const int rare = monster_rarity(mon_index_);
+  if (rare < 3 || rare > 7) return 0;
+  return kSoulDropByRarity[static_cast<std::size_t>(rare - 3)];
+}
+
+float DataBaseScript::Get_Persent_Plus_Miuns_10_Random(float default_data_) const {
+  constexpr float kLow = 0.9f;
+  constexpr float kHigh = 1.1f;
+  return eng::random().range(std::max(0.0f, kLow * default_data_), kHigh * default_data_);
 }
 
 }  // namespace rvd

@@ -1,4 +1,5 @@
-// Daily dungeon tickets: how many a mode allows, how many are left, and the ticket timers' interval.
+// Daily dungeon tickets: how many a mode allows, how many are left, the ticket timers' interval,
+// what one more costs, and spending one.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -6,6 +7,7 @@
 
 #include "data/DataManager.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/Numbers.hpp"
 
 namespace rvd {
 namespace {
@@ -14,6 +16,12 @@ namespace {
 constexpr std::array<int, 13> kTicketsPerDay{1, 99, 4, 4, 4, 10, 2, 2, 4, 99, 99, 7, 4};
 constexpr int kTicketsPerDayOtherModes = 1;
 constexpr float kTicketInterval = 600.0f;
+// Each ticket bought on one day costs 250 gems more than the one before: 100, 350, 600.
+constexpr int kTicketFirstPrice = 100;
+constexpr int kTicketPriceStep = 250;
+constexpr int kTicketsBuyablePerDay = 3;
+// Modes whose entry is charged; the adventure (1), the trials (9) and the tower (10) are free.
+constexpr std::array<int, 9> kChargedModes{2, 3, 4, 5, 6, 7, 8, 11, 12};
 
 // Entry `mode_` of a per-mode counter of the record; 0 for a mode outside it.
 int entry(const std::vector<int32_t>& counters, int mode_) {
@@ -44,5 +52,22 @@ int DataBaseScript::Now_Dungeon_Ticket(int index_) const {
 }
 
 float DataBaseScript::Max_Ticket_Time(int /*index_*/) const { return kTicketInterval; }
+
+bool DataBaseScript::Check_Mode_Ticket_On(int mode_) const { return Now_Dungeon_Ticket(mode_) > 0; }
+
+int DataBaseScript::Get_Price_Ticket(int mode_) const {
+  return saturate_to_int(int64_t{kTicketPriceStep} * Get_Day_Buyed_Dungeon_Ticket(mode_) + kTicketFirstPrice);
+}
+
+int DataBaseScript::Get_Max_Ticket_Buyed(int /*mode_*/) const { return kTicketsBuyablePerDay; }
+
+void DataBaseScript::to_Use_Ticket(int mode_) {
+  if (std::find(kChargedModes.begin(), kChargedModes.end(), mode_) == kChargedModes.end()) return;
+  std::vector<int32_t>& used = DataManager::Instance()->gameData.TICKET_DAILY_USED;
+  if (static_cast<std::size_t>(mode_) >= used.size()) return;
+  int32_t& n = used[static_cast<std::size_t>(mode_)];
+  // A stored record may already hold the int limit; the count stays there instead of wrapping.
+  n = saturate_to_int(int64_t{n} + 1);
+}
 
 }  // namespace rvd
