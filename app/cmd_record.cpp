@@ -25,7 +25,7 @@ constexpr const char* kUsage = "rividudo record [--profile DIR]";
 }  // namespace
 
 void start_record_owner(eng::Engine& engine, const std::string& first_scene) {
-  eng::Obj root = engine.create_object("Managers");
+  eng::Obj root = engine.create_object(kManagersObject);
   root->add<Main_DontDes>();
   root->add<State_Manager>();
   root->add<Global_GameData>();

@@ -3,16 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "app/Boot.hpp"
 #include "data/DataStreamManager.hpp"
 #include "data/GameData.hpp"
 #include "data/Time_Manager_Main.hpp"
 #include "shell/Main_DontDes.hpp"
 
 namespace rvd::app {
-
-namespace {
-constexpr const char* kManagersObject = "Managers";
-}  // namespace
 
 void start_clocks(eng::Engine& engine) {
   eng::Obj root = engine.find_by_name(kManagersObject);
