@@ -187,6 +187,108 @@ class DataBaseScript_QEL : public eng::Component {
   /// Charms may drop: `playerLevel` >= LV_0_Equipment_BTN, one level after equipment.
   bool Check_Bool_Drop_Charm_Lv() const;
 
+  // ---- Monster combat numbers (DataBaseScript_QEL_stats.cpp, DataBaseScript_QEL_damage.cpp) ----
+  // Single-precision floats in the order written, truncation toward zero when stored as an int, HP
+  // as double. The level curves and final stats read the monster's row without a neutral value: a
+  // monster without a row is a data error and the lookup throws.
+
+  /// Monsters a team choice fills: team slots 0..3.
+  static constexpr int kAutoSelectSlots = 4;
+
+  /// `MM_DEF` of a monster; 0 for an index of 0 or less.
+  int Get_Default_Defense_MM_Csv(int monster) const;
+  /// `MM_AS` (attack speed); 1 for an index of 0 or less.
+  float Get_Default_Attack_Speed_MM_Csv(int monster) const;
+  /// `MM_MS` (move speed); 1 for an index of 0 or less.
+  float Get_Default_Move_Speed_MM_Csv(int monster) const;
+  /// `MM_AT_RANGE` (attack range in world units); 2.5 for an index of 0 or less.
+  float Get_Monster_Attack_Ranage_Csv(int monster) const;
+  /// `MM_M_SP_PERSENT` (chance of the normal attack's condition, percent); 0 for an index of 0 or less.
+  int Get_Default_NormalAttack_Sp_Persent_MM_Csv(int monster) const;
+
+  /// A monster's attack at a level: D + trunc(D x (L - 1) x 0.04).
+  int Get_Damage_By_Lv(int monster, int level) const;
+  /// The same curve on a given attack (the battle's custom enemies).
+  static int Get_Damage_Up_By_Lv(int attack, int level);
+  /// A monster's HP at a level: H + H x (L - 1) x 0.04, not truncated.
+  double Get_Hp_By_Lv(int monster, int level) const;
+  /// The same curve on a given HP.
+  static double Get_Hp_Up_By_Lv(int hp, int level);
+  /// Attack at a level and grade: the level value x (1 + 0.15 x (grade - 1)), truncated.
+  int Get_Damage_By_Lv_Grade(int monster, int level, int grade) const;
+  /// HP at a level and grade: the level value x (1 + 0.15 x (grade - 1)).
+  double Get_Hp_By_Lv_Grade(int monster, int level, int grade) const;
+  /// Defence at a grade: `MM_DEF` x (1 + 0.2 x (grade - 1)), truncated; the level does not enter.
+  int Get_Def_By_Lv_Grade(int monster, int level, int grade) const;
+  /// The grade factor of attack and HP: 1 + 0.15 x (grade - 1).
+  static float Grade_Plus_Damage(int grade);
+  static float Grade_Plus_Hp(int grade);
+  /// The grade factor of defence: 1 + 0.2 x (grade - 1).
+  static float Grade_Plus_Def(int grade);
+
+  /// Final attack of the player's monster with every team and element bonus.
+  int Get_Total_Damage_MM_Player(int monster) const;
+  /// Final HP of the player's monster (a whole number).
+  double Get_Total_Hp_MM_Player(int monster) const;
+  /// Final defence of the player's monster; 0 for an index below 1.
+  int Get_Total_Defense_MM_Player(int monster) const;
+  /// Attack-speed multiplier of the player's monster (the rate its attack timer runs at); 1 is base.
+  float Get_Total_Attack_Speed_float_Per_MM_Player(int monster) const;
+  /// Critical chance, critical damage, double-attack chance, resistance and evasion of the
+  /// player's monster, percent.
+  float Get_Total_Cri_Per_MM_Player(int monster) const;
+  float Get_Total_Cri_Dam_MM_Player(int monster) const;
+  float Get_Total_Double_Per_MM_Player(int monster) const;
+  float Get_Total_Regist_Per_MM_Player(int monster) const;
+  float Get_Total_Miss_Per_MM_Player(int monster) const;
+  /// Potion-heal, skill-charge and skill-damage multipliers of the player's monster; 1 is base.
+  float Get_Total_Potion_Heal_Per_Up_MM_Player(int monster) const;
+  float Get_Total_Skill_Charge_Speed_float_Per_MM_Player(int monster) const;
+  float Get_Total_Skill_Damage_Up_float_Per_MM_Player(int monster) const;
+  /// Chance of the normal attack's condition, percent.
+  float Get_Total_NormalAttack_Sp_Per_MM_Player(int monster) const;
+
+  /// The element-bound bonuses for monsters of an element: flat attack, attack percent, flat
+  /// defence, defence percent, flat HP, HP percent and attack-speed percent.
+  int Get_Total_1_Elemental_ATK_Plus(int element) const;
+  int Get_Total_2_Elemental_ATK_Per(int element) const;
+  int Get_Total_3_Elemental_DEF_Plus(int element) const;
+  int Get_Total_4_Elemental_DEF_Per(int element) const;
+  int Get_Total_5_Elemental_Hp_Plus(int element) const;
+  int Get_Total_6_Elemental_Hp_Per(int element) const;
+  int Get_Total_17_Elemental_Attack_Speed_Per(int element) const;
+  /// The element's critical chance and critical damage bonus, percent.
+  float Get_Total_Elemental_CRI_Per(int element) const;
+  float Get_Total_Elemental_CRI_Dam(int element) const;
+  /// The element's attack and HP percent x 0.01 (nothing reads them).
+  float Get_Plus_Dam_Float_by_Elemental(int element) const;
+  float Get_Plus_Hp_Float_by_Elemental(int element) const;
+
+  /// Damage after the element factor: x1.2 against the element it beats (1 beats 3, 3 beats 2,
+  /// 2 beats 1; 4 and 5 beat themselves), x0.8 against the one that beats it, else x1; truncated.
+  static int Get_Damage_With_Type(int attacker_element, int target_element, int damage);
+  /// Damage after the element factor and the defence factor 100 / (defence + 100) held to
+  /// 0.1 .. 1; pierce is accepted and does not enter.
+  static int Get_Damage_With_Defense_Elemental(int attacker_element, int target_element, int damage,
+                                               int defence, float pierce);
+  /// The defence factor 100 / (defence + 100), unclamped (nothing reads it).
+  static float Get_Defense_DamDown_Float(int defence);
+  /// The damage reduction the monster screens show, percent: (1 - 100 / (defence + 100)) x 100.
+  static int Get_Defense_Damdown_Persent(int defence);
+  /// True (melee) for an attack range below 4, false (ranged) otherwise.
+  static bool Check_Bool_Melee_or_Range(float attack_range);
+  /// Power of given stats: hp / ((100 / (defence + 100)) x 50) x attack x 0.1 x speed, truncated.
+  static int Get_Power_Monster_by_atk_hp_def(int attack, int hp, int defence, float attack_speed);
+  /// Power of the player's monster from its final stats; 0 for an index below 1.
+  int Get_Power_Monster_with_Passive(int monster) const;
+  /// Power from level and grade alone, without bonuses or attack speed; 0 for an index below 1.
+  int Get_Power_Monster(int monster) const;
+  /// Power of the monster team: slots 0..3, plus the equipped charms, plus the potion-effect total.
+  int Get_Total_Team_Power() const;
+  /// Fills team slots 0..3 with the strongest owned monsters, the later index winning a tie; a
+  /// slot without a candidate gets 0; slots 4 and 5 are kept. Nothing saves.
+  void ToEquip_Monster_Auto_Select();
+
   void on_created() override;
   void on_start() override;
 };

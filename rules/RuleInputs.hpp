@@ -1,0 +1,28 @@
+#pragma once
+// Checked reads of the two inputs every formula stands on: entries of the save record's arrays and
+// the table owner. A record array read beyond its end gives the neutral value instead of reaching
+// past the vector; a formula that must have a row asks the table owner through `rule_tables`,
+// which throws when there is none, like a row lookup that finds nothing.
+
+#include <cstddef>
+#include <stdexcept>
+#include <vector>
+
+#include "data/DataTableManager.hpp"
+
+namespace rvd {
+
+/// Entry `i` of a record array; the value-initialised T (0, false) for an index outside it.
+template <class T>
+T record_entry(const std::vector<T>& v, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < v.size() ? static_cast<T>(v[static_cast<std::size_t>(i)]) : T{};
+}
+
+/// The table owner; throws std::runtime_error when the scene has none.
+inline const DataTableManager& rule_tables() {
+  const DataTableManager* t = DataTableManager::Instance.get();
+  if (!t) throw std::runtime_error("DataTableManager is missing");
+  return *t;
+}
+
+}  // namespace rvd
