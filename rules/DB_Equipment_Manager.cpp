@@ -11,6 +11,7 @@
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/ItemKindModel.hpp"
 #include "rules/Numbers.hpp"
+#include "rules/RuleInputs.hpp"
 #include "rules/Saturating.hpp"
 
 namespace rvd {
@@ -41,13 +42,6 @@ const ProKind* pro_kind(int eq_type_) {
 
 /// The neutral table data of an unknown kind: rare 1, experience base 1.
 constexpr std::array<int, DB_Equipment_Manager::kProDataSize> kNoProRow{1, 0, 1, 0, 0, 0, 0, 0, 0, 0};
-
-/// Entry `i` of a record array; 0 or false for an index outside it (a count or a row may name
-/// more entries than the record keeps).
-template <class T>
-T stored(const std::vector<T>& v, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < v.size() ? static_cast<T>(v[static_cast<std::size_t>(i)]) : T{};
-}
 
 void warn(const std::string& text) {
   if (eng::has_current()) eng::log().warning(text);
@@ -87,8 +81,8 @@ std::array<float, DB_Equipment_Manager::kProDataSize> DB_Equipment_Manager::Get_
   const ProKind* k = pro_kind(eq_type_);
   if (!k) return data;
   const GameData& g = player_record();
-  data[0] = static_cast<float>(stored(g.*k->level, pro_index_));
-  data[1] = stored(g.*k->exp, pro_index_);
+  data[0] = static_cast<float>(record_entry(g.*k->level, pro_index_));
+  data[1] = record_entry(g.*k->exp, pro_index_);
   return data;
 }
 
@@ -124,7 +118,7 @@ DB_Equipment_Manager::ProBonus DB_Equipment_Manager::Get_Data_Eq_Pro_Data_All(in
     const GameData& g = player_record();
     const int last = last_item(eq_type_, *k, g);
     for (int i = 1; i <= last; ++i) {
-      const int level = stored(g.*k->level, i);
+      const int level = record_entry(g.*k->level, i);
       if (level <= 0) continue;
       const RefEqPro* r = pro_row(*k, i);
       if (!r || r->S_SCO_SP_INDEX < 0 || r->S_SCO_SP_INDEX >= kProBonusSize) {
@@ -148,7 +142,7 @@ bool DB_Equipment_Manager::Check_Red_On_Eq_Pro(int eq_type_, int star_) const {
   const int last = last_item(eq_type_, *k, g);
   for (int i = 1; i <= last; ++i) {
     const RefEqPro* r = pro_row(*k, i);
-    if (!r || !can_rise(*this, *r, stored(g.*k->level, i), stored(g.*k->exp, i))) continue;
+    if (!r || !can_rise(*this, *r, record_entry(g.*k->level, i), record_entry(g.*k->exp, i))) continue;
     if (qel->Get_Equipment_Rare(eq_type_, i) == star_) return true;
   }
   return false;
@@ -162,7 +156,7 @@ bool DB_Equipment_Manager::Check_Red_On_Monster_Pro_by_Elemental(int ele_) const
   const int last = last_item(EquipmentType::Monster, k, g);
   for (int i = 1; i <= last; ++i) {
     const RefEqPro* r = pro_row(k, i);
-    if (!r || !can_rise(*this, *r, stored(g.*k.level, i), stored(g.*k.exp, i))) continue;
+    if (!r || !can_rise(*this, *r, record_entry(g.*k.level, i), record_entry(g.*k.exp, i))) continue;
     if (qel->Get_Elemental_by_mon_index(i) == ele_) return true;
   }
   return false;

@@ -13,6 +13,7 @@
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/ItemKindModel.hpp"
 #include "rules/Numbers.hpp"
+#include "rules/RuleInputs.hpp"
 #include "rules/Saturating.hpp"
 
 namespace rvd {
@@ -77,13 +78,6 @@ bool is_kind(int kind) { return kind >= kMonsterCL && kind <= kLastKind; }
 bool is_eq_collection(int eq_collection) { return eq_collection >= 1 && eq_collection <= kEqCollections; }
 /// The kind number of equipment collection 1..3.
 int eq_kind(int eq_collection) { return kEquipment1CL + eq_collection - 1; }
-
-/// Entry `i` of a record array; 0 or false for an index outside it (a count or a row may name
-/// more entries than the record keeps).
-template <class T>
-T stored(const std::vector<T>& v, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < v.size() ? static_cast<T>(v[static_cast<std::size_t>(i)]) : T{};
-}
 
 void warn(const std::string& text) {
   if (eng::has_current()) eng::log().warning(text);
@@ -160,12 +154,12 @@ int entry_count(const DataBaseScript& db, int kind) { return is_kind(kind) ? db.
 /// Whether entry `n` of a kind is completed (a skin entry: complete by ownership).
 bool completed(const DataBaseScript& db, int kind, int n) {
   if (kind == kSkinCL) return db.Check_Skin_Collection_Have(n);
-  return is_kind(kind) && stored(player_record().*kKinds[kind].done, n);
+  return is_kind(kind) && record_entry(player_record().*kKinds[kind].done, n);
 }
 
 int entry_level(int kind, int n) {
   if (!is_kind(kind) || !kKinds[kind].level) return 0;
-  return stored(player_record().*kKinds[kind].level, n);
+  return record_entry(player_record().*kKinds[kind].level, n);
 }
 
 int count_completed(const DataBaseScript& db, int kind) {
@@ -235,7 +229,7 @@ bool holds_materials(const RefMatCollect& r) {
   const std::array<int, kMaterialSlots> need{r.S_SCO_M1_NUM, r.S_SCO_M2_NUM, r.S_SCO_M3_NUM, r.S_SCO_M4_NUM,
                                              r.S_SCO_M5_NUM};
   for (std::size_t i = 0; i < index.size(); ++i)
-    if (trunc_to_int(stored(g.Material_Have, index[i])) < need[i]) return false;
+    if (trunc_to_int(record_entry(g.Material_Have, index[i])) < need[i]) return false;
   return true;
 }
 
@@ -312,7 +306,7 @@ bool DataBaseScript::Check_Skin_Collection_Have(int numb_) const {
   if (!r) return false;
   const GameData& g = player_record();
   for (int skin : {r->S_SCO_S1, r->S_SCO_S2, r->S_SCO_S3, r->S_SCO_S4, r->S_SCO_S5, r->S_SCO_S6})
-    if (skin != 0 && !stored(g.Skin_Bool, skin)) return false;
+    if (skin != 0 && !record_entry(g.Skin_Bool, skin)) return false;
   return true;
 }
 
@@ -362,9 +356,9 @@ int DataBaseScript::Check_Monsoul_Collection_Now_On() const { return count_compl
 
 int DataBaseScript::Get_Now_Have_Collection(int type_) const {
   if (type_ == kAllKinds) {
-    int sum = 0;
+    std::int64_t sum = 0;
     for (int kind = kMonsterCL; kind <= kLastKind; ++kind) sum += count_completed(*this, kind);
-    return sum;
+    return saturate_to_int(sum);
   }
   return is_kind(type_) ? count_completed(*this, type_) : kUnknownKindCount;
 }
@@ -512,7 +506,7 @@ bool DataBaseScript::Check_Red_On_MonCL_by_Elemental(int elemental_) const {
   if (!qel) return false;
   const GameData& g = player_record();
   return count_ready(
-             *this, kMonsterCL, [&](int mon) { return stored(g.KILL_MON, mon); },
+             *this, kMonsterCL, [&](int mon) { return record_entry(g.KILL_MON, mon); },
              [&](const RefCollectLayout& r) { return qel->Get_Elemental_by_mon_index(r.S_SCO_MON_INDEX) == elemental_; },
              true) > 0;
 }
@@ -520,7 +514,7 @@ bool DataBaseScript::Check_Red_On_MonCL_by_Elemental(int elemental_) const {
 int DataBaseScript::Check_Red_On_MonCL_Numb(int star_) const {
   const GameData& g = player_record();
   return count_ready(
-      *this, kMonsterCL, [&](int mon) { return stored(g.KILL_MON, mon); },
+      *this, kMonsterCL, [&](int mon) { return record_entry(g.KILL_MON, mon); },
       [&](const RefCollectLayout& r) { return r.S_SCO_RARE == star_; }, false);
 }
 
@@ -552,7 +546,7 @@ bool DataBaseScript::Check_Red_On_HeroCL_by_star(int star_) const {
   if (!qel) return false;
   const GameData& g = player_record();
   return count_ready(
-             *this, kHeroCL, [&](int skin) { return stored(g.Skin_Have, skin); },
+             *this, kHeroCL, [&](int skin) { return record_entry(g.Skin_Have, skin); },
              [&](const RefCollectLayout& r) {
                return qel->Get_Equipment_Rare(EquipmentType::Skin, r.S_SCO_MON_INDEX) == star_;
              },
@@ -564,7 +558,7 @@ bool DataBaseScript::Check_Red_On_MonsoulCL_by_Elemental(int elemental_) const {
   if (!qel) return false;
   const GameData& g = player_record();
   return count_ready(
-             *this, kMonsoulCL, [&](int mon) { return stored(g.Eq_0_Mon_Have, mon); },
+             *this, kMonsoulCL, [&](int mon) { return record_entry(g.Eq_0_Mon_Have, mon); },
              [&](const RefCollectLayout& r) { return qel->Get_Elemental_by_mon_index(r.S_SCO_MON_INDEX) == elemental_; },
              true) > 0;
 }

@@ -356,6 +356,31 @@ TEST_F(CollectionTest, BookDotWaitsForOwnedItemsNotYetRegistered) {
   EXPECT_FALSE(db->Check_Bool_Red_On_Monster_Book_On(1));
 }
 
+TEST_F(CollectionTest, StatTotalsFollowCompletionAndLevels) {
+  // The totals start from what the new record's weapon and skin give; the collections add to it.
+  const int attack = db->Get_Total_1_Dam_Plus();
+  const int defence = db->Get_Total_3_Def_Plus();
+  const int hp_percent = db->Get_Total_6_Hp_Persent();
+
+  record().MONSTER_COLLECTION[1] = true;  // ability 1, value 5
+  EXPECT_EQ(db->Get_Total_1_Dam_Plus(), attack + 5);
+  record().MONSTER_COLLECTION_LV[1] = 3;
+  EXPECT_EQ(db->Get_Total_1_Dam_Plus(), attack + 20);
+  db->toBool_EqCollection_On(1, 1);  // ability 1, value 5
+  EXPECT_EQ(db->Get_Total_1_Dam_Plus(), attack + 25);
+  db->toLevelup_EqCollection(1, 1);
+  EXPECT_EQ(db->Get_Total_1_Dam_Plus(), attack + 30);
+  EXPECT_EQ(db->Get_All_Collection_Data_by_index(0, 1), 30);
+  EXPECT_EQ(db->Get_All_Collection_Data_by_index(2, 1), 10);
+
+  record().Skin_Bool[1] = record().Skin_Bool[2] = true;  // skin entry 1: ability 3, value 4
+  EXPECT_EQ(db->Get_Total_3_Def_Plus(), defence + 4);
+  record().Mon_Break_COLLECTION[2] = true;  // ability 6, value 2
+  record().Mon_Break_COLLECTION_LV[2] = 1;
+  EXPECT_EQ(db->Get_Total_6_Hp_Persent(), hp_percent + 4);
+  EXPECT_FLOAT_EQ(db->Get_Total_Ab_up(6), static_cast<float>(hp_percent + 4));
+}
+
 TEST_F(CollectionTest, BonusLineCarriesTheLevelPartInItsColourBeforeTheSuffix) {
   struct Case {
     int ab;

@@ -145,6 +145,26 @@ TEST_F(ProficiencyTest, LevelledItemWithoutRowAddsNothingAndIsReported) {
   EXPECT_FALSE(pro->Check_Red_On_Monster_Pro_by_Elemental(1));
 }
 
+TEST_F(ProficiencyTest, AttackPercentTotalReadsEntryTwoOfTheThreeKinds) {
+  const int before = db->Get_Total_2_Dam_Per();  // the collections' share
+  GameData& g = record();
+  g.Pro_Level_Monster[1] = 2;  // 3 per level at ability 2
+  EXPECT_EQ(db->Get_Total_2_Dam_Per(), before + 6);
+  g.Pro_Level_Wp[2] = 1;  // 5
+  g.Pro_Level_Skin[1] = 3;  // 1 per level
+  EXPECT_EQ(db->Get_Total_2_Dam_Per(), before + 6 + 5 + 3);
+  EXPECT_FLOAT_EQ(db->Get_Total_Ab_up(2), static_cast<float>(before + 14));
+
+  // Bonuses the rows put on other abilities are shown but enter no total.
+  const int attack = db->Get_Total_1_Dam_Plus();
+  const int hp = db->Get_Total_5_Hp_Plus();
+  g.Pro_Level_Monster[3] = 4;  // ability 1
+  g.Pro_Level_Skin[2] = 2;     // ability 5
+  EXPECT_EQ(pro->Get_Data_Eq_Pro_Data_All(0)[1], 24);
+  EXPECT_EQ(db->Get_Total_1_Dam_Plus(), attack);
+  EXPECT_EQ(db->Get_Total_5_Hp_Plus(), hp);
+}
+
 TEST_F(ProficiencyTest, BonusLineShowsTheValueGreenOnRequest) {
   EXPECT_EQ(pro->Get_String_Collection_Data_One(2, 6, false), "Attack +6%");
   EXPECT_EQ(pro->Get_String_Collection_Data_One(2, 6, true), "Attack +[99ff00]6[-]%");
