@@ -8,17 +8,11 @@
 #include "data/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "rules/AbilityIndex.hpp"
+#include "rules/DB_Equipment_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/ItemKindModel.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
-
-// Proficiency is a service of its own; attack percent reads its bonus arrays and counts 0 while a
-// build holds none.
-#if __has_include("rules/DB_Equipment_Manager.hpp")
-#include "rules/DB_Equipment_Manager.hpp"
-#define RVD_HAS_PROFICIENCY 1
-#endif
 
 namespace rvd {
 namespace {
@@ -151,14 +145,12 @@ std::int64_t two_abilities(const Row& r, int k) {
 int add(int a, int b) { return saturate_to_int(static_cast<std::int64_t>(a) + b); }
 
 /// Entry 2 (attack percent) of the proficiency arrays of monsters, weapons and skins: the only
-/// index of those arrays that enters a total.
+/// index of those arrays that enters a total; 0 in a scene without the proficiency service.
 std::int64_t proficiency_attack_percent() {
   std::int64_t v = 0;
-#ifdef RVD_HAS_PROFICIENCY
-  if (DB_Equipment_Manager* pro = DB_Equipment_Manager::instance.get())
+  if (const DB_Equipment_Manager* pro = DB_Equipment_Manager::instance.get())
     for (int kind = 0; kind < kProficiencyKinds; ++kind)
       v += entry_at(pro->Get_Data_Eq_Pro_Data_All(kind), ability::AttackPercent);
-#endif
   return v;
 }
 
