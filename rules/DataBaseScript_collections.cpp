@@ -39,9 +39,7 @@ constexpr int kUnknownKindCount = 1;
 constexpr int kUnknownRare = 1;
 /// Material slots of a material entry.
 constexpr int kMaterialSlots = 5;
-/// Skin slots of a skin entry.
-constexpr int kSkinSlots = 6;
-/// The colour of the part of a bonus its levels add.
+/// The coloured brackets around the part of a bonus its levels add.
 constexpr const char* kLevelPartOpen = "([99ff00]+";
 constexpr const char* kLevelPartClose = "[-])";
 
@@ -69,9 +67,9 @@ constexpr std::array<KindRecord, kLastKind + 1> kKinds{{
 
 /// The item kinds of equipment collections 1..3.
 constexpr std::array<std::array<int, DataBaseScript::kEqCollectionSlots>, kEqCollections> kEqCollectionKinds{{
-    {EquipmentType::Weapon, 3, 4, 5},
-    {6, 7, 8, EquipmentType::Pet},
-    {9, 10, 11, EquipmentType::Guarder},
+    {EquipmentType::Weapon, 3, 4, 5},        // weapon, helmet, glove, armour
+    {6, 7, 8, EquipmentType::Pet},           // belt, wing, shoes, pet
+    {9, 10, 11, EquipmentType::Guarder},     // necklace, earring, ring, guarder
 }};
 
 bool is_kind(int kind) { return kind >= kMonsterCL && kind <= kLastKind; }
