@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -141,6 +142,90 @@ TEST_F(EconomyScene, SweepGoldIsAThirdOfTheDamageHeldInItsRangePlusFiveRandomAmo
     EXPECT_EQ(db->Get_Gold_Mimic_Damage_pass(c.damage), c.gold);
     EXPECT_EQ(rng().range(0, 100), 7);  // exactly the draws above were taken
   }
+}
+
+/// Gives the player a total in one battle bonus: item 1 of `kind` carries the bonus as its main
+/// ability with value 0, so its upgrade level is the total while it is equipped.
+class BonusScene : public EconomyScene {
+ protected:
+  static constexpr int kGold = 3;    // helmet 1: ability 10
+  static constexpr int kDrop = 4;    // glove 1: ability 11
+  static constexpr int kTaming = 5;  // armor 1: ability 26
+  static constexpr int kSearch = 6;  // belt 1: ability 27
+
+  void bonus(int kind, int total) {
+    qel->ToEquip_Equipment(kind, 1);
+    qel->ToPlus_Equipment_Level(kind, 1, total - qel->Get_Equipment_Plus(kind, 1));
+    ASSERT_EQ(qel->Get_Equipment_Plus(kind, 1), total);
+  }
+};
+
+TEST_F(BonusScene, DropAndGoldBonusesDoubleDuringTheirEventsButOnlyForAPlayerWithABonus) {
+  struct Case {
+    int total;
+    bool event_holder, drop_event, gold_event;
+    float drop;  ///< Plus_Persent_Drop_Item(10)
+    int gold;    ///< Plus_Persent_GetGold(1000)
+  };
+  const Case cases[] = {
+      // 20 x 0.01 in single precision lies just below 0.2, so 20 % of 1000 truncates to 199.
+      {20, false, false, false, 2, 199},    // no event holder: the events are off
+      {20, true, false, false, 2, 199},
+      {20, true, true, false, 12, 199},     // the drop event adds 100 points to the drop bonus only
+      {25, true, false, false, 2.5f, 250},
+      {10, true, false, true, 1, 1100},     // the gold event adds 100 points to the gold bonus only
+      {0, true, true, true, 0, 0},          // no bonus, nothing to double
+      {-5, true, true, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.total) + (c.drop_event ? " drop event" : "") + (c.gold_event ? " gold event" : ""));
+    bonus(kDrop, c.total);
+    bonus(kGold, c.total);
+    if (c.event_holder) {
+      events().ON_Event_Drop2x = c.drop_event;
+      events().ON_Event_Gold2x = c.gold_event;
+    }
+    EXPECT_FLOAT_EQ(db->Plus_Persent_Drop_Item(10), c.drop);
+    EXPECT_EQ(db->Plus_Persent_GetGold(1000), c.gold);
+  }
+  // Large rewards stay inside an int.
+  bonus(kGold, 1000);
+  EXPECT_EQ(db->Plus_Persent_GetGold(2'000'000'000), INT_MAX);
+  EXPECT_EQ(db->Plus_Persent_GetGold(-2'000'000'000), INT_MIN);
+}
+
+TEST_F(BonusScene, NormalEnemiesDropAMaterialUpToTenPercentPlusTheDropBonus) {
+  struct Case {
+    int total;
+    bool drop_event;
+    float roll;
+    bool drops;
+  };
+  const Case cases[] = {
+      {0, false, 10, true},  {0, false, 10.01f, false}, {0, true, 10.01f, false},
+      {20, false, 12, true}, {20, false, 12.01f, false},
+      {20, true, 22, true},  {20, true, 22.01f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.total) + " roll " + std::to_string(c.roll));
+    bonus(kDrop, c.total);
+    events().ON_Event_Drop2x = c.drop_event;
+    rng().script_floats({c.roll});
+    EXPECT_EQ(db->Check_Bool_Drop_Normal_Material(), c.drops);
+  }
+}
+
+TEST_F(BonusScene, TamingAndSearchBonusesScaleTheBaseChance) {
+  events().ON_Event_Drop2x = true;  // the events leave taming and searching alone
+  events().ON_Event_Gold2x = true;
+  bonus(kTaming, 50);
+  bonus(kSearch, 30);
+  EXPECT_FLOAT_EQ(db->Plus_Persent_Monster_Taming(db->Get_Persent_Taming_Monster(4)), 20);  // rarity 4: 40
+  EXPECT_FLOAT_EQ(db->Plus_Persent_Monster_Search(75), 22.5f);
+  bonus(kTaming, 0);
+  bonus(kSearch, -3);
+  EXPECT_EQ(db->Plus_Persent_Monster_Taming(40), 0.0f);
+  EXPECT_EQ(db->Plus_Persent_Monster_Search(75), 0.0f);
 }
 
 TEST_F(EconomyScene, ArenaAndModeConstants) {
