@@ -130,7 +130,8 @@ class DataBaseScript : public eng::Component {
   /// Whether automatic potion use may take potion kind `potion_index_`: kinds 0, 1, 4 and 5.
   bool Check_Bool_Can_Auto_Potion(int potion_index_) const;
 
-  // Searching, taming, drops and gold of a battle (DataBaseScript_drops.cpp). Chances are percent.
+  // Searching, taming, drops and gold of a battle (DataBaseScript_drops.cpp; what the abilities and
+  // the events add, DataBaseScript_drop_bonus.cpp). Chances are percent.
 
   /// Chance in percent of finding a monster: 10 for the stage's own monster, 75 for a random one.
   float Get_Persent_Search_Monster(int mode_, int stage_, bool bool_correct_mon_) const;
