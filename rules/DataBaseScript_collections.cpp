@@ -14,7 +14,6 @@
 #include "rules/ItemKindModel.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
-#include "rules/Saturating.hpp"
 
 namespace rvd {
 namespace {

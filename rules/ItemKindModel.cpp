@@ -76,8 +76,6 @@ std::string_view field_name(std::vector<T> GameData::*field) {
 /// Every tenth monster level earns a point for the monster's passive skills.
 constexpr int kStatPointEvery = 10;
 
-int add_saturating(int a, int b) { return saturate_to_int(static_cast<std::int64_t>(a) + b); }
-
 }  // namespace
 
 const ItemKindFields* ItemKindModel::fields(int kind) {
@@ -112,7 +110,7 @@ T ItemKindModel::read(std::vector<T> GameData::*field, int index) const {
 void ItemKindModel::add_int(std::vector<std::int32_t> GameData::*field, int index, int n) {
   if (!field || !inside(field, index)) return;
   std::int32_t& v = (g_.*field)[static_cast<std::size_t>(index)];
-  v = add_saturating(v, n);
+  v = add_saturating_int(v, n);
 }
 
 void ItemKindModel::set_flag(std::vector<bool> GameData::*field, int index, bool on) {
@@ -333,7 +331,7 @@ bool ItemKindModel::grant_monster(int index, int level) {
 void ItemKindModel::level_up_monster(int index) {
   if (!inside(&GameData::Eq_0_Mon_Level, index)) return;
   std::int32_t& lv = g_.Eq_0_Mon_Level[static_cast<std::size_t>(index)];
-  lv = add_saturating(lv, 1);
+  lv = add_saturating_int(lv, 1);
   if (inside(&GameData::Eq_0_Mon_Exp, index)) g_.Eq_0_Mon_Exp[static_cast<std::size_t>(index)] = 0;
   if (lv % kStatPointEvery == 0) add_int(&GameData::Eq_0_Mon_Stat_Point, index, 1);
 }
@@ -420,7 +418,7 @@ void ItemKindModel::add_holding(int item_type, int etc_index, int n) {
       g_.gold += n;
       return;
     case 2:
-      g_.gem = add_saturating(g_.gem, n);
+      g_.gem = add_saturating_int(g_.gem, n);
       return;
     case 3:
       g_.ruby += n;

@@ -39,6 +39,24 @@ constexpr int saturate_to_int(int64_t v) {
 /// a * b formed in 64 bits (never overflows for int arguments).
 constexpr int64_t mul64(int a, int b) { return static_cast<int64_t>(a) * static_cast<int64_t>(b); }
 
+/// a x b held to the int64_t range: a level cube or square times a base from a broken record can
+/// pass even 64 bits, and a signed overflow would be undefined. Narrow with saturate_to_int.
+inline int64_t mul_saturating(int64_t a, int64_t b) {
+  int64_t r = 0;
+  if (!__builtin_mul_overflow(a, b, &r)) return r;
+  return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+}
+
+/// a + b held to the int64_t range.
+inline int64_t add_saturating(int64_t a, int64_t b) {
+  int64_t r = 0;
+  if (!__builtin_add_overflow(a, b, &r)) return r;
+  return a < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+}
+
+/// a + b for counts stored as int: held to the int range instead of wrapping.
+constexpr int add_saturating_int(int a, int b) { return saturate_to_int(static_cast<int64_t>(a) + b); }
+
 /// Separators of the game's formatting culture for display numbers.
 struct NumberCulture {
   /// Between groups of three integer digits: "," by default, a no-break space under "RU".
