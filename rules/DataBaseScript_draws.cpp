@@ -31,7 +31,8 @@ constexpr int kShopDrawOtherwise = 1;
 constexpr int kDrawTypeNormal = 1;
 constexpr int kDrawTypePremium = 2;
 // Secret-book offsets: 6 (3 %), 5 (6 %), 4 (9 %), 3 (15 %), 2 (27 %), 1 (40 %).
-constexpr std::array<ChanceBand, 5> kSecretBookOffsets{{{0, 3, 6}, {3, 9, 5}, {9, 18, 4}, {18, 33, 3}, {33, 60, 2}}};
+constexpr std::array<ChanceBand, 5> kSecretBookOffsets{
+    {{0, 3, 6}, {3, 9, 5}, {9, 18, 4}, {18, 33, 3}, {33, 60, 2}}};
 constexpr int kSecretBookOffsetOtherwise = 1;
 constexpr int kHighestSecretBookDrawLevel = 9;
 
@@ -49,7 +50,7 @@ struct VipStep {
 constexpr std::array<VipStep, 5> kVipSteps{{{200, 4.0f}, {100, 3.0f}, {50, 2.0f}, {10, 1.0f}, {3, 0.3f}}};
 
 // Displayed odds.
-constexpr std::array<float, 3> kShownEquipmentNormal{89, 10, 1};  // rarities 1..3
+constexpr std::array<float, 3> kShownEquipmentNormal{89, 10, 1};   // rarities 1..3
 constexpr std::array<float, 3> kShownEquipmentPremium{80, 19, 1};  // rarities 2..4
 constexpr std::array<float, 3> kShownMonster{90, 9, 1};            // rarities 3..5
 constexpr std::array<float, 5> kShownSecretBook{27, 15, 9, 6, 3};  // offsets 2..6
@@ -61,7 +62,7 @@ constexpr float kShownSkinMergeOther = 5;
 // before the next save repeats, so the player cannot retry a costly merge by restarting.
 constexpr std::array<float, 6> kSkinMergeSuccess{40, 30, 10, 5, 4, 3};
 constexpr int kFirstPreRolledStar = 3;
-constexpr int kLastVipStar = 3;  // the VIP bonus helps stars 1..3 only
+constexpr int kLastVipStar = 3;     // the VIP bonus helps stars 1..3 only
 constexpr int kFirstDrawnSkin = 2;  // skin 1, the starting skin, is never a merge result
 
 // Box materials.
@@ -185,7 +186,8 @@ int DataBaseScript::Get_Skin_Mix_Success(int skin_star_) const {
   const float r = roll_percent();
   const float v = Get_Plus_Persent_Vip();
   if (skin_star_ < 1 || skin_star_ > static_cast<int>(kSkinMergeSuccess.size())) return 0;
-  const float limit = kSkinMergeSuccess[static_cast<std::size_t>(skin_star_ - 1)] + (skin_star_ <= kLastVipStar ? v : 0.0f);
+  const float limit =
+      kSkinMergeSuccess[static_cast<std::size_t>(skin_star_ - 1)] + (skin_star_ <= kLastVipStar ? v : 0.0f);
   const float n = skin_star_ < kFirstPreRolledStar ? r : pre_rolled_number();
   return n <= limit ? 1 : 0;
 }
@@ -204,8 +206,9 @@ int DataBaseScript::Get_Index_Skin_By_Star(int getstar_) const {
 int DataBaseScript::Get_Eq_Index_By_Rare(int EQ_TYPE_, int RARE_INT_) const {
   const DataBaseScript_QEL* qel = DataBaseScript_QEL::instance.get();
   const int last = Max_Item_Index(EQ_TYPE_);
-  const Pick p = pick_with_retries([&] { return uniform_index(1, last); },
-                                   [&](int n) { return qel && qel->Get_Equipment_Rare(EQ_TYPE_, n) == RARE_INT_; });
+  const Pick p =
+      pick_with_retries([&] { return uniform_index(1, last); },
+                        [&](int n) { return qel && qel->Get_Equipment_Rare(EQ_TYPE_, n) == RARE_INT_; });
   if (p.found) return p.index;
   eng::log().info(kGaveUpLine);
   return kGaveUpIndex;
@@ -216,7 +219,8 @@ int DataBaseScript::Get_Monster_Index_By_Rare_Elemental(int RARE_INT_, int ELE_I
   const int last = Max_Item_Index(EquipmentType::Monster);
   const Pick p = pick_with_retries([&] { return uniform_index(1, last); },
                                    [&](int n) {
-                                     return qel && qel->Get_Equipment_Rare(EquipmentType::Monster, n) == RARE_INT_ &&
+                                     return qel &&
+                                            qel->Get_Equipment_Rare(EquipmentType::Monster, n) == RARE_INT_ &&
                                             qel->Get_Elemental_by_mon_index(n) == ELE_INT_;
                                    });
   if (p.found) return p.index;

@@ -55,8 +55,9 @@ struct LevelRange {
   int low;
   int high;  ///< excluded
 };
-constexpr std::array<LevelRange, 5> kDropLevels{{{1, 6}, {3, 7}, {9, 15}, {10, 20}, {10, 20}}};  // rarities 3..7
-constexpr int kFirstLevelledMonster = 2;  // below it a monster drops at level 1
+constexpr std::array<LevelRange, 5> kDropLevels{
+    {{1, 6}, {3, 7}, {9, 15}, {10, 20}, {10, 20}}};  // rarities 3..7
+constexpr int kFirstLevelledMonster = 2;             // below it a monster drops at level 1
 
 // ---- drops ----
 constexpr std::array<float, 5> kSoulDropByRarity{10.0f, 3.0f, 1.0f, 0.1f, 0.01f};  // rarities 3..7
@@ -118,9 +119,13 @@ int DataBaseScript::Get_Arena_Level_by_AP(int arena_point_) const {
   return static_cast<int>(std::clamp<std::int64_t>(level, INT_MIN, INT_MAX));
 }
 
-int DataBaseScript::Get_Arena_Point(bool bool_win_) const { return bool_win_ ? kArenaPointsWin : kArenaPointsLoss; }
+int DataBaseScript::Get_Arena_Point(bool bool_win_) const {
+  return bool_win_ ? kArenaPointsWin : kArenaPointsLoss;
+}
 
-int DataBaseScript::Get_Arena_Honor(bool bool_win_) const { return bool_win_ ? kArenaHonorWin : kArenaHonorLoss; }
+int DataBaseScript::Get_Arena_Honor(bool bool_win_) const {
+  return bool_win_ ? kArenaHonorWin : kArenaHonorLoss;
+}
 
 int DataBaseScript::Get_Clear_Star_by_Time() const { return kTimeStarSeconds; }
 
@@ -141,7 +146,8 @@ bool DataBaseScript::Check_Bool_Can_Auto_Potion(int potion_index_) const {
 
 // ---- searching and taming ----
 
-float DataBaseScript::Get_Persent_Search_Monster(int /*mode_*/, int /*stage_*/, bool bool_correct_mon_) const {
+float DataBaseScript::Get_Persent_Search_Monster(int /*mode_*/, int /*stage_*/,
+                                                 bool bool_correct_mon_) const {
   return bool_correct_mon_ ? kSearchOwnMonster : kSearchRandomMonster;
 }
 
@@ -163,7 +169,7 @@ float DataBaseScript::Get_Persent_Up_Taming_by_Eggs(int egg_ele_, int mon_ele_) 
 }
 
 float DataBaseScript::Plus_Persent_Monster_Taming_Elemental_Egg(float default_item_per, int egg_ele_,
-                                                                 int mon_ele_) const {
+                                                                int mon_ele_) const {
   if (egg_ele_ < 1) return 0;
   return Get_Persent_Up_Taming_by_Eggs(egg_ele_, mon_ele_) * default_item_per * kPercent;
 }

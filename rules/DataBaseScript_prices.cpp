@@ -34,7 +34,7 @@ constexpr int kPriceResetMagicShop = 500;  // gems
 constexpr int kPriceResetStat = 1;         // gold
 constexpr int kPricePotionFullGem = 100;
 constexpr int kPriceEggFullGem = 200;
-constexpr int kPriceDrawEquipment = 200;        // gems per single draw
+constexpr int kPriceDrawEquipment = 200;  // gems per single draw
 constexpr int kPriceOfUnknownPotionOrEgg = 10000;
 constexpr std::array<int, 7> kPotionPrices{50, 100, 200, 1000, 100, 500, 1000};  // kinds 0..6
 constexpr std::array<int, 6> kEggPrices{50, 100, 100, 100, 100, 100};            // kinds 0..5
@@ -42,13 +42,13 @@ constexpr std::array<int, 6> kEggPrices{50, 100, 100, 100, 100, 100};           
 // ---- upgrades, advances, summons ----
 constexpr int kHighestDoublingPlus = 10;  // 2^plus up to plus 10; every other plus costs 1
 constexpr std::array<int, 8> kAdvanceCopies{5, 20, 100, 200, 300, 400, 500, 600};  // grades 2..9
-constexpr std::array<int, 7> kSummonSouls{10, 10, 10, 25, 100, 250, 1000};        // rarities 1..7
+constexpr std::array<int, 7> kSummonSouls{10, 10, 10, 25, 100, 250, 1000};         // rarities 1..7
 constexpr int kSummonSoulsOtherRarity = 100;
 
 // ---- breaking ----
 constexpr int kBreakOfUnknownRarity = 31;  // material of an item whose rarity is outside 1..6
 constexpr int kSecretBookBreakMaterial = 146;
-constexpr int kMonsterBreakMaterialBase = 110;  // + the monster's element
+constexpr int kMonsterBreakMaterialBase = 110;                              // + the monster's element
 constexpr std::array<int, 5> kMonsterBreakCounts{10, 50, 250, 2000, 5000};  // rarities 3..7
 
 // ---- crafting ----
@@ -95,7 +95,8 @@ constexpr std::array<int, 3> kCraftMaterialDefault{11, 10, 1'000};
 
 // ---- shop goods and rewards ----
 constexpr std::array<int, 6> kMagicshopDefault{0, 1, 1, 1, 1, 1000};
-constexpr std::array<std::array<int, 2>, 4> kGoldPacks{{{100, 10'000}, {500, 50'000}, {1'000, 100'000}, {5'000, 500'000}}};
+constexpr std::array<std::array<int, 2>, 4> kGoldPacks{
+    {{100, 10'000}, {500, 50'000}, {1'000, 100'000}, {5'000, 500'000}}};
 constexpr std::array<int, 2> kGoldPackOther{100, 1'000};
 constexpr int kMileageBoxBase = 150;  // exchange n gives box material 150 + n
 constexpr int kMileageBoxCount = 11;
@@ -173,7 +174,8 @@ int DataBaseScript::Get_Summon_Number_By_Rare(int rare_) const {
   return entry_from(kSummonSouls, 1, rare_, kSummonSoulsOtherRarity);
 }
 
-std::array<int, 7> DataBaseScript::GetData_Skill_Orbs_Material(int /*index_skill*/, int index_orbs, int rare_) const {
+std::array<int, 7> DataBaseScript::GetData_Skill_Orbs_Material(int /*index_skill*/, int index_orbs,
+                                                               int rare_) const {
   std::array<int, 7> m = kOrbStart;
   if (index_orbs >= 1 && index_orbs <= kOrbCount) {
     // A grade from the record can be anything; squares go through 64 bits.
@@ -282,7 +284,8 @@ std::array<int, 2> DataBaseScript::Get_Reward_Star_Clear(int /*chapter*/, int cl
   return entry_from(kStarChests, 0, clear_, kStarChestOther);
 }
 
-std::array<int, 3> DataBaseScript::Get_LVPACK_GET_ITEM_One(int lvpack_type_, int numb_, bool bool_free_) const {
+std::array<int, 3> DataBaseScript::Get_LVPACK_GET_ITEM_One(int lvpack_type_, int numb_,
+                                                           bool bool_free_) const {
   if ((lvpack_type_ != 3 && lvpack_type_ != 4) || numb_ < 0 || numb_ >= kPassSteps) return kPassFallback;
   if (bool_free_) return kPassFreeTrack[static_cast<std::size_t>(numb_)];
   const std::array<int, 2>& monsters = lvpack_type_ == 3 ? kPass3Monsters : kPass4Monsters;
@@ -293,8 +296,9 @@ std::array<int, 3> DataBaseScript::Get_LVPACK_GET_ITEM_One(int lvpack_type_, int
 
 bool DataBaseScript::Check_Bool_Can_Summon_Monster(int index_) const {
   const GameData& d = player_record();
-  const double souls =
-      index_ >= 0 && static_cast<std::size_t>(index_) < d.Mon_Soul.size() ? d.Mon_Soul[static_cast<std::size_t>(index_)] : 0.0;
+  const double souls = index_ >= 0 && static_cast<std::size_t>(index_) < d.Mon_Soul.size()
+                           ? d.Mon_Soul[static_cast<std::size_t>(index_)]
+                           : 0.0;
   const DataBaseScript_QEL* qel = item_service();
   const int rare = qel ? qel->Get_Rare_by_mon_index(index_) : 0;
   return souls >= static_cast<double>(Get_Summon_Number_By_Rare(rare));

@@ -38,29 +38,66 @@ TEST_F(EconomyScene, EveryDrawKindWalksItsBandsHalfOpenFromTheRarestDown) {
       {"secret book", [&] { return db->Get_Draw_TB_Index(); }},
   };
   const Case cases[] = {
-      {"normal", 0, 0, 4},        {"normal", 0, 0.99f, 4},     {"normal", 0, 1, 3},
-      {"normal", 0, 5.99f, 3},    {"normal", 0, 6, 2},         {"normal", 0, 30.99f, 2},
-      {"normal", 0, 31, 1},       {"normal", 250, 100, 1},     // no VIP bonus on the normal draw
-      {"premium", 0, 0, 4},       {"premium", 0, 2.99f, 4},    {"premium", 0, 3, 3},
-      {"premium", 0, 19.99f, 3},  {"premium", 0, 20, 2},       {"premium", 0, 99.99f, 2},
-      {"premium", 0, 100, 1},     // only a roll of exactly 100 misses every band
-      {"premium", 250, 6.99f, 4}, {"premium", 250, 7, 3},      {"premium", 250, 23.99f, 3},
-      {"premium", 250, 24, 2},    {"premium", 250, 100, 2},    // the shifted last band holds 100
-      {"premium", 5, 3.29f, 4},   {"premium", 5, 3.3f, 3},     {"premium", 5, 20.3f, 2},
-      {"monster 1", 0, 0.99f, 5}, {"monster 1", 0, 1, 4},      {"monster 1", 0, 9.99f, 4},
-      {"monster 1", 0, 10, 3},    {"monster 1", 0, 99.99f, 3}, {"monster 1", 0, 100, 1},
-      {"monster 7", 0, 0.5f, 5},  {"monster 7", 0, 5, 4},      {"monster 7", 0, 50, 3},
-      {"weapon 1", 0, 0.99f, 3},  {"weapon 1", 0, 1, 2},       {"weapon 1", 0, 10.99f, 2},
-      {"weapon 1", 0, 11, 1},     {"weapon 1", 0, 100, 1},     {"ring 2", 0, 0.99f, 4},
-      {"ring 2", 0, 1, 3},        {"ring 2", 0, 19.99f, 3},    {"ring 2", 0, 20, 2},
-      {"ring 2", 0, 99.99f, 2},   {"ring 2", 0, 100, 1},       {"weapon 7", 0, 0, 1},
+      {"normal", 0, 0, 4},
+      {"normal", 0, 0.99f, 4},
+      {"normal", 0, 1, 3},
+      {"normal", 0, 5.99f, 3},
+      {"normal", 0, 6, 2},
+      {"normal", 0, 30.99f, 2},
+      {"normal", 0, 31, 1},
+      {"normal", 250, 100, 1},  // no VIP bonus on the normal draw
+      {"premium", 0, 0, 4},
+      {"premium", 0, 2.99f, 4},
+      {"premium", 0, 3, 3},
+      {"premium", 0, 19.99f, 3},
+      {"premium", 0, 20, 2},
+      {"premium", 0, 99.99f, 2},
+      {"premium", 0, 100, 1},  // only a roll of exactly 100 misses every band
+      {"premium", 250, 6.99f, 4},
+      {"premium", 250, 7, 3},
+      {"premium", 250, 23.99f, 3},
+      {"premium", 250, 24, 2},
+      {"premium", 250, 100, 2},  // the shifted last band holds 100
+      {"premium", 5, 3.29f, 4},
+      {"premium", 5, 3.3f, 3},
+      {"premium", 5, 20.3f, 2},
+      {"monster 1", 0, 0.99f, 5},
+      {"monster 1", 0, 1, 4},
+      {"monster 1", 0, 9.99f, 4},
+      {"monster 1", 0, 10, 3},
+      {"monster 1", 0, 99.99f, 3},
+      {"monster 1", 0, 100, 1},
+      {"monster 7", 0, 0.5f, 5},
+      {"monster 7", 0, 5, 4},
+      {"monster 7", 0, 50, 3},
+      {"weapon 1", 0, 0.99f, 3},
+      {"weapon 1", 0, 1, 2},
+      {"weapon 1", 0, 10.99f, 2},
+      {"weapon 1", 0, 11, 1},
+      {"weapon 1", 0, 100, 1},
+      {"ring 2", 0, 0.99f, 4},
+      {"ring 2", 0, 1, 3},
+      {"ring 2", 0, 19.99f, 3},
+      {"ring 2", 0, 20, 2},
+      {"ring 2", 0, 99.99f, 2},
+      {"ring 2", 0, 100, 1},
+      {"weapon 7", 0, 0, 1},
       {"weapon 7", 0, 0.5f, 1},
       // Draw level 3 plus the offset.
-      {"secret book", 0, 0.5f, 9}, {"secret book", 0, 2.99f, 9}, {"secret book", 0, 3, 8},
-      {"secret book", 0, 8.99f, 8}, {"secret book", 0, 9, 7},     {"secret book", 0, 17.99f, 7},
-      {"secret book", 0, 18, 6},   {"secret book", 0, 32.99f, 6}, {"secret book", 0, 33, 5},
-      {"secret book", 0, 40, 5},   {"secret book", 0, 59.99f, 5}, {"secret book", 0, 60, 4},
-      {"secret book", 0, 75, 4},   {"secret book", 0, 100, 4},
+      {"secret book", 0, 0.5f, 9},
+      {"secret book", 0, 2.99f, 9},
+      {"secret book", 0, 3, 8},
+      {"secret book", 0, 8.99f, 8},
+      {"secret book", 0, 9, 7},
+      {"secret book", 0, 17.99f, 7},
+      {"secret book", 0, 18, 6},
+      {"secret book", 0, 32.99f, 6},
+      {"secret book", 0, 33, 5},
+      {"secret book", 0, 40, 5},
+      {"secret book", 0, 59.99f, 5},
+      {"secret book", 0, 60, 4},
+      {"secret book", 0, 75, 4},
+      {"secret book", 0, 100, 4},
   };
   record().TB_DRAW_LV = 3;
   for (const Case& c : cases) {
@@ -78,7 +115,7 @@ TEST_F(EconomyScene, VipBonusRisesByTheVipTotal) {
     int vip;
     float bonus;
   };
-  const Case cases[] = {{-5, 0},  {0, 0},  {2, 0},  {3, 0.3f}, {9, 0.3f}, {10, 1},   {49, 1},
+  const Case cases[] = {{-5, 0}, {0, 0},  {2, 0},   {3, 0.3f}, {9, 0.3f}, {10, 1},  {49, 1},
                         {50, 2}, {99, 2}, {100, 3}, {199, 3},  {200, 4},  {5000, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.vip);
@@ -95,12 +132,12 @@ TEST_F(EconomyScene, SkinMergeRollsFreshForLowStarsAndTakesThePreRolledNumberFro
     int want;
   };
   const Case cases[] = {
-      {1, 0, 40, 99, 1},     {1, 0, 40.01f, 0, 0},  {1, 10, 41, 99, 1},  // the VIP bonus helps stars 1..3
-      {2, 0, 30, 99, 1},     {2, 0, 30.5f, 0, 0},   {2, 200, 34, 99, 1},
-      {3, 0, 99, 10, 1},     {3, 0, 0, 10.5f, 0},   {3, 3, 99, 10.3f, 1},  // the comparison includes equality
-      {4, 0, 0, 5, 1},       {4, 0, 0, 5.01f, 0},   {4, 200, 0, 6, 0},     // no VIP bonus from star 4 on
-      {5, 0, 0, 4, 1},       {5, 0, 0, 4.5f, 0},    {6, 0, 0, 3, 1},
-      {6, 0, 0, 3.01f, 0},   {7, 200, 0, 0, 0},     {0, 0, 0, 0, 0},
+      {1, 0, 40, 99, 1},   {1, 0, 40.01f, 0, 0}, {1, 10, 41, 99, 1},  // the VIP bonus helps stars 1..3
+      {2, 0, 30, 99, 1},   {2, 0, 30.5f, 0, 0},  {2, 200, 34, 99, 1},
+      {3, 0, 99, 10, 1},   {3, 0, 0, 10.5f, 0},  {3, 3, 99, 10.3f, 1},  // the comparison includes equality
+      {4, 0, 0, 5, 1},     {4, 0, 0, 5.01f, 0},  {4, 200, 0, 6, 0},     // no VIP bonus from star 4 on
+      {5, 0, 0, 4, 1},     {5, 0, 0, 4.5f, 0},   {6, 0, 0, 3, 1},
+      {6, 0, 0, 3.01f, 0}, {7, 200, 0, 0, 0},    {0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("star " + std::to_string(c.star) + " vip " + std::to_string(c.vip));
@@ -182,9 +219,9 @@ TEST_F(EconomyScene, BoxesAndListPicks) {
   struct BoxCase {
     int kind, plain, rare_card;
   };
-  const BoxCase boxes[] = {{0, 161, 161},  {1, 153, 154},  {2, 151, 152}, {3, 155, 156}, {9, 159, 159},
-                           {10, 160, 160}, {11, 158, 158}, {15, 157, 157}, {12, 151, 151}, {4, 151, 151},
-                           {-1, 151, 151}};
+  const BoxCase boxes[] = {{0, 161, 161},  {1, 153, 154},  {2, 151, 152},  {3, 155, 156},
+                           {9, 159, 159},  {10, 160, 160}, {11, 158, 158}, {15, 157, 157},
+                           {12, 151, 151}, {4, 151, 151},  {-1, 151, 151}};
   for (const BoxCase& c : boxes) {
     SCOPED_TRACE(c.kind);
     EXPECT_EQ(db->Get_Box_Index_Eq_Type(c.kind, false), c.plain);
@@ -219,8 +256,8 @@ TEST_F(EconomyScene, DisplayedOddsOfEveryDrawScreen) {
     int rare;
     float normal, premium, monster;
   };
-  const Case cases[] = {{0, 0, 0, 0},   {1, 89, 0, 0},  {2, 10, 80, 0}, {3, 1, 19, 90},
-                        {4, 0, 1, 9},   {5, 0, 0, 1},   {6, 0, 0, 0}};
+  const Case cases[] = {{0, 0, 0, 0}, {1, 89, 0, 0}, {2, 10, 80, 0}, {3, 1, 19, 90},
+                        {4, 0, 1, 9}, {5, 0, 0, 1},  {6, 0, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rare);
     EXPECT_EQ(db->Get_Draw_Persent_Equipment(c.rare, 1), c.normal);
@@ -256,18 +293,33 @@ TEST_F(EconomyScene, LongSeededRunsMeetTheStatedOdds) {
       {"normal", 0, [&] { return db->Get_Draw_Eq_Normal(); }, {{4, 1}, {3, 5}, {2, 25}, {1, 69}}},
       {"premium", 0, [&] { return db->Get_Draw_Wp_Rare(); }, {{4, 3}, {3, 17}, {2, 80}}},
       {"premium, VIP 200", 200, [&] { return db->Get_Draw_Wp_Rare(); }, {{4, 7}, {3, 17}, {2, 76}}},
-      {"monster", 0, [&] { return db->Get_Rare_Draw_Equipments(0, 1); },
-       {{5, db->Get_Draw_Persent_Monster(5, 1)}, {4, db->Get_Draw_Persent_Monster(4, 1)},
+      {"monster",
+       0,
+       [&] { return db->Get_Rare_Draw_Equipments(0, 1); },
+       {{5, db->Get_Draw_Persent_Monster(5, 1)},
+        {4, db->Get_Draw_Persent_Monster(4, 1)},
         {3, db->Get_Draw_Persent_Monster(3, 1)}}},
-      {"equipment normal", 0, [&] { return db->Get_Rare_Draw_Equipments(1, 1); },
-       {{3, db->Get_Draw_Persent_Equipment(3, 1)}, {2, db->Get_Draw_Persent_Equipment(2, 1)},
+      {"equipment normal",
+       0,
+       [&] { return db->Get_Rare_Draw_Equipments(1, 1); },
+       {{3, db->Get_Draw_Persent_Equipment(3, 1)},
+        {2, db->Get_Draw_Persent_Equipment(2, 1)},
         {1, db->Get_Draw_Persent_Equipment(1, 1)}}},
-      {"equipment premium", 0, [&] { return db->Get_Rare_Draw_Equipments(9, 2); },
-       {{4, db->Get_Draw_Persent_Equipment(4, 2)}, {3, db->Get_Draw_Persent_Equipment(3, 2)},
+      {"equipment premium",
+       0,
+       [&] { return db->Get_Rare_Draw_Equipments(9, 2); },
+       {{4, db->Get_Draw_Persent_Equipment(4, 2)},
+        {3, db->Get_Draw_Persent_Equipment(3, 2)},
         {2, db->Get_Draw_Persent_Equipment(2, 2)}}},
-      {"secret book offset", 0, [&] { return db->Get_Draw_TB_Index(); },
-       {{6, db->Get_Draw_Tb_Persent(6)}, {5, db->Get_Draw_Tb_Persent(5)}, {4, db->Get_Draw_Tb_Persent(4)},
-        {3, db->Get_Draw_Tb_Persent(3)}, {2, db->Get_Draw_Tb_Persent(2)}, {1, db->Get_Draw_Tb_Persent(1)}}},
+      {"secret book offset",
+       0,
+       [&] { return db->Get_Draw_TB_Index(); },
+       {{6, db->Get_Draw_Tb_Persent(6)},
+        {5, db->Get_Draw_Tb_Persent(5)},
+        {4, db->Get_Draw_Tb_Persent(4)},
+        {3, db->Get_Draw_Tb_Persent(3)},
+        {2, db->Get_Draw_Tb_Persent(2)},
+        {1, db->Get_Draw_Tb_Persent(1)}}},
   };
   record().TB_DRAW_LV = 0;
   for (const Case& c : cases) {
@@ -283,7 +335,8 @@ TEST_F(EconomyScene, LongSeededRunsMeetTheStatedOdds) {
       EXPECT_NEAR(100.0 * counts[result] / kDraws, percent, kTolerance);
     }
     EXPECT_DOUBLE_EQ(stated, 100.0);
-    for (const auto& [result, n] : counts) EXPECT_TRUE(c.odds.count(result)) << "unexpected result " << result;
+    for (const auto& [result, n] : counts)
+      EXPECT_TRUE(c.odds.count(result)) << "unexpected result " << result;
   }
 }
 

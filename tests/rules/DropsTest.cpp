@@ -24,8 +24,8 @@ TEST_F(EconomyScene, SearchFindsAMonsterOfTheElementByARarityRoll) {
     int element, monster;
   };
   // Element 1: monster 6 has rarity 5, monster 4 rarity 4, monster 2 rarity 3.
-  const Case cases[] = {{0, 1, 6},  {0.09f, 1, 6}, {0.1f, 1, 4},  {4.99f, 1, 4},
-                        {5, 1, 2},  {100, 1, 2},   {0.05f, 3, 7}, {50, 3, 11}};
+  const Case cases[] = {{0, 1, 6}, {0.09f, 1, 6}, {0.1f, 1, 4},  {4.99f, 1, 4},
+                        {5, 1, 2}, {100, 1, 2},   {0.05f, 3, 7}, {50, 3, 11}};
   rng().seed(3);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.roll) + " element " + std::to_string(c.element));
@@ -40,14 +40,13 @@ TEST_F(EconomyScene, TamingChanceByRarityAndTheEggsShare) {
     float taming, soul_drop;
   };
   const Case cases[] = {
-      {10, 75, 0},    // rarity 2
-      {2, 75, 10},    // rarity 3
-      {4, 40, 3},     // rarity 4
-      {6, 10, 1},     // rarity 5
-      {8, 1, 0.1f},   // rarity 6
-      {9, 1, 0.01f},  // rarity 7
-      {0, 0, 0},      {-4, 0, 0},
-      {13, 0, 0},     // no row
+      {10, 75, 0},                            // rarity 2
+      {2, 75, 10},                            // rarity 3
+      {4, 40, 3},                             // rarity 4
+      {6, 10, 1},                             // rarity 5
+      {8, 1, 0.1f},                           // rarity 6
+      {9, 1, 0.01f},                          // rarity 7
+      {0, 0, 0},     {-4, 0, 0}, {13, 0, 0},  // no row
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.monster);
@@ -129,8 +128,8 @@ TEST_F(EconomyScene, SweepGoldIsAThirdOfTheDamageHeldInItsRangePlusFiveRandomAmo
       {0, {200, 201, 202, 203, 204}, 2010},
       {3003, {200, 200, 200, 200, 200}, 2001},
       {3006, {399, 399, 399, 399, 399}, 1002 + 1995},
-      {299997, {200, 200, 200, 200, 200}, 99999 + 1000},          // just below the cap: no cap draw
-      {300000, {95000, 250, 250, 250, 250, 250}, 95000 + 1250},   // from 100000 on a random 90000..99999
+      {299997, {200, 200, 200, 200, 200}, 99999 + 1000},         // just below the cap: no cap draw
+      {300000, {95000, 250, 250, 250, 250, 250}, 95000 + 1250},  // from 100000 on a random 90000..99999
       {300000, {-1, 0, 0, 0, 0, 0}, 90000 + 1000},
       {1e300, {1000000, 1000, 1000, 1000, 1000, 1000}, 99999 + 1995},
       {nan, {200, 200, 200, 200, 200}, 2000},
@@ -169,16 +168,17 @@ TEST_F(BonusScene, DropAndGoldBonusesDoubleDuringTheirEventsButOnlyForAPlayerWit
   };
   const Case cases[] = {
       // 20 x 0.01 in single precision lies just below 0.2, so 20 % of 1000 truncates to 199.
-      {20, false, false, false, 2, 199},    // no event holder: the events are off
+      {20, false, false, false, 2, 199},  // no event holder: the events are off
       {20, true, false, false, 2, 199},
-      {20, true, true, false, 12, 199},     // the drop event adds 100 points to the drop bonus only
+      {20, true, true, false, 12, 199},  // the drop event adds 100 points to the drop bonus only
       {25, true, false, false, 2.5f, 250},
-      {10, true, false, true, 1, 1100},     // the gold event adds 100 points to the gold bonus only
-      {0, true, true, true, 0, 0},          // no bonus, nothing to double
+      {10, true, false, true, 1, 1100},  // the gold event adds 100 points to the gold bonus only
+      {0, true, true, true, 0, 0},       // no bonus, nothing to double
       {-5, true, true, true, 0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.total) + (c.drop_event ? " drop event" : "") + (c.gold_event ? " gold event" : ""));
+    SCOPED_TRACE(std::to_string(c.total) + (c.drop_event ? " drop event" : "") +
+                 (c.gold_event ? " gold event" : ""));
     bonus(kDrop, c.total);
     bonus(kGold, c.total);
     if (c.event_holder) {
@@ -202,9 +202,8 @@ TEST_F(BonusScene, NormalEnemiesDropAMaterialUpToTenPercentPlusTheDropBonus) {
     bool drops;
   };
   const Case cases[] = {
-      {0, false, 10, true},  {0, false, 10.01f, false}, {0, true, 10.01f, false},
-      {20, false, 12, true}, {20, false, 12.01f, false},
-      {20, true, 22, true},  {20, true, 22.01f, false},
+      {0, false, 10, true},       {0, false, 10.01f, false}, {0, true, 10.01f, false},  {20, false, 12, true},
+      {20, false, 12.01f, false}, {20, true, 22, true},      {20, true, 22.01f, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.total) + " roll " + std::to_string(c.roll));

@@ -34,8 +34,9 @@ TEST_F(EconomyScene, FlatPricesAndPricesByKindFallBackOutsideTheirKinds) {
   EXPECT_EQ(db->Get_Price_Potion_Full_Gem(), 100);
   EXPECT_EQ(db->Get_Price_Egg_Full_Gem(), 200);
   for (int kind : {0, 1, 9, 18, 99}) EXPECT_EQ(db->Get_Price_Draw_Equipment(kind), 200);
-  expect_table("potion", &DataBaseScript::Get_Price_Potion, *db,
-               {{0, 50}, {1, 100}, {2, 200}, {3, 1000}, {4, 100}, {5, 500}, {6, 1000}, {7, 10000}, {-1, 10000}});
+  expect_table(
+      "potion", &DataBaseScript::Get_Price_Potion, *db,
+      {{0, 50}, {1, 100}, {2, 200}, {3, 1000}, {4, 100}, {5, 500}, {6, 1000}, {7, 10000}, {-1, 10000}});
   expect_table("egg", &DataBaseScript::Get_Price_Eggs, *db,
                {{0, 50}, {1, 100}, {5, 100}, {6, 10000}, {-1, 10000}});
 }
@@ -77,7 +78,7 @@ TEST_F(EconomyScene, BreakingReturnsTheKindsStonesTheSecretBookMaterialOrTheElem
     std::array<int, 2> want;
   };
   const Case equipment[] = {
-      {11, 6, {60, 10}}, {1, 3, {14, 1}}, {1, 7, {31, 1}},  {1, 1, {12, 1}}, {3, 4, {30, 1}},
+      {11, 6, {60, 10}}, {1, 3, {14, 1}},  {1, 7, {31, 1}}, {1, 1, {12, 1}}, {3, 4, {30, 1}},
       {3, 5, {30, 5}},   {9, 6, {60, 10}}, {0, 2, {13, 1}}, {2, 0, {31, 1}}, {12, 1, {22, 1}},
   };
   for (const Case& c : equipment) {
@@ -96,8 +97,7 @@ TEST_F(EconomyScene, BreakingReturnsTheKindsStonesTheSecretBookMaterialOrTheElem
       {3, {112, 10}},   // rarity 3
       {5, {112, 50}},   // rarity 4
       {7, {113, 250}},  // rarity 5
-      {8, {114, 2000}}, {9, {115, 5000}},
-      {0, {1, 1}},      {-2, {1, 1}},
+      {8, {114, 2000}}, {9, {115, 5000}}, {0, {1, 1}}, {-2, {1, 1}},
   };
   for (const MonsterCase& c : monsters) {
     SCOPED_TRACE(c.monster);
@@ -109,9 +109,9 @@ TEST_F(EconomyScene, CraftingTakesTheKindsBaseAndStonesByRarity) {
   struct FamilyCase {
     int kind, base, stone;
   };
-  const FamilyCase families[] = {{1, 5, 11},  {3, 1, 26},  {4, 5, 31}, {5, 1, 16}, {6, 2, 46},
-                                 {7, 2, 36},  {8, 3, 41},  {9, 3, 56}, {10, 4, 51}, {11, 4, 56},
-                                 {12, 1, 21}, {0, 1, 11},  {2, 1, 11}, {13, 1, 11}, {-1, 1, 11}};
+  const FamilyCase families[] = {{1, 5, 11},  {3, 1, 26}, {4, 5, 31}, {5, 1, 16},  {6, 2, 46},
+                                 {7, 2, 36},  {8, 3, 41}, {9, 3, 56}, {10, 4, 51}, {11, 4, 56},
+                                 {12, 1, 21}, {0, 1, 11}, {2, 1, 11}, {13, 1, 11}, {-1, 1, 11}};
   for (const FamilyCase& c : families) {
     SCOPED_TRACE(c.kind);
     EXPECT_EQ(db->Get_Data_Craft_Need_Default_Mat_by_Type(c.kind), (std::array<int, 2>{c.base, c.stone}));
@@ -154,7 +154,7 @@ TEST_F(EconomyScene, CraftingIsPossibleOnlyWithWholeMaterialsAndTheGold) {
     bool can;
   };
   const Case cases[] = {
-      {10, 1, 500, true},  {9.9, 1, 500, false}, {10, 0.99, 500, false},
+      {10, 1, 500, true},  {9.9, 1, 500, false},  {10, 0.99, 500, false},
       {10, 1, 499, false}, {10.5, 3, 1e12, true},
   };
   for (const Case& c : cases) {
@@ -180,8 +180,9 @@ TEST_F(EconomyScene, ShopGoodsAndRewardTables) {
     int index;
     std::array<int, 2> want;
   };
-  for (const PackCase& c : {PackCase{0, {100, 10'000}}, PackCase{1, {500, 50'000}}, PackCase{2, {1'000, 100'000}},
-                            PackCase{3, {5'000, 500'000}}, PackCase{4, {100, 1'000}}, PackCase{-1, {100, 1'000}}}) {
+  for (const PackCase& c :
+       {PackCase{0, {100, 10'000}}, PackCase{1, {500, 50'000}}, PackCase{2, {1'000, 100'000}},
+        PackCase{3, {5'000, 500'000}}, PackCase{4, {100, 1'000}}, PackCase{-1, {100, 1'000}}}) {
     SCOPED_TRACE(c.index);
     EXPECT_EQ(db->Get_Data_GoldPack(c.index), c.want);
   }
@@ -191,9 +192,9 @@ TEST_F(EconomyScene, ShopGoodsAndRewardTables) {
     std::array<int, 4> want;
   };
   const MileageCase mileage[] = {
-      {0, {500, 0, 151, 11}},  {1, {500, 0, 151, 11}},   {2, {2000, 0, 152, 11}}, {3, {500, 0, 153, 11}},
-      {5, {500, 0, 155, 11}},  {6, {2000, 0, 156, 11}},  {10, {2000, 0, 160, 11}}, {11, {50, 0, 151, 11}},
-      {-1, {50, 0, 151, 11}},
+      {0, {500, 0, 151, 11}},   {1, {500, 0, 151, 11}}, {2, {2000, 0, 152, 11}},
+      {3, {500, 0, 153, 11}},   {5, {500, 0, 155, 11}}, {6, {2000, 0, 156, 11}},
+      {10, {2000, 0, 160, 11}}, {11, {50, 0, 151, 11}}, {-1, {50, 0, 151, 11}},
   };
   for (const MileageCase& c : mileage) {
     SCOPED_TRACE(c.index);
@@ -215,16 +216,26 @@ TEST_F(EconomyScene, ShopGoodsAndRewardTables) {
 
 TEST_F(EconomyScene, LevelPassStepsPayGemsAndBoxesFreeAndSoulPiecesOnTheMainTrack) {
   const std::array<std::array<int, 3>, 10> free_track{{
-      {98, 2, 100}, {99, 153, 11}, {99, 155, 11}, {98, 2, 200}, {99, 154, 11},
-      {99, 156, 11}, {98, 2, 300}, {99, 158, 11}, {99, 159, 11}, {99, 160, 11},
+      {98, 2, 100},
+      {99, 153, 11},
+      {99, 155, 11},
+      {98, 2, 200},
+      {99, 154, 11},
+      {99, 156, 11},
+      {98, 2, 300},
+      {99, 158, 11},
+      {99, 159, 11},
+      {99, 160, 11},
   }};
   for (int step = 0; step < 10; ++step) {
     SCOPED_TRACE(step);
     EXPECT_EQ(db->Get_LVPACK_GET_ITEM_One(3, step, true), free_track[static_cast<std::size_t>(step)]);
     EXPECT_EQ(db->Get_LVPACK_GET_ITEM_One(4, step, true), free_track[static_cast<std::size_t>(step)]);
     const bool first_half = step < 5;
-    EXPECT_EQ(db->Get_LVPACK_GET_ITEM_One(3, step, false), (std::array<int, 3>{97, first_half ? 22 : 47, 50}));
-    EXPECT_EQ(db->Get_LVPACK_GET_ITEM_One(4, step, false), (std::array<int, 3>{97, first_half ? 72 : 97, 50}));
+    EXPECT_EQ(db->Get_LVPACK_GET_ITEM_One(3, step, false),
+              (std::array<int, 3>{97, first_half ? 22 : 47, 50}));
+    EXPECT_EQ(db->Get_LVPACK_GET_ITEM_One(4, step, false),
+              (std::array<int, 3>{97, first_half ? 72 : 97, 50}));
   }
   const std::array<int, 3> fallback{0, 1, 1};
   EXPECT_EQ(db->Get_LVPACK_GET_ITEM_One(5, 0, true), fallback);
@@ -240,8 +251,8 @@ TEST_F(EconomyScene, SummonNeedsTheSoulPiecesOfTheMonstersRarity) {
     bool can;
   };
   const Case cases[] = {
-      {4, 24.9, false}, {4, 25, true},     // rarity 4 needs 25
-      {9, 999, false},  {9, 1000, true},   // rarity 7 needs 1000
+      {4, 24.9, false},  {4, 25, true},    // rarity 4 needs 25
+      {9, 999, false},   {9, 1000, true},  // rarity 7 needs 1000
       {10, 10, true},                      // rarity 2 needs 10
       {13, 99.5, false}, {13, 100, true},  // no row: a rarity outside 1..7 needs 100
   };
@@ -273,12 +284,11 @@ TEST_F(EconomyScene, AdvanceBadgeNeedsAGradeBelowTheTableRarityAndTheCopies) {
     bool can;
   };
   const Case cases[] = {
-      {4, 3, 20, true},      // rarity 4, grade 3 costs 20 copies
-      {4, 3, 19, false},
-      {4, 4, 100000, false},  // already at its rarity
-      {9, 6, 400, true},     // rarity 7, grade 6 costs 400
-      {9, 1, 1, true},       // grade 1 costs 1
-      {0, 1, 100, false},    // empty slot
+      {4, 3, 20, true},                           // rarity 4, grade 3 costs 20 copies
+      {4, 3, 19, false},  {4, 4, 100000, false},  // already at its rarity
+      {9, 6, 400, true},                          // rarity 7, grade 6 costs 400
+      {9, 1, 1, true},                            // grade 1 costs 1
+      {0, 1, 100, false},                         // empty slot
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.monster) + " " + std::to_string(c.grade) + " " + std::to_string(c.copies));
