@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "data/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
@@ -322,6 +323,11 @@ void DataBaseScript_QEL::ToEquip_Monster_Auto_Select() {
   const DataBaseScript& db = rules();
   ItemKindModel items = player_items();
   const int last = std::min(db.Max_Item_Index(EquipmentType::Monster), items.owned_length(EquipmentType::Monster) - 1);
+  // Nothing changes while the team is chosen, so each owned monster's power is computed once and
+  // read by all four walks.
+  std::vector<int> power_of(static_cast<std::size_t>(std::max(last, 0)) + 1, 0);
+  for (int i = 1; i <= last; ++i)
+    if (items.owned(EquipmentType::Monster, i)) power_of[static_cast<std::size_t>(i)] = Get_Power_Monster_with_Passive(i);
   std::array<int, kAutoSelectSlots> picked{};
   for (int& slot : picked) {
     int best_power = 0;
@@ -329,7 +335,7 @@ void DataBaseScript_QEL::ToEquip_Monster_Auto_Select() {
     // later index, and a monster of power 0 is still taken.
     for (int i = 1; i <= last; ++i) {
       if (!items.owned(EquipmentType::Monster, i) || Check_Array_In_Number(picked, i)) continue;
-      const int power = Get_Power_Monster_with_Passive(i);
+      const int power = power_of[static_cast<std::size_t>(i)];
       if (power >= best_power) {
         best_power = power;
         slot = i;
