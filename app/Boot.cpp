@@ -6,17 +6,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
 #include "engine/io/Clock.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/net/CurlHttp.hpp"
 #include "engine/net/UdpSntp.hpp"
 
 namespace rvd::app {
 
 namespace {
 const char* kPrefsFile = "prefs.sqlite3";
+const char* kDeviceIdFile = "device-id";
+constexpr std::size_t kDeviceIdLength = 16;
 
 template <class T>
 bool parse_whole(std::string_view text, T& out) {
@@ -40,6 +45,24 @@ std::filesystem::path default_profile_dir() {
 
 std::filesystem::path prefs_file(const std::filesystem::path& profile) { return profile / kPrefsFile; }
 
+std::string device_id(const std::filesystem::path& profile) {
+  // The game keys the player's id on the device identifier, so each install needs its own: made
+  // once from the system's entropy and kept beside the store, never derived from the machine.
+  const std::filesystem::path file = profile / kDeviceIdFile;
+  std::string id;
+  if (std::ifstream in(file); in && std::getline(in, id) && id.size() == kDeviceIdLength &&
+                              id.find_first_not_of("0123456789ABCDEF") == std::string::npos)
+    return id;
+  std::random_device entropy;
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  id.clear();
+  for (std::size_t i = 0; i < kDeviceIdLength; ++i) id += kHex[entropy() % 16];
+  std::ofstream out(file, std::ios::trunc);
+  out << id << '\n';
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+  return id;
+}
+
 eng::Config make_config(const BootOptions& opts) {
   const std::filesystem::path profile = opts.profile.empty() ? default_profile_dir() : opts.profile;
   std::error_code ec;
@@ -50,6 +73,8 @@ eng::Config make_config(const BootOptions& opts) {
   c.prefs = eng::Prefs::sqlite(prefs_file(profile));
   c.clock = std::make_unique<eng::SystemClock>();
   c.sntp = std::make_unique<eng::net::UdpSntp>();
+  c.http = std::make_unique<eng::net::CurlHttp>();
+  c.device.unique_id = device_id(profile);
   c.seed = opts.seed
                ? *opts.seed
                : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());

@@ -33,6 +33,9 @@ eng::Config make_config(const BootOptions& opts);
 std::unique_ptr<eng::Engine> start_engine(const BootOptions& opts);
 /// The preference file inside a profile directory.
 std::filesystem::path prefs_file(const std::filesystem::path& profile);
+/// This install's device identifier (16 upper-case hex digits), kept in the profile directory and
+/// made from the system's entropy on first use; throws std::runtime_error when it can't be kept.
+std::string device_id(const std::filesystem::path& profile);
 
 // Option values: the whole text must be a number in range (no locale, no trailing garbage).
 bool parse_u64(std::string_view text, std::uint64_t& out);
