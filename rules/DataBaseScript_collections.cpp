@@ -200,11 +200,6 @@ CollectionBonus kind_bonus(const DataBaseScript& db, int kind) {
   return narrowed(sum);
 }
 
-int bonus_entry(const CollectionBonus& bonus, int ab_index) {
-  return ab_index >= 0 && ab_index < DataBaseScript::kCollectionBonusSize ? bonus[static_cast<std::size_t>(ab_index)]
-                                                                          : 0;
-}
-
 /// Whether the items of an equipment entry are held in their counts of copies.
 bool holds_items(const RefEqCollectLayout& r, int eq_collection) {
   const ItemKindModel items = player_items();
@@ -431,27 +426,27 @@ DataBaseScript::CollectionBonus DataBaseScript::Get_All_Collection_Data(int coll
 }
 
 int DataBaseScript::GetData_MonCL_by_ab_index(int ab_index_) const {
-  return bonus_entry(Get_Data_Mon_Collection_Data_All(), ab_index_);
+  return record_entry(Get_Data_Mon_Collection_Data_All(), ab_index_);
 }
 
 int DataBaseScript::GetData_EqCL_by_ab_index(int eq_collection_type_, int ab_index_) const {
-  return bonus_entry(Get_Data_Eq_Collection_Data_All(eq_collection_type_), ab_index_);
+  return record_entry(Get_Data_Eq_Collection_Data_All(eq_collection_type_), ab_index_);
 }
 
 int DataBaseScript::GetData_MatCL_by_ab_index(int ab_index_) const {
-  return bonus_entry(Get_Data_Mat_Collection_Data_All(), ab_index_);
+  return record_entry(Get_Data_Mat_Collection_Data_All(), ab_index_);
 }
 
 int DataBaseScript::GetData_HeroCL_by_ab_index(int ab_index_) const {
-  return bonus_entry(Get_Data_Hero_Collection_Data_All(), ab_index_);
+  return record_entry(Get_Data_Hero_Collection_Data_All(), ab_index_);
 }
 
 int DataBaseScript::GetData_MonsoulCL_by_ab_index(int ab_index_) const {
-  return bonus_entry(Get_Data_Monsoul_Collection_Data_All(), ab_index_);
+  return record_entry(Get_Data_Monsoul_Collection_Data_All(), ab_index_);
 }
 
 #define RVD_SKIN_CL_ENTRY(name, ab) \
-  int DataBaseScript::name() const { return bonus_entry(Get_Data_Skin_Collection_Data_All(), ab); }
+  int DataBaseScript::name() const { return record_entry(Get_Data_Skin_Collection_Data_All(), ab); }
 RVD_SKIN_CL_ENTRY(GetData_SkinCL_Added_Dam, ability::Attack)
 RVD_SKIN_CL_ENTRY(GetData_SkinCL_Added_Dam_Per, ability::AttackPercent)
 RVD_SKIN_CL_ENTRY(GetData_SkinCL_Added_Def, ability::Defence)

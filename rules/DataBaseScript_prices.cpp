@@ -12,6 +12,7 @@
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/ItemKindModel.hpp"
 #include "rules/Numbers.hpp"
+#include "rules/RuleInputs.hpp"
 
 namespace rvd {
 namespace {
@@ -296,9 +297,7 @@ std::array<int, 3> DataBaseScript::Get_LVPACK_GET_ITEM_One(int lvpack_type_, int
 
 bool DataBaseScript::Check_Bool_Can_Summon_Monster(int index_) const {
   const GameData& d = player_record();
-  const double souls = index_ >= 0 && static_cast<std::size_t>(index_) < d.Mon_Soul.size()
-                           ? d.Mon_Soul[static_cast<std::size_t>(index_)]
-                           : 0.0;
+  const double souls = record_entry(d.Mon_Soul, index_);
   const DataBaseScript_QEL* qel = item_service();
   const int rare = qel ? qel->Get_Rare_by_mon_index(index_) : 0;
   return souls >= static_cast<double>(Get_Summon_Number_By_Rare(rare));

@@ -95,12 +95,6 @@ constexpr int kTbMergeCopies = 5;
 /// A percentage as a fraction.
 constexpr float kPercent = 0.01f;
 
-/// Entry `k` of an array indexed by ability index; 0 outside it.
-template <class Array>
-int entry_at(const Array& a, int k) {
-  return k >= 0 && static_cast<std::size_t>(k) < a.size() ? static_cast<int>(a[static_cast<std::size_t>(k)]) : 0;
-}
-
 /// The last index 1..MAX_EQ_INDEX[kind] that the record holds for the kind (a count beyond the
 /// record's arrays is logged and cut).
 int last_index(const DataBaseScript& db, const ItemKindModel& items, int kind) {
@@ -150,7 +144,7 @@ std::int64_t proficiency_attack_percent() {
   std::int64_t v = 0;
   if (const DB_Equipment_Manager* pro = DB_Equipment_Manager::instance.get())
     for (int kind = 0; kind < kProficiencyKinds; ++kind)
-      v += entry_at(pro->Get_Data_Eq_Pro_Data_All(kind), ability::AttackPercent);
+      v += record_entry(pro->Get_Data_Eq_Pro_Data_All(kind), ability::AttackPercent);
   return v;
 }
 
@@ -216,7 +210,7 @@ int DataBaseScript::Get_Ability_Sp_Equipment_Equiped(int kind, int ab_index) con
 }
 
 int DataBaseScript::Get_All_Collection_Data_by_index(int collection_type, int ab_index) const {
-  return entry_at(Get_All_Collection_Data(collection_type), ab_index);
+  return record_entry(Get_All_Collection_Data(collection_type), ab_index);
 }
 
 int DataBaseScript::Get_Data_13_EQ_ab_by_index(int ab_index) const {

@@ -8,6 +8,7 @@
 #include "data/DataManager.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
+#include "rules/RuleInputs.hpp"
 
 namespace rvd {
 namespace {
@@ -23,13 +24,6 @@ constexpr int kTicketsBuyablePerDay = 3;
 // Modes whose entry is charged; the adventure (1), the trials (9) and the tower (10) are free.
 constexpr std::array<int, 9> kChargedModes{2, 3, 4, 5, 6, 7, 8, 11, 12};
 
-// Entry `mode_` of a per-mode counter of the record; 0 for a mode outside it.
-int entry(const std::vector<int32_t>& counters, int mode_) {
-  return mode_ >= 0 && static_cast<std::size_t>(mode_) < counters.size()
-             ? counters[static_cast<std::size_t>(mode_)]
-             : 0;
-}
-
 }  // namespace
 
 int DataBaseScript::Max_Dungeon_Ticket(int index_) const {
@@ -39,15 +33,15 @@ int DataBaseScript::Max_Dungeon_Ticket(int index_) const {
 }
 
 int DataBaseScript::Get_Day_Buyed_Dungeon_Ticket(int mode_) const {
-  return entry(DataManager::Instance()->gameData.TICKET_DAILY_BUYED, mode_);
+  return record_entry(DataManager::Instance()->gameData.TICKET_DAILY_BUYED, mode_);
 }
 
 int DataBaseScript::Now_Dungeon_Ticket(int index_) const {
   const GameData& d = DataManager::Instance()->gameData;
   // Not clamped: more used than allowed and bought reads as a negative count. 64-bit so that
   // counters from a stored record cannot overflow; the result fits an int again after the clamp.
-  const int64_t left = int64_t{Max_Dungeon_Ticket(index_)} + entry(d.TICKET_DAILY_BUYED, index_) -
-                       entry(d.TICKET_DAILY_USED, index_);
+  const int64_t left = int64_t{Max_Dungeon_Ticket(index_)} + record_entry(d.TICKET_DAILY_BUYED, index_) -
+                       record_entry(d.TICKET_DAILY_USED, index_);
   return static_cast<int>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
 }
 

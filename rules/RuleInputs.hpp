@@ -12,9 +12,12 @@
 
 namespace rvd {
 
-/// Entry `i` of a record array; the value-initialised T (0, false) for an index outside it.
-template <class T>
-T record_entry(const std::vector<T>& v, int i) {
+/// Entry `i` of a record array (or of any other array the rules index by a number they were
+/// handed, such as a bonus array by ability index); the value-initialised element (0, false) for
+/// an index outside it.
+template <class Array>
+typename Array::value_type record_entry(const Array& v, int i) {
+  using T = typename Array::value_type;
   return i >= 0 && static_cast<std::size_t>(i) < v.size() ? static_cast<T>(v[static_cast<std::size_t>(i)]) : T{};
 }
 
