@@ -125,7 +125,8 @@ DB_Equipment_Manager::ProBonus DB_Equipment_Manager::Get_Data_Eq_Pro_Data_All(in
              (r ? " names ability " + int_text(r->S_SCO_SP_INDEX) : std::string(" has no row")) + "; no bonus");
         continue;
       }
-      sum[static_cast<std::size_t>(r->S_SCO_SP_INDEX)] += mul64(level, r->S_SCO_SP_VALUE);
+      int64_t& entry = sum[static_cast<std::size_t>(r->S_SCO_SP_INDEX)];
+      entry = add_saturating(entry, mul64(level, r->S_SCO_SP_VALUE));
     }
   }
   ProBonus bonus{};
@@ -186,7 +187,7 @@ void DB_Equipment_Manager::toLvup_Pro(int eq_type_, int pro_index_) {
     return;
   }
   const auto i = static_cast<std::size_t>(pro_index_);
-  level[i] = saturate_to_int(static_cast<int64_t>(level[i]) + 1);
+  level[i] = add_saturating_int(level[i], 1);
   exp[i] = 0.0f;
 }
 

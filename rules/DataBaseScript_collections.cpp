@@ -330,7 +330,7 @@ void DataBaseScript::toLevelup_EqCollection(int collection_type_, int index_) {
     return;
   }
   std::int32_t& l = level[static_cast<std::size_t>(index_)];
-  l = saturate_to_int(static_cast<std::int64_t>(l) + 1);
+  l = add_saturating_int(l, 1);
 }
 
 // ---- completed counts --------------------------------------------------------------------------

@@ -103,9 +103,7 @@ Pick pick_with_retries(Draw draw, Test pass) {
 }
 
 /// One uniform index from `first` to `last`, both included.
-int uniform_index(int first, int last) {
-  return eng::random().range(first, saturate_to_int(static_cast<std::int64_t>(last) + 1));
-}
+int uniform_index(int first, int last) { return eng::random().range(first, add_saturating_int(last, 1)); }
 
 /// The next pre-rolled number; a fresh roll (logged) in a scene without the pre-rolled randoms.
 float pre_rolled_number() {

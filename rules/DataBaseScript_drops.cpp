@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -116,7 +115,7 @@ int DataBaseScript::Get_Arena_Level_by_AP(int arena_point_) const {
   } else if (p >= 401 && p <= 500) {
     level = 10 * p;
   }
-  return static_cast<int>(std::clamp<std::int64_t>(level, INT_MIN, INT_MAX));
+  return saturate_to_int(level);
 }
 
 int DataBaseScript::Get_Arena_Point(bool bool_win_) const {

@@ -136,8 +136,6 @@ std::int64_t two_abilities(const Row& r, int k) {
   return v;
 }
 
-int add(int a, int b) { return saturate_to_int(static_cast<std::int64_t>(a) + b); }
-
 /// Entry 2 (attack percent) of the proficiency arrays of monsters, weapons and skins: the only
 /// index of those arrays that enters a total; 0 in a scene without the proficiency service.
 std::int64_t proficiency_attack_percent() {
@@ -206,7 +204,7 @@ int DataBaseScript::Get_Ability_Sp_Equipment_Equiped(int kind, int ab_index) con
   if (i < 1) return 0;
   const AbilityRow row = Get_Equipment_Datas_All(kind, i);
   if (row[kMainIndex] != ab_index) return 0;
-  return add(row[kMainValue], items.level(kind, i));
+  return add_saturating_int(row[kMainValue], items.level(kind, i));
 }
 
 int DataBaseScript::Get_All_Collection_Data_by_index(int collection_type, int ab_index) const {
@@ -279,10 +277,18 @@ int DataBaseScript::Get_Stat_Plus(int stat) const {
   return Get_Ability_Sp_all_ab_by_ab_index(ability::Str + stat);
 }
 
-int DataBaseScript::Get_Total_21_Str() const { return add(Get_Stat_Default(kStr), Get_Stat_Plus(kStr)); }
-int DataBaseScript::Get_Total_22_Dex() const { return add(Get_Stat_Default(kDex), Get_Stat_Plus(kDex)); }
-int DataBaseScript::Get_Total_23_Int() const { return add(Get_Stat_Default(kInt), Get_Stat_Plus(kInt)); }
-int DataBaseScript::Get_Total_24_Vit() const { return add(Get_Stat_Default(kVit), Get_Stat_Plus(kVit)); }
+int DataBaseScript::Get_Total_21_Str() const {
+  return add_saturating_int(Get_Stat_Default(kStr), Get_Stat_Plus(kStr));
+}
+int DataBaseScript::Get_Total_22_Dex() const {
+  return add_saturating_int(Get_Stat_Default(kDex), Get_Stat_Plus(kDex));
+}
+int DataBaseScript::Get_Total_23_Int() const {
+  return add_saturating_int(Get_Stat_Default(kInt), Get_Stat_Plus(kInt));
+}
+int DataBaseScript::Get_Total_24_Vit() const {
+  return add_saturating_int(Get_Stat_Default(kVit), Get_Stat_Plus(kVit));
+}
 
 float DataBaseScript::Get_Data_Hero_by_Stats(int stat, int variant) const {
   const bool first = variant == 0;
@@ -442,7 +448,8 @@ int DataBaseScript::Get_Total_2_Dam_Per() const {
 }
 
 int DataBaseScript::Get_Total_3_Def_Plus() const {
-  return add(Get_Ability_Sp_all_ab_by_ab_index(ability::Defence), Get_Plus_Passive_18_TB_DEF());
+  return add_saturating_int(Get_Ability_Sp_all_ab_by_ab_index(ability::Defence),
+                            Get_Plus_Passive_18_TB_DEF());
 }
 
 int DataBaseScript::Get_Total_4_Def_Per() const { return Get_Ability_Sp_all_ab_by_ab_index(ability::DefencePercent); }
@@ -456,7 +463,8 @@ int DataBaseScript::Get_Total_5_Hp_Plus() const {
 }
 
 int DataBaseScript::Get_Total_6_Hp_Persent() const {
-  return add(Get_Ability_Sp_all_ab_by_ab_index(ability::HpPercent), Get_Total_19_Advanturer_Hp_Per_up());
+  return add_saturating_int(Get_Ability_Sp_all_ab_by_ab_index(ability::HpPercent),
+                            Get_Total_19_Advanturer_Hp_Per_up());
 }
 
 float DataBaseScript::Get_Total_7_Miss() const {
@@ -486,7 +494,8 @@ float DataBaseScript::Get_Total_12_Potion_Ability_up() const {
 }
 
 int DataBaseScript::Get_Total_13_Weight() const {
-  return add(Get_Ability_Sp_all_ab_by_ab_index(ability::CarryingCapacity), trunc_to_int(Get_Data_Hero_by_Stats(kStr, 1)));
+  return add_saturating_int(Get_Ability_Sp_all_ab_by_ab_index(ability::CarryingCapacity),
+                            trunc_to_int(Get_Data_Hero_by_Stats(kStr, 1)));
 }
 
 float DataBaseScript::Get_Total_14_Regist() const {
@@ -498,8 +507,8 @@ float DataBaseScript::Get_Total_15_Magic_Hit_Success() const {
 }
 
 float DataBaseScript::Get_Total_16_Skill_Charge() const {
-  return static_cast<float>(
-      add(Get_Ability_Sp_all_ab_by_ab_index(ability::SkillCharge), trunc_to_int(Get_Data_Hero_by_Stats(kInt, 0))));
+  return static_cast<float>(add_saturating_int(Get_Ability_Sp_all_ab_by_ab_index(ability::SkillCharge),
+                                               trunc_to_int(Get_Data_Hero_by_Stats(kInt, 0))));
 }
 
 float DataBaseScript::Get_Total_17_Attack_Speed() const {

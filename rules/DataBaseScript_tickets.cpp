@@ -42,7 +42,7 @@ int DataBaseScript::Now_Dungeon_Ticket(int index_) const {
   // counters from a stored record cannot overflow; the result fits an int again after the clamp.
   const int64_t left = int64_t{Max_Dungeon_Ticket(index_)} + record_entry(d.TICKET_DAILY_BUYED, index_) -
                        record_entry(d.TICKET_DAILY_USED, index_);
-  return static_cast<int>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
+  return saturate_to_int(left);
 }
 
 float DataBaseScript::Max_Ticket_Time(int /*index_*/) const { return kTicketInterval; }
@@ -61,7 +61,7 @@ void DataBaseScript::to_Use_Ticket(int mode_) {
   if (static_cast<std::size_t>(mode_) >= used.size()) return;
   int32_t& n = used[static_cast<std::size_t>(mode_)];
   // A stored record may already hold the int limit; the count stays there instead of wrapping.
-  n = saturate_to_int(int64_t{n} + 1);
+  n = add_saturating_int(n, 1);
 }
 
 }  // namespace rvd
