@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/io/DebugLog.hpp"
+#include "rules/RuleInputs.hpp"
 
 namespace rvd {
 namespace {
@@ -12,12 +13,6 @@ constexpr std::array<int, CarryCapacity::kPotionKinds> kPotionWeights = {3, 10, 
 constexpr std::array<int, 6> kEggWeights = {10, 25, 25, 25, 25, 25};
 /// What a kind without a weight of its own weighs.
 constexpr int kOtherWeight = 1;
-
-template <std::size_t N>
-int weight_of(const std::array<int, N>& weights, int kind) {
-  if (kind < 0 || kind >= static_cast<int>(N)) return kOtherWeight;
-  return weights[static_cast<std::size_t>(kind)];
-}
 
 }  // namespace
 
@@ -31,9 +26,9 @@ bool CarryCapacity::below_capacity(const std::vector<std::int32_t>& held, int ki
   return held[static_cast<std::size_t>(kind)] < cap;
 }
 
-int CarryCapacity::potion_weight(int kind) { return weight_of(kPotionWeights, kind); }
+int CarryCapacity::potion_weight(int kind) { return table_entry(kPotionWeights, 0, kind, kOtherWeight); }
 
-int CarryCapacity::egg_weight(int kind) { return weight_of(kEggWeights, kind); }
+int CarryCapacity::egg_weight(int kind) { return table_entry(kEggWeights, 0, kind, kOtherWeight); }
 
 int CarryCapacity::capacity(int total_weight, int unit_weight) {
   if (unit_weight < 1) unit_weight = kOtherWeight;

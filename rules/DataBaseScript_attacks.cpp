@@ -179,7 +179,7 @@ int DataBaseScript::Get_Total_Pet_Dam(int pet, int hero_damage) const {
 
 float DataBaseScript::Get_Potion_Sp_2_Time(int index) const {
   static constexpr std::array<float, 4> kTimes = {5.0f, 10.0f, 10.0f, 2.0f};
-  return index >= 0 && index < static_cast<int>(kTimes.size()) ? kTimes[static_cast<std::size_t>(index)] : 1.0f;
+  return table_entry(kTimes, 0, index, 1.0f);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/ItemKindModel.hpp"
 #include "rules/Numbers.hpp"
+#include "rules/RuleInputs.hpp"
 
 namespace rvd {
 namespace {
@@ -149,21 +150,17 @@ int DataBaseScript::Get_Index_Draw_Magicshop() const { return kMagicshopSlot; }
 // ---- displayed odds ----
 
 float DataBaseScript::Get_Draw_Persent_Equipment(int rare_per, int type_) const {
-  if (type_ == kDrawTypeNormal && rare_per >= 1 && rare_per <= 3)
-    return kShownEquipmentNormal[static_cast<std::size_t>(rare_per - 1)];
-  if (type_ == kDrawTypePremium && rare_per >= 2 && rare_per <= 4)
-    return kShownEquipmentPremium[static_cast<std::size_t>(rare_per - 2)];
+  if (type_ == kDrawTypeNormal) return table_entry(kShownEquipmentNormal, 1, rare_per, 0.0f);
+  if (type_ == kDrawTypePremium) return table_entry(kShownEquipmentPremium, 2, rare_per, 0.0f);
   return 0;
 }
 
 float DataBaseScript::Get_Draw_Persent_Monster(int rare_per, int /*type_*/) const {
-  if (rare_per < 3 || rare_per > 5) return 0;
-  return kShownMonster[static_cast<std::size_t>(rare_per - 3)];
+  return table_entry(kShownMonster, 3, rare_per, 0.0f);
 }
 
 float DataBaseScript::Get_Draw_Tb_Persent(int index_) const {
-  if (index_ < 2 || index_ > 6) return kShownSecretBookOffsetOne;
-  return kShownSecretBook[static_cast<std::size_t>(index_ - 2)];
+  return table_entry(kShownSecretBook, 2, index_, kShownSecretBookOffsetOne);
 }
 
 int DataBaseScript::Get_TB_INDEX_By_Rare(int rare_, int draw_lv) const {
@@ -173,8 +170,7 @@ int DataBaseScript::Get_TB_INDEX_By_Rare(int rare_, int draw_lv) const {
 int DataBaseScript::Max_Draw_Lv_Tb() const { return kHighestSecretBookDrawLevel; }
 
 float DataBaseScript::Get_Persent_Merge_Skin(int rare_) const {
-  if (rare_ < 1 || rare_ > static_cast<int>(kShownSkinMerge.size())) return kShownSkinMergeOther;
-  return kShownSkinMerge[static_cast<std::size_t>(rare_ - 1)];
+  return table_entry(kShownSkinMerge, 1, rare_, kShownSkinMergeOther);
 }
 
 // ---- skin merge ----

@@ -10,6 +10,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Numbers.hpp"
+#include "rules/RuleInputs.hpp"
 
 // Battle drops, searching and taming, and the rules of the dungeon modes. Everything here rolls
 // and returns; the battle grants.
@@ -158,8 +159,7 @@ int DataBaseScript::Get_Monster_Index_by_Search_Normal(int /*mode_*/, int /*stag
 float DataBaseScript::Get_Persent_Taming_Monster(int mon_index_) const {
   if (mon_index_ < 1) return 0;
   const int rare = monster_rarity(mon_index_);
-  if (rare < 1 || rare > static_cast<int>(kTamingByRarity.size())) return 0;
-  return kTamingByRarity[static_cast<std::size_t>(rare - 1)];
+  return table_entry(kTamingByRarity, 1, rare, 0.0f);
 }
 
 float DataBaseScript::Get_Persent_Up_Taming_by_Eggs(int egg_ele_, int mon_ele_) const {
@@ -204,8 +204,7 @@ int DataBaseScript::GET_DROP_Material_Normal() const {
 float DataBaseScript::Get_Persent_Drop_Monsoul(int mon_index_) const {
   if (mon_index_ < 1) return 0;
   const int rare = monster_rarity(mon_index_);
-  if (rare < 3 || rare > 7) return 0;
-  return kSoulDropByRarity[static_cast<std::size_t>(rare - 3)];
+  return table_entry(kSoulDropByRarity, 3, rare, 0.0f);
 }
 
 float DataBaseScript::Get_Persent_Plus_Miuns_10_Random(float default_data_) const {

@@ -17,13 +17,6 @@
 namespace rvd {
 namespace {
 
-/// Entry `i` of a table indexed from `first`, or `fallback` outside it.
-template <class T, std::size_t N>
-T entry_from(const std::array<T, N>& table, int first, int i, T fallback) {
-  if (i < first || i - first >= static_cast<int>(N)) return fallback;
-  return table[static_cast<std::size_t>(i - first)];
-}
-
 void warn(const std::string& text) {
   if (eng::has_current()) eng::log().warning(text);
 }
@@ -147,11 +140,11 @@ int DataBaseScript::Get_Price_Egg_Full_Gem() const { return kPriceEggFullGem; }
 int DataBaseScript::Get_Price_Draw_Equipment(int /*eq_type_*/) const { return kPriceDrawEquipment; }
 
 int DataBaseScript::Get_Price_Potion(int index_potion_) const {
-  return entry_from(kPotionPrices, 0, index_potion_, kPriceOfUnknownPotionOrEgg);
+  return table_entry(kPotionPrices, 0, index_potion_, kPriceOfUnknownPotionOrEgg);
 }
 
 int DataBaseScript::Get_Price_Eggs(int index_eggs_) const {
-  return entry_from(kEggPrices, 0, index_eggs_, kPriceOfUnknownPotionOrEgg);
+  return table_entry(kEggPrices, 0, index_eggs_, kPriceOfUnknownPotionOrEgg);
 }
 
 // ---- upgrades, advances, level-ups, summons ----
@@ -162,7 +155,7 @@ int DataBaseScript::Get_Price_Upgrade_Eq(int plus_) const {
 }
 
 int DataBaseScript::Get_Price_Advance_Monster(int now_grade_) const {
-  return entry_from(kAdvanceCopies, 2, now_grade_, 1);
+  return table_entry(kAdvanceCopies, 2, now_grade_, 1);
 }
 
 int DataBaseScript::Get_Price_Lvup_Monster(int lv_) const {
@@ -172,7 +165,7 @@ int DataBaseScript::Get_Price_Lvup_Monster(int lv_) const {
 }
 
 int DataBaseScript::Get_Summon_Number_By_Rare(int rare_) const {
-  return entry_from(kSummonSouls, 1, rare_, kSummonSoulsOtherRarity);
+  return table_entry(kSummonSouls, 1, rare_, kSummonSoulsOtherRarity);
 }
 
 std::array<int, 7> DataBaseScript::GetData_Skill_Orbs_Material(int /*index_skill*/, int index_orbs,
@@ -216,13 +209,13 @@ std::array<int, 2> DataBaseScript::Get_Mat_Break_Monster(int index_) const {
   const DataBaseScript_QEL* qel = item_service();
   const int rare = qel ? qel->Get_Rare_by_mon_index(index_) : 0;
   const int element = qel ? qel->Get_Elemental_by_mon_index(index_) : 0;
-  return {kMonsterBreakMaterialBase + element, entry_from(kMonsterBreakCounts, 3, rare, 1)};
+  return {kMonsterBreakMaterialBase + element, table_entry(kMonsterBreakCounts, 3, rare, 1)};
 }
 
 // ---- crafting ----
 
 std::array<int, 2> DataBaseScript::Get_Data_Craft_Need_Default_Mat_by_Type(int eq_type_) const {
-  const CraftFamily f = entry_from(kCraftFamilies, 1, eq_type_, kCraftFamilyOther);
+  const CraftFamily f = table_entry(kCraftFamilies, 1, eq_type_, kCraftFamilyOther);
   return {f.base, f.stone};
 }
 
@@ -268,7 +261,7 @@ std::array<int, 6> DataBaseScript::Get_Data_Magicshop_2(int numb_) const {
 }
 
 std::array<int, 2> DataBaseScript::Get_Data_GoldPack(int index_) const {
-  return entry_from(kGoldPacks, 0, index_, kGoldPackOther);
+  return table_entry(kGoldPacks, 0, index_, kGoldPackOther);
 }
 
 std::array<int, 4> DataBaseScript::Get_Mileage_Data_Potion(int index_) const {
@@ -279,10 +272,10 @@ std::array<int, 4> DataBaseScript::Get_Mileage_Data_Potion(int index_) const {
   return {cheap ? kMileageCheap : kMileageDear, 0, kMileageBoxBase + n, kMileageBoxCount};
 }
 
-int DataBaseScript::Get_Gem_Book_by_Rare(int rare_) const { return entry_from(kBookGems, 1, rare_, 0); }
+int DataBaseScript::Get_Gem_Book_by_Rare(int rare_) const { return table_entry(kBookGems, 1, rare_, 0); }
 
 std::array<int, 2> DataBaseScript::Get_Reward_Star_Clear(int /*chapter*/, int clear_) const {
-  return entry_from(kStarChests, 0, clear_, kStarChestOther);
+  return table_entry(kStarChests, 0, clear_, kStarChestOther);
 }
 
 std::array<int, 3> DataBaseScript::Get_LVPACK_GET_ITEM_One(int lvpack_type_, int numb_,

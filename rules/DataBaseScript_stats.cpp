@@ -362,8 +362,7 @@ int DataBaseScript::Get_Plus_Passive_18_TB_HP() const {
 }
 
 int DataBaseScript::Get_Max_Lv_TB(int rarity) const {
-  if (rarity < 1 || rarity > static_cast<int>(kTbLevelCaps.size())) return kTbLevelCapOther;
-  return kTbLevelCaps[static_cast<std::size_t>(rarity - 1)];
+  return table_entry(kTbLevelCaps, 1, rarity, kTbLevelCapOther);
 }
 
 int DataBaseScript::Get_Price_Upgrade_TB(int level) const {

@@ -4,6 +4,7 @@
 // past the vector; a formula that must have a row asks the table owner through `rule_tables`,
 // which throws when there is none, like a row lookup that finds nothing.
 
+#include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <vector>
@@ -19,6 +20,14 @@ template <class Array>
 typename Array::value_type record_entry(const Array& v, int i) {
   using T = typename Array::value_type;
   return i >= 0 && static_cast<std::size_t>(i) < v.size() ? static_cast<T>(v[static_cast<std::size_t>(i)]) : T{};
+}
+
+/// Entry `i` of a constant table whose first entry stands for `first` (a rarity, a grade, a kind
+/// number); `fallback` for a number the table does not cover.
+template <class T, std::size_t N>
+T table_entry(const std::array<T, N>& table, int first, int i, T fallback) {
+  if (i < first || i - first >= static_cast<int>(N)) return fallback;
+  return table[static_cast<std::size_t>(i - first)];
 }
 
 /// The table owner; throws std::runtime_error when the scene has none.
