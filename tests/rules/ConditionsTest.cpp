@@ -16,6 +16,7 @@ namespace rvd {
 namespace {
 
 using K = EquipmentType;
+using testing::kRussian;
 
 class Potions : public testing::StatsScene {};
 

@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "FixtureConfig.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
-#include "engine/testing/TestConfig.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
@@ -25,15 +25,9 @@ namespace rvd::testing {
 
 class ItemsScene : public ::testing::Test {
  protected:
-  static eng::Config items_config(const char* assets_dir) {
-    eng::Config c = eng::testing::config();
-    c.assets_dir = assets_dir;
-    return c;
-  }
-
   /// The fixture tables, or another folder of tables (the shipped ones).
   explicit ItemsScene(const char* assets_dir = RVD_SOURCE_DIR "/tests/rules/items_fixtures")
-      : engine(items_config(assets_dir)) {}
+      : engine(fixture_config(assets_dir)) {}
 
   void SetUp() override {
     engine.scenes().define("Items", [this](eng::SceneBuilder& b) {

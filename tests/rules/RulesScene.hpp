@@ -8,10 +8,10 @@
 #include <ostream>
 #include <string>
 
+#include "FixtureConfig.hpp"
 #include "data/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
-#include "engine/testing/TestConfig.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Database_Etc.hpp"
@@ -25,21 +25,12 @@ inline void PrintTo(const Color& c, std::ostream* os) {
 
 namespace rvd::testing {
 
-/// Language ids of the preference "Language".
-inline constexpr int kEnglish = 0;
-inline constexpr int kRussian = 9;
 /// Frame time of the tests: exact in binary.
 inline constexpr float kFrame = 1.0f / 64.0f;
 
-inline eng::Config fixture_config() {
-  eng::Config c = eng::testing::config();
-  c.assets_dir = RVD_SOURCE_DIR "/tests/rules/fixtures";
-  return c;
-}
-
 class RulesScene : public ::testing::Test {
  protected:
-  RulesScene() : engine(fixture_config()) {}
+  RulesScene() : engine(fixture_config(RVD_SOURCE_DIR "/tests/rules/fixtures")) {}
 
   /// Builds the scene and runs its first frame, in which the services start.
   void SetUp() override { build(); }

@@ -12,12 +12,7 @@ namespace {
 
 class ShippedTables : public ::testing::Test {
  protected:
-  static eng::Config shipped() {
-    eng::Config c = eng::testing::config();
-    c.assets_dir = RVD_SOURCE_DIR "/assets";
-    return c;
-  }
-  ShippedTables() : engine(shipped()) {
+  ShippedTables() : engine(testing::fixture_config(RVD_SOURCE_DIR "/assets")) {
     engine.scenes().define("Rules", [this](eng::SceneBuilder& b) {
       eng::Obj o = b.object("rules");
       b.add<DataTableManager>(o);

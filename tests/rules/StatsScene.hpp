@@ -27,12 +27,12 @@
 
 #include <gtest/gtest.h>
 
+#include "FixtureConfig.hpp"
 #include "data/DataManager.hpp"
 #include "data/DataTableManager.hpp"
 #include "data/GameData.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
-#include "engine/testing/TestConfig.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Database_Sp.hpp"
@@ -43,13 +43,7 @@ namespace rvd::testing {
 
 class StatsScene : public ::testing::Test {
  protected:
-  static eng::Config stats_config() {
-    eng::Config c = eng::testing::config();
-    c.assets_dir = RVD_SOURCE_DIR "/tests/rules/stats_fixtures";
-    return c;
-  }
-
-  StatsScene() : engine(stats_config()) {}
+  StatsScene() : engine(fixture_config(RVD_SOURCE_DIR "/tests/rules/stats_fixtures")) {}
 
   void SetUp() override { build(); }
 
@@ -96,8 +90,6 @@ class StatsScene : public ::testing::Test {
     record().Eq_0_Mon_Grade[static_cast<std::size_t>(index)] = grade;
   }
 
-  /// Language id of Russian in the preference "Language".
-  static constexpr int kRussian = 9;
   void language(int id) { engine.prefs().set_int("Language", id); }
 
   eng::Engine engine;
