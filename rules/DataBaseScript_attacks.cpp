@@ -1,6 +1,5 @@
 // The attack of the pet and of the trainer, both growing with the team's power, and the
 // level-scaling and upgrade queries the rules service offers beside them.
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -187,7 +186,7 @@ namespace {
 /// 0.1 x the upgrade levels of the owned items of a kind among 1..MAX_EQ_INDEX.
 float upgrade_attack_share(const DataBaseScript& db, int kind) {
   const ItemKindModel items = player_items();
-  const int last = std::min(db.Max_Item_Index(kind), items.owned_length(kind) - 1);
+  const int last = items.last_held(kind, db.Max_Item_Index(kind));
   std::int64_t levels = 0;
   for (int i = 1; i <= last; ++i)
     if (items.owned(kind, i)) levels += items.level(kind, i);

@@ -242,13 +242,6 @@ int count_ready(const DataBaseScript& db, int kind, Held&& held, Accept&& accept
   return n;
 }
 
-/// The last item index of a kind the book walks visit: MAX_EQ_INDEX, no further than the record.
-int last_book_item(const DataBaseScript& db, const ItemKindModel& items, int kind) {
-  const int last = db.Max_Item_Index(kind);
-  const int held = items.owned_length(kind) - 1;
-  return last < held ? last : held;
-}
-
 std::string bonus_line(const std::array<std::string, 3>& parts, int value, int plus) {
   std::string line = parts[0] + " " + parts[1] + int_text(value);
   if (plus > 0) line += kLevelPartOpen + int_text(plus) + kLevelPartClose;
@@ -564,7 +557,7 @@ bool DataBaseScript::Get_Book_Redon(int type_, int index_) const {
 
 bool DataBaseScript::Check_Book_Redon_by_Eq_Type(int eq_type_) const {
   const ItemKindModel items = player_items();
-  const int last = last_book_item(*this, items, eq_type_);
+  const int last = items.last_held(eq_type_, Max_Item_Index(eq_type_));
   for (int i = 1; i <= last; ++i)
     if (items.owned(eq_type_, i) && !items.booked(eq_type_, i)) return true;
   return false;
@@ -576,7 +569,7 @@ bool DataBaseScript::Check_Bool_Red_On_Monster_Book_On(int ele_) const {
   const DataBaseScript_QEL* qel = DataBaseScript_QEL::instance.get();
   if (!qel) return false;
   const ItemKindModel items = player_items();
-  const int last = last_book_item(*this, items, EquipmentType::Monster);
+  const int last = items.last_held(EquipmentType::Monster, Max_Item_Index(EquipmentType::Monster));
   for (int i = 1; i <= last; ++i)
     if (items.owned(EquipmentType::Monster, i) && !items.booked(EquipmentType::Monster, i) &&
         qel->Get_Elemental_by_mon_index(i) == ele_)

@@ -218,6 +218,10 @@ int ItemKindModel::owned_length(int kind) const {
   return f && f->owned ? static_cast<int>((g_.*(f->owned)).size()) : 0;
 }
 
+int ItemKindModel::last_held(int kind, int max_index) const {
+  return std::min(max_index, owned_length(kind) - 1);
+}
+
 // ---- per-kind changes ----
 
 bool ItemKindModel::grant(int kind, int index) {

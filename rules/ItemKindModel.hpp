@@ -104,6 +104,9 @@ class ItemKindModel {
   int highest_owned(int kind, int max_index) const;
   /// The length of the kind's owned-flag array in the record; 0 for kinds without owned flags.
   int owned_length(int kind) const;
+  /// The last index a walk of the kind over 1..`max_index` can visit without leaving the record:
+  /// `max_index`, no further than the owned-flag array holds.
+  int last_held(int kind, int max_index) const;
 
   // ---- per-kind changes ----
   /// Grants one copy: an owned item gains a spare copy (false); a new one is marked owned and its
