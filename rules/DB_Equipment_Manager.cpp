@@ -47,10 +47,7 @@ void warn(const std::string& text) {
 }
 
 /// The proficiency row of item `index` of the kind; nullptr when the table holds none.
-const RefEqPro* pro_row(const ProKind& k, int index) {
-  const DataTableManager* t = DataTableManager::Instance.get();
-  return t ? (t->*k.table).find(index) : nullptr;
-}
+const RefEqPro* pro_row(const ProKind& k, int index) { return rule_row(k.table, index); }
 
 /// The last item index of the kind the loops visit: MAX_EQ_INDEX of the kind, no further than the
 /// record's level array holds; 0 without the rules service.

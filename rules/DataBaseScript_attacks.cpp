@@ -64,8 +64,7 @@ int plus_by_tenth(int plus, int value) {
 std::array<int, 2> DataBaseScript::GetData_Default_Pet_Atk_Data(int index) const {
   if (index <= 0) return {kPetBaseAttack[0], 1};
   // The pet's table rarity, as the item service reads it (1 for a pet without a row).
-  const DataTableManager* t = DataTableManager::Instance.get();
-  const Ref15Pet* row = t ? t->ref15Pet.find(index) : nullptr;
+  const Ref15Pet* row = rule_row(&DataTableManager::ref15Pet, index);
   const int rarity = row ? row->EQ_RARE : 1;
   if (rarity < 1 || rarity > static_cast<int>(kPetBaseAttack.size())) return {kPetBaseAttack[0], 1};
   return {kPetBaseAttack[static_cast<std::size_t>(rarity - 1)], rarity};

@@ -114,15 +114,9 @@ const RefEqCollectLayout* eq_row(int eq_collection, int n) {
   }
 }
 
-const RefMatCollect* mat_row(int n) {
-  const DataTableManager* t = tables();
-  return t ? t->refMatCollect.find(n) : nullptr;
-}
+const RefMatCollect* mat_row(int n) { return rule_row(&DataTableManager::refMatCollect, n); }
 
-const RefSkinCollect* skin_row(int n) {
-  const DataTableManager* t = tables();
-  return t ? t->refSkinCollect.find(n) : nullptr;
-}
+const RefSkinCollect* skin_row(int n) { return rule_row(&DataTableManager::refSkinCollect, n); }
 
 /// {ability index, base value} of entry `n` of a kind; false when the entry has no row.
 bool entry_bonus(int kind, int n, int& ab_index, int& value) {

@@ -8,6 +8,7 @@
 #include "data/DataTableManager.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
+#include "rules/RuleInputs.hpp"
 
 namespace rvd {
 namespace {
@@ -63,11 +64,6 @@ const PotionKind* potion(int index) {
   return index >= 0 && index < DataBaseScript::kPotionKinds ? &kPotions[static_cast<std::size_t>(index)] : nullptr;
 }
 
-std::string text(int id) {
-  const DataTableManager* t = DataTableManager::Instance.get();
-  return t ? t->GetLanguageData(id) : std::string();
-}
-
 }  // namespace
 
 // ---- potions -----------------------------------------------------------------------------------
@@ -118,7 +114,7 @@ std::string DataBaseScript::Get_String_Potion_Value_Data(int index_potion_) cons
     case 5:
       return "+" + persent + "%";
     case 6:
-      return persent + text(kTextSeconds);
+      return persent + rule_text(kTextSeconds);
     default:
       return "";
   }
@@ -142,8 +138,7 @@ std::string DataBaseScript::Get_Name_Sp_Condition_Value(int sp_condition_index_)
 }
 
 float DataBaseScript::Get_Condition_Duration_Time_by_sp_index(int sp_index_) const {
-  const DataTableManager* t = DataTableManager::Instance.get();
-  const RefCondition* row = sp_index_ > 0 && t ? t->refCondition.find(sp_index_) : nullptr;
+  const RefCondition* row = sp_index_ > 0 ? rule_row(&DataTableManager::refCondition, sp_index_) : nullptr;
   return row ? row->Duration_Time : kDefaultConditionDuration;
 }
 

@@ -183,8 +183,7 @@ int DataBaseScript::Get_Drop_Monster_Level_By_Monindex(int index_) const {
 
 std::string DataBaseScript::Check_String_Taming_Cheat(int mon_index_) const {
   if (mon_index_ < 1) return kDefaultTamingKey;
-  const DataTableManager* t = DataTableManager::Instance.get();
-  const RefRividudo* row = t ? t->refRividudo.find(mon_index_) : nullptr;
+  const RefRividudo* row = rule_row(&DataTableManager::refRividudo, mon_index_);
   if (!row) {
     // An empty key would match the first throw; the default key keeps taming by chance.
     if (eng::has_current()) eng::log().warning("refRividudo has no row " + int_text(mon_index_));

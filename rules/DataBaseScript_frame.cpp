@@ -6,6 +6,7 @@
 #include "rules/AbilityIndex.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
+#include "rules/RuleInputs.hpp"
 
 namespace rvd {
 namespace {
@@ -19,8 +20,7 @@ constexpr int kHealPercentCondition = 38;
 constexpr int kHealPlusCondition = 39;
 
 const RefCondition* condition_row(int condition) {
-  DataTableManager* t = DataTableManager::Instance.get();
-  return condition > 0 && t ? t->refCondition.find(condition) : nullptr;
+  return condition > 0 ? rule_row(&DataTableManager::refCondition, condition) : nullptr;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/ItemKindModel.hpp"
 #include "rules/Numbers.hpp"
+#include "rules/RuleInputs.hpp"
 
 namespace rvd {
 
@@ -22,8 +23,7 @@ void DataBaseScript::ToGet_Material(int index_, int numb_) { player_items().add_
 
 int DataBaseScript::Get_Rare_Material(int mat_index_) const {
   if (mat_index_ < 1) return 1;
-  const DataTableManager* t = DataTableManager::Instance.get();
-  const RefMaterial* row = t ? t->refMaterial.find(mat_index_) : nullptr;
+  const RefMaterial* row = rule_row(&DataTableManager::refMaterial, mat_index_);
   if (!row) {
     if (eng::has_current()) eng::log().warning("refMaterial has no row " + int_text(mat_index_));
     return 1;

@@ -228,8 +228,7 @@ std::array<int, 5> DataBaseScript::GetData_Craft_Equipment(int eq_type_, int rar
 
 std::array<int, 3> DataBaseScript::GetData_Craft_Material(int index_) const {
   if (index_ < 1) return kCraftMaterialDefault;
-  const DataTableManager* t = DataTableManager::Instance.get();
-  const RefMaterial* row = t ? t->refMaterial.find(index_) : nullptr;
+  const RefMaterial* row = rule_row(&DataTableManager::refMaterial, index_);
   if (!row) {
     // Never a free recipe: a material without a row costs what the default recipe costs.
     warn("refMaterial has no row " + int_text(index_));
@@ -250,8 +249,7 @@ bool DataBaseScript::Check_Bool_Craft_Eq_Possible(int eq_type_, int eq_rare_) co
 
 std::array<int, 6> DataBaseScript::Get_Data_Magicshop_2(int numb_) const {
   if (numb_ < 1) return kMagicshopDefault;
-  const DataTableManager* t = DataTableManager::Instance.get();
-  const RefMagicshop* row = t ? t->refMagicshop.find(numb_) : nullptr;
+  const RefMagicshop* row = rule_row(&DataTableManager::refMagicshop, numb_);
   if (!row) {
     warn("refMagicshop has no row " + int_text(numb_));
     return kMagicshopDefault;

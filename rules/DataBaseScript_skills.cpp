@@ -79,20 +79,7 @@ constexpr float kPercent = 0.01f;
 
 bool is_element(int e) { return e >= 1 && e <= 5; }
 
-std::string text(int id) {
-  const DataTableManager* t = DataTableManager::Instance.get();
-  return t ? t->GetLanguageData(id) : std::string();
-}
-
-std::string name_text(int id) {
-  const DataTableManager* t = DataTableManager::Instance.get();
-  return t ? t->Get_Name_Data(id) : std::string();
-}
-
-const RefAbility* ability_row(int n) {
-  const DataTableManager* t = DataTableManager::Instance.get();
-  return n > 0 && t ? t->refAbility.find(n) : nullptr;
-}
+const RefAbility* ability_row(int n) { return n > 0 ? rule_row(&DataTableManager::refAbility, n) : nullptr; }
 
 int saved_ability_level(int n) { return record_entry(player_record().Ability_Lv, n); }
 
@@ -169,15 +156,15 @@ std::array<std::string, 3> DataBaseScript::GetData_Trainer_Skill_Names(int skill
   const std::string amount = " ([99FF66]+" + v + "[-])";
   const std::string seconds = " ([99FF66]" + v + sec + "[-])";
   switch (skill) {
-    case 1: names[0] = name_text(1451); names[1] = text(722) + amount; break;
-    case 2: names[0] = name_text(1452); names[1] = text(724) + seconds; break;
-    case 3: names[0] = name_text(1453); names[1] = text(723) + seconds; break;
-    case 4: names[0] = name_text(1455); names[1] = name_text(1469) + seconds; break;
-    case 5: names[0] = name_text(1456); names[1] = name_text(1478) + seconds; break;
-    case 6: names[0] = name_text(1460); names[1] = text(674) + seconds; break;
-    case 7: names[0] = name_text(1461); names[1] = text(946); break;
-    case 8: names[0] = text(370); names[1] = text(370) + seconds; break;
-    case 9: names[0] = text(371); names[1] = text(371) + seconds; break;
+    case 1: names[0] = rule_name(1451); names[1] = rule_text(722) + amount; break;
+    case 2: names[0] = rule_name(1452); names[1] = rule_text(724) + seconds; break;
+    case 3: names[0] = rule_name(1453); names[1] = rule_text(723) + seconds; break;
+    case 4: names[0] = rule_name(1455); names[1] = rule_name(1469) + seconds; break;
+    case 5: names[0] = rule_name(1456); names[1] = rule_name(1478) + seconds; break;
+    case 6: names[0] = rule_name(1460); names[1] = rule_text(674) + seconds; break;
+    case 7: names[0] = rule_name(1461); names[1] = rule_text(946); break;
+    case 8: names[0] = rule_text(370); names[1] = rule_text(370) + seconds; break;
+    case 9: names[0] = rule_text(371); names[1] = rule_text(371) + seconds; break;
     default: break;
   }
   return names;
@@ -197,7 +184,7 @@ std::array<std::string, 4> DataBaseScript::GetData_Ability_Names(int n) const {
   const RefAbility* row = ability_row(n);
   if (!row) return {};
   auto with_suffix = [](int first, int second) {
-    return text(first) + (second > 0 ? "(" + text(second) + ")" : std::string());
+    return rule_text(first) + (second > 0 ? "(" + rule_text(second) + ")" : std::string());
   };
   return {with_suffix(row->ITEM_NAME_1, row->ITEM_NAME_2), with_suffix(row->ITEM_INFOR_1, row->ITEM_INFOR_2), "+",
           row->ITEM_PERSENT_TXT_ON > 0 ? "%" : ""};

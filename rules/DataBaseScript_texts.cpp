@@ -7,6 +7,7 @@
 #include "rules/AbilityIndex.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
+#include "rules/RuleInputs.hpp"
 
 namespace rvd {
 namespace {
@@ -23,23 +24,13 @@ constexpr int kTextHp = 528;
 /// Adventurer grades repeat in cycles of this many positions.
 constexpr int kAdvGradeCycle = 11;
 
-std::string text(int id) {
-  DataTableManager* t = DataTableManager::Instance.get();
-  return t ? t->GetLanguageData(id) : std::string();
-}
-
-std::string name_text(int id) {
-  DataTableManager* t = DataTableManager::Instance.get();
-  return t ? t->Get_Name_Data(id) : std::string();
-}
-
 /// The text of `ids[i]` for i in 0..N-1, else "".
 template <size_t N>
 std::string pick(const int (&ids)[N], int i) {
-  return i >= 0 && i < static_cast<int>(N) ? text(ids[i]) : std::string();
+  return i >= 0 && i < static_cast<int>(N) ? rule_text(ids[i]) : std::string();
 }
 
-std::string for_monsters(int id) { return text(id) + "(" + text(kTextMonster) + ")"; }
+std::string for_monsters(int id) { return rule_text(id) + "(" + rule_text(kTextMonster) + ")"; }
 
 }  // namespace
 
@@ -78,17 +69,17 @@ std::array<std::string, 3> DataBaseScript::Get_String_Sp_Data(int index_sp_) con
     case Dex:
       return {"DEX", "+", ""};  // the same word in every language
     case Taming:
-      return {text(kTextMonster) + "(" + text(518) + ")", "+", "%"};
+      return {rule_text(kTextMonster) + "(" + rule_text(518) + ")", "+", "%"};
     case TamingSearch:
-      return {text(kTextMonster) + "(" + text(114) + ")", "+", "%"};
+      return {rule_text(kTextMonster) + "(" + rule_text(114) + ")", "+", "%"};
     default:
       break;
   }
   if (index_sp_ >= Attack && index_sp_ <= ExpGain) {
     const Line& l = kLines[index_sp_];
-    return {text(l.text), "+", l.percent ? "%" : ""};
+    return {rule_text(l.text), "+", l.percent ? "%" : ""};
   }
-  return {text(kTextUnknown), "", ""};
+  return {rule_text(kTextUnknown), "", ""};
 }
 
 std::string DataBaseScript::Get_String_Sp_Data_Elemental(int index_sp_, int ele_this_) const {
@@ -114,23 +105,23 @@ std::string DataBaseScript::Get_String_Name_MonsterType(int type_) const {
 
 std::string DataBaseScript::Get_String_Potion_Ability_Name(int index_) const {
   static constexpr int kIds[] = {827, 828, 827, 827, 829, 119, 825};
-  return index_ >= 0 && index_ < 7 ? pick(kIds, index_) : text(kTextUnknown);
+  return index_ >= 0 && index_ < 7 ? pick(kIds, index_) : rule_text(kTextUnknown);
 }
 
-std::string DataBaseScript::Get_String_Text_Sec() const { return text(kTextSeconds); }
+std::string DataBaseScript::Get_String_Text_Sec() const { return rule_text(kTextSeconds); }
 
 std::string DataBaseScript::Get_String_Chapter_Name(int Chapter_Index) const {
   constexpr int kChapterNames = 1050;
   constexpr int kChapters = 15;
-  if (Chapter_Index >= 1 && Chapter_Index <= kChapters) return name_text(kChapterNames + Chapter_Index);
-  return name_text(kTextUnknown);
+  if (Chapter_Index >= 1 && Chapter_Index <= kChapters) return rule_name(kChapterNames + Chapter_Index);
+  return rule_name(kTextUnknown);
 }
 
 std::string DataBaseScript::Get_String_Skill_Name(int skill_index_) const {
   DataTableManager* t = DataTableManager::Instance.get();
   if (skill_index_ == 0 || !t) return "";
   const RefSkill* row = t->refSkill.find(skill_index_);
-  return row ? name_text(row->S_NAME) : std::string();
+  return row ? rule_name(row->S_NAME) : std::string();
 }
 
 std::string DataBaseScript::Get_String_Potion_Name(int index_) const {
@@ -138,19 +129,19 @@ std::string DataBaseScript::Get_String_Potion_Name(int index_) const {
   constexpr int kFruit = 88;
   switch (index_) {
     case 0:
-      return text(kPotion);
+      return rule_text(kPotion);
     case 1:
-      return text(956);
+      return rule_text(956);
     case 2:
-      return text(kPotion) + " (" + text(376) + ")";
+      return rule_text(kPotion) + " (" + rule_text(376) + ")";
     case 3:
-      return text(kPotion) + " (" + text(377) + ")";
+      return rule_text(kPotion) + " (" + rule_text(377) + ")";
     case 4:
-      return text(957);
+      return rule_text(957);
     case 5:
-      return text(118) + " " + text(kFruit);
+      return rule_text(118) + " " + rule_text(kFruit);
     case 6:
-      return text(825) + " " + text(kFruit);
+      return rule_text(825) + " " + rule_text(kFruit);
     default:
       return "";
   }
@@ -158,9 +149,9 @@ std::string DataBaseScript::Get_String_Potion_Name(int index_) const {
 
 std::string DataBaseScript::Get_String_Potion_Infor_Name(int index_) const {
   static constexpr int kIds[] = {722, 723, 722, 722, 724, 883, 674};
-  if (index_ == 0) return text(kIds[0]);
+  if (index_ == 0) return rule_text(kIds[0]);
   if (index_ < 0 || index_ > 6) return "";
-  return pick(kIds, index_) + " (" + text(kTextMonster) + ")";
+  return pick(kIds, index_) + " (" + rule_text(kTextMonster) + ")";
 }
 
 // ---- modes, adventurer grades, worlds ----------------------------------------------------------
@@ -169,30 +160,31 @@ std::string DataBaseScript::Get_String_Dungeon_Name(int mode_, int stage_, bool 
   const std::string s = with_stage_ ? " " + int_text(stage_) : std::string();
   switch (mode_) {
     case 1:
-      return text(63) + s;
+      return rule_text(63) + s;
     case 2:
-      return text(863) + s;
+      return rule_text(863) + s;
     case 3:
-      return text(862) + s;
+      return rule_text(862) + s;
     case 4:
-      return text(922) + s;
+      return rule_text(922) + s;
     case 5:
-      return with_stage_ ? text(535) + s + "F" : text(535);
+      return with_stage_ ? rule_text(535) + s + "F" : rule_text(535);
     case 6:
-      return text(998) + s;
+      return rule_text(998) + s;
     case 7:
-      return text(534) + s;
+      return rule_text(534) + s;
     case 8:
-      return text(974) + s;
+      return rule_text(974) + s;
     case 9:
-      return with_stage_ ? int_text(stage_) + "." + Get_String_Advanturer_Grade(stage_) + " - " + text(1019)
-                         : text(1019);
+      return with_stage_
+                 ? int_text(stage_) + "." + Get_String_Advanturer_Grade(stage_) + " - " + rule_text(1019)
+                 : rule_text(1019);
     case 10:
-      return with_stage_ ? text(537) + s + "F" : text(537);
+      return with_stage_ ? rule_text(537) + s + "F" : rule_text(537);
     case 11:
-      return text(1030);  // the arena never names a stage
+      return rule_text(1030);  // the arena never names a stage
     case 12:
-      return text(1204) + s;
+      return rule_text(1204) + s;
     default:
       return "";
   }
@@ -201,23 +193,23 @@ std::string DataBaseScript::Get_String_Dungeon_Name(int mode_, int stage_, bool 
 std::string DataBaseScript::Get_String_Advanturer_Grade(int index_) const {
   static constexpr int kIds[] = {1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 424, 710, 709};
   const int p = Advanturer_Grade_Position(index_);
-  if (p == 0) return text(kTextNone);
+  if (p == 0) return rule_text(kTextNone);
   std::string name = pick(kIds, p - 1);
   if (index_ > kAdvGradeCycle && index_ <= 2 * kAdvGradeCycle)
-    name += "(" + text(99) + ")";
+    name += "(" + rule_text(99) + ")";
   else if (index_ > 2 * kAdvGradeCycle && index_ <= 3 * kAdvGradeCycle)
-    name += "(" + text(116) + ")";
+    name += "(" + rule_text(116) + ")";
   return name;
 }
 
 std::string DataBaseScript::Get_String_Wolrd_Name(int map_numb, int world_type_) const {
   switch (world_type_) {
     case 0:
-      return text(995) + " - " + int_text(map_numb + 1);
+      return rule_text(995) + " - " + int_text(map_numb + 1);
     case 1:
-      return text(1032);
+      return rule_text(1032);
     case 2:
-      return text(1033);
+      return rule_text(1033);
     default:
       return "World";
   }
@@ -230,7 +222,7 @@ std::array<std::string, 3> DataBaseScript::Get_String_Stat_Data(int index_, int 
   switch (index_) {
     case 0:
       return first ? std::array<std::string, 3>{for_monsters(kTextAttack), "+", ""}
-                   : std::array<std::string, 3>{text(715), "+", ""};
+                   : std::array<std::string, 3>{rule_text(715), "+", ""};
     case 1:
       return first ? std::array<std::string, 3>{for_monsters(698), "+", "%"}
                    : std::array<std::string, 3>{for_monsters(952), "+", "%"};
@@ -263,28 +255,28 @@ int DataBaseScript::Get_Numb_Persent_Name_int(float persent_) const {
 std::string DataBaseScript::Get_String_Persent_Name(float persent_) const {
   switch (Get_Numb_Persent_Name_int(persent_)) {
     case 1:
-      return text(917);
+      return rule_text(917);
     case 2:
-      return text(916);
+      return rule_text(916);
     case 3:
-      return text(915);
+      return rule_text(915);
     default:
-      return text(914);
+      return rule_text(914);
   }
 }
 
 std::string DataBaseScript::Get_String_Up_Text(float up_per) const {
-  if (up_per < 1.0f) return text(kTextNone);
-  if (up_per < 50.0f) return text(915);
-  return text(914);  // 50 and above, and a value that is not a number
+  if (up_per < 1.0f) return rule_text(kTextNone);
+  if (up_per < 50.0f) return rule_text(915);
+  return rule_text(914);  // 50 and above, and a value that is not a number
 }
 
 std::string DataBaseScript::Get_String_Attack_Speed_Name(float speed_) const {
-  if (speed_ <= 0.1f) return text(734);
-  if (speed_ <= 0.2f) return text(733);
-  if (speed_ <= 0.3f) return text(732);
-  if (speed_ <= 0.4f) return text(731);
-  return text(730);
+  if (speed_ <= 0.1f) return rule_text(734);
+  if (speed_ <= 0.2f) return rule_text(733);
+  if (speed_ <= 0.3f) return rule_text(732);
+  if (speed_ <= 0.4f) return rule_text(731);
+  return rule_text(730);
 }
 
 }  // namespace rvd

@@ -1,12 +1,13 @@
 #pragma once
 // Checked reads of the two inputs every formula stands on: entries of the save record's arrays and
-// the table owner. A record array read beyond its end gives the neutral value instead of reaching
-// past the vector; a formula that must have a row asks the table owner through `rule_tables`,
-// which throws when there is none, like a row lookup that finds nothing.
+// the table owner (its rows and texts). A record array read beyond its end gives the neutral value instead of
+// reaching past the vector; a formula that must have a row asks the table owner through `rule_tables`, which
+// throws when there is none, like a row lookup that finds nothing.
 
 #include <array>
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "data/DataTableManager.hpp"
@@ -28,6 +29,26 @@ template <class T, std::size_t N>
 T table_entry(const std::array<T, N>& table, int first, int i, T fallback) {
   if (i < first || i - first >= static_cast<int>(N)) return fallback;
   return table[static_cast<std::size_t>(i - first)];
+}
+
+/// Row `key` of one of the table owner's tables (`&DataTableManager::refMaterial`); nullptr when
+/// the scene has no table owner or the table holds no such row.
+template <class Row>
+const Row* rule_row(RefTable<Row> DataTableManager::*table, int key) {
+  const DataTableManager* t = DataTableManager::Instance.get();
+  return t ? (t->*table).find(key) : nullptr;
+}
+
+/// Language text `id` in the current language; "" when the scene has no table owner.
+inline std::string rule_text(int id) {
+  const DataTableManager* t = DataTableManager::Instance.get();
+  return t ? t->GetLanguageData(id) : std::string();
+}
+
+/// Name text `id` in the current language; "" when the scene has no table owner.
+inline std::string rule_name(int id) {
+  const DataTableManager* t = DataTableManager::Instance.get();
+  return t ? t->Get_Name_Data(id) : std::string();
 }
 
 /// The table owner; throws std::runtime_error when the scene has none.
