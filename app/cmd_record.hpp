@@ -3,7 +3,7 @@
 // play command uses the start-up helpers below to bring up the record owner and report the player.
 #include <string>
 
-#include "data/GameData.hpp"
+#include "data/record/GameData.hpp"
 #include "engine/core/Engine.hpp"
 
 namespace rvd::app {

@@ -9,8 +9,8 @@
 
 #include "app/Boot.hpp"
 #include "app/Commands.hpp"
-#include "data/DataTableManager.hpp"
-#include "data/Map_Csv_Manager.hpp"
+#include "data/tables/DataTableManager.hpp"
+#include "data/tables/Map_Csv_Manager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "rules/DataBaseScript.hpp"

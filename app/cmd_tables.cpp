@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/Commands.hpp"
-#include "data/DataTableManager.hpp"
+#include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
 
 namespace rvd::app {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/Boot.hpp"
-#include "data/DataStreamManager.hpp"
-#include "data/GameData.hpp"
-#include "data/Time_Manager_Main.hpp"
+#include "data/clock/DataStreamManager.hpp"
+#include "data/record/GameData.hpp"
+#include "data/clock/Time_Manager_Main.hpp"
 #include "shell/Main_DontDes.hpp"
 
 namespace rvd::app {

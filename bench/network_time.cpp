@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "data/Time_Manager_Main.hpp"
+#include "data/clock/Time_Manager_Main.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/net/FakeSntp.hpp"

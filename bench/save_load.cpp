@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "data/DataManager.hpp"
-#include "data/GameDataJson.hpp"
-#include "data/PlayerPrefsPro2.hpp"
-#include "data/PlayerPrefsPro2Cipher.hpp"
+#include "data/record/DataManager.hpp"
+#include "data/record/GameDataJson.hpp"
+#include "data/store/PlayerPrefsPro2.hpp"
+#include "data/store/PlayerPrefsPro2Cipher.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/testing/TestConfig.hpp"

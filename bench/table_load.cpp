@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/DataTableManager.hpp"
-#include "data/MADUtils.hpp"
+#include "data/tables/DataTableManager.hpp"
+#include "data/tables/MADUtils.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/testing/TestConfig.hpp"
 

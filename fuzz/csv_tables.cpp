@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/DataTableManager.hpp"
-#include "data/MADUtils.hpp"
+#include "data/tables/DataTableManager.hpp"
+#include "data/tables/MADUtils.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "data/GameDataJson.hpp"
-#include "data/PlayerPrefsPro2.hpp"
+#include "data/record/GameDataJson.hpp"
+#include "data/store/PlayerPrefsPro2.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {

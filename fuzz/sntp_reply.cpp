@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "data/DateTime.hpp"
-#include "data/Time_Manager_Main.hpp"
+#include "data/clock/DateTime.hpp"
+#include "data/clock/Time_Manager_Main.hpp"
 #include "engine/net/SntpPacket.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 // The total weight comes from the ability totals; everything else is read from the save record.
 #include <array>
 
-#include "data/GameData.hpp"
+#include "data/record/GameData.hpp"
 
 namespace eng {
 class DebugLog;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/DataManager.hpp"
-#include "data/DataTableManager.hpp"
-#include "data/GameData.hpp"
+#include "data/record/DataManager.hpp"
+#include "data/tables/DataTableManager.hpp"
+#include "data/record/GameData.hpp"
 #include "engine/core/Engine.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"

@@ -1,6 +1,6 @@
 #include "rules/DataBaseScript_QEL.hpp"
 
-#include "data/DataTableManager.hpp"
+#include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"

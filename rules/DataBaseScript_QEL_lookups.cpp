@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "data/DataTableManager.hpp"
+#include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"

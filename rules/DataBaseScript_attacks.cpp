@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "data/DataTableManager.hpp"
+#include "data/tables/DataTableManager.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/ItemKindModel.hpp"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/DataTableManager.hpp"
+#include "data/tables/DataTableManager.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"

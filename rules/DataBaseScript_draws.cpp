@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/Random_Manager.hpp"
+#include "data/record/Random_Manager.hpp"
 #include "engine/core/Engine.hpp"
 #include "rules/ChanceRoll.hpp"
 #include "rules/DataBaseScript.hpp"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/DataTableManager.hpp"
+#include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "rules/ChanceRoll.hpp"
 #include "rules/DataBaseScript.hpp"

@@ -1,5 +1,5 @@
 // The limits the content fixes, copied from the editor values onto a rules service.
-#include "data/EditorValues.hpp"
+#include "scenes/EditorValues.hpp"
 #include "rules/DataBaseScript.hpp"
 
 namespace rvd {

@@ -1,7 +1,7 @@
 // The frame of the rules service: start-up cache of condition values, condition lookups, the
 // element-bound ability indexes, and the graphics-quality switch.
-#include "data/DataTableManager.hpp"
-#include "data/SettingsKeys.hpp"
+#include "data/tables/DataTableManager.hpp"
+#include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
 #include "rules/AbilityIndex.hpp"
 #include "rules/DataBaseScript.hpp"

@@ -1,6 +1,6 @@
 // Holdings by currency kind, material rarity, egg weights, and the counts and yes/no checks over
 // owned and equipped items that the lobby's badges and the book screen read.
-#include "data/DataTableManager.hpp"
+#include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "rules/CarryCapacity.hpp"
 #include "rules/DataBaseScript.hpp"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/DataTableManager.hpp"
+#include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "rules/AbilityIndex.hpp"
 #include "rules/DB_Equipment_Manager.hpp"

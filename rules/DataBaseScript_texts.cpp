@@ -3,7 +3,7 @@
 // chances and speeds. Every text is looked up anew in the player's language at each call.
 #include <cmath>
 
-#include "data/DataTableManager.hpp"
+#include "data/tables/DataTableManager.hpp"
 #include "rules/AbilityIndex.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"

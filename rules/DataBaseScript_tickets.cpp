@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/DataManager.hpp"
+#include "data/record/DataManager.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"

@@ -1,6 +1,6 @@
 #include "rules/Database_Etc.hpp"
 
-#include "data/DataTableManager.hpp"
+#include "data/tables/DataTableManager.hpp"
 
 namespace rvd {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <variant>
 
-#include "data/DataManager.hpp"
+#include "data/record/DataManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "rules/Numbers.hpp"

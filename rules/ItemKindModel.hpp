@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/GameData.hpp"
+#include "data/record/GameData.hpp"
 
 namespace eng {
 class DebugLog;

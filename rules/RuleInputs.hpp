@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/DataTableManager.hpp"
+#include "data/tables/DataTableManager.hpp"
 
 namespace rvd {
 

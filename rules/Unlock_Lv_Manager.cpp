@@ -1,6 +1,6 @@
 #include "rules/Unlock_Lv_Manager.hpp"
 
-#include "data/EditorValues.hpp"
+#include "scenes/EditorValues.hpp"
 
 namespace rvd {
 

@@ -1,6 +1,6 @@
 #include "shell/Global_GameData.hpp"
 
-#include "data/SettingsKeys.hpp"
+#include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
 
 namespace rvd {

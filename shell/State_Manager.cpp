@@ -1,6 +1,6 @@
 #include "shell/State_Manager.hpp"
 
-#include "data/SettingsKeys.hpp"
+#include "data/store/SettingsKeys.hpp"
 
 namespace rvd {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "ShippedTables.hpp"
-#include "data/DataTableManager.hpp"
-#include "data/EditorValues.hpp"
+#include "data/tables/DataTableManager.hpp"
+#include "scenes/EditorValues.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/testing/TestConfig.hpp"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ShippedTables.hpp"
-#include "data/EditorValues.hpp"
+#include "scenes/EditorValues.hpp"
 
 using namespace content_test;
 namespace ed = rvd::editor;

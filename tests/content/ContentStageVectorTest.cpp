@@ -7,9 +7,9 @@
 #include <string>
 
 #include "ShippedTables.hpp"
-#include "data/DataTableManager.hpp"
-#include "data/EditorValues.hpp"
-#include "data/Map_Csv_Manager.hpp"
+#include "data/tables/DataTableManager.hpp"
+#include "scenes/EditorValues.hpp"
+#include "data/tables/Map_Csv_Manager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/testing/TestConfig.hpp"

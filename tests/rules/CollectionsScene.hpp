@@ -1,5 +1,5 @@
 #pragma once
-// The item scene fed from tests/rules/collections_fixtures/tables, with the proficiency rules and
+// The item scene fed from tests/rules/fixtures/collections/tables, with the proficiency rules and
 // entry counts that match those tables, for the collection and proficiency tests.
 //
 // Monsters 1..4 (rarity, element): (3,1) (1,2) (4,1) (2,3). Skins 1..3 of rarity 2, 3, 2; weapons
@@ -26,7 +26,7 @@ namespace rvd::testing {
 
 class CollectionsScene : public ItemsScene {
  protected:
-  CollectionsScene() : ItemsScene(RVD_SOURCE_DIR "/tests/rules/collections_fixtures") {}
+  CollectionsScene() : ItemsScene(RVD_SOURCE_DIR "/tests/rules/fixtures/collections") {}
 
   void SetUp() override {
     ItemsScene::SetUp();

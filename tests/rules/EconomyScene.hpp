@@ -1,5 +1,5 @@
 #pragma once
-// The item scene fed from tests/rules/economy_fixtures/tables, with the item counts those tables
+// The item scene fed from tests/rules/fixtures/economy/tables, with the item counts those tables
 // hold, for the prices, draws, drops and tickets.
 //
 // Monsters 1..12 (rarity, element): (6,4) (3,1) (3,2) (4,1) (4,2) (5,1) (5,3) (6,4) (7,5) (2,4)
@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemsScene.hpp"
-#include "data/Random_Manager.hpp"
+#include "data/record/Random_Manager.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "shell/Event_Main.hpp"
 
@@ -20,7 +20,7 @@ namespace rvd::testing {
 
 class EconomyScene : public ItemsScene {
  protected:
-  EconomyScene() : ItemsScene(RVD_SOURCE_DIR "/tests/rules/economy_fixtures") {}
+  EconomyScene() : ItemsScene(RVD_SOURCE_DIR "/tests/rules/fixtures/economy") {}
 
   void SetUp() override {
     ItemsScene::SetUp();

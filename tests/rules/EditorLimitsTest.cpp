@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "RulesScene.hpp"
-#include "data/EditorValues.hpp"
+#include "scenes/EditorValues.hpp"
 
 namespace rvd {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ItemsScene.hpp"
-#include "data/GameData.hpp"
+#include "data/record/GameData.hpp"
 #include "rules/CarryCapacity.hpp"
 #include "rules/DataBaseScript.hpp"
 

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "data/GameData.hpp"
+#include "data/record/GameData.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "rules/ItemKindModel.hpp"
 

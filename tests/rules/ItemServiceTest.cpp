@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ItemsScene.hpp"
-#include "data/EditorValues.hpp"
-#include "data/GameData.hpp"
+#include "scenes/EditorValues.hpp"
+#include "data/record/GameData.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/ItemKindModel.hpp"

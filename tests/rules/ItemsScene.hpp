@@ -1,6 +1,6 @@
 #pragma once
 // A small scene for the item service and the holdings: the record owner, the table owner fed from
-// tests/rules/items_fixtures/tables, both rules services and the unlock levels. The record starts
+// tests/rules/fixtures/items/tables, both rules services and the unlock levels. The record starts
 // from the constructor values (no new-game values), and the item counts are set per test.
 //
 // Fixture rows: monsters 1..6 (element, rarity) = (1,1) (2,3) (1,5) (3,2) (2,4) (5,7); weapons 1
@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "FixtureConfig.hpp"
-#include "data/DataManager.hpp"
-#include "data/DataTableManager.hpp"
-#include "data/GameData.hpp"
+#include "data/record/DataManager.hpp"
+#include "data/tables/DataTableManager.hpp"
+#include "data/record/GameData.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -26,7 +26,7 @@ namespace rvd::testing {
 class ItemsScene : public ::testing::Test {
  protected:
   /// The fixture tables, or another folder of tables (the shipped ones).
-  explicit ItemsScene(const char* assets_dir = RVD_SOURCE_DIR "/tests/rules/items_fixtures")
+  explicit ItemsScene(const char* assets_dir = RVD_SOURCE_DIR "/tests/rules/fixtures/items")
       : engine(fixture_config(assets_dir)) {}
 
   void SetUp() override {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "EconomyScene.hpp"
-#include "data/GameData.hpp"
+#include "data/record/GameData.hpp"
 #include "rules/DataBaseScript.hpp"
 
 namespace rvd {

@@ -1,5 +1,5 @@
 #pragma once
-// A small scene holding the table owner (fed from tests/rules/fixtures/tables) and the rules
+// A small scene holding the table owner (fed from tests/rules/fixtures/base/tables) and the rules
 // services. The fixture language table answers text n with "t<n>" in English and "r<n>" in
 // Russian; the name table with "n<n>" and "rn<n>".
 
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "FixtureConfig.hpp"
-#include "data/DataTableManager.hpp"
+#include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -30,7 +30,7 @@ inline constexpr float kFrame = 1.0f / 64.0f;
 
 class RulesScene : public ::testing::Test {
  protected:
-  RulesScene() : engine(fixture_config(RVD_SOURCE_DIR "/tests/rules/fixtures")) {}
+  RulesScene() : engine(fixture_config(RVD_SOURCE_DIR "/tests/rules/fixtures/base")) {}
 
   /// Builds the scene and runs its first frame, in which the services start.
   void SetUp() override { build(); }

@@ -1,6 +1,6 @@
 #pragma once
 // A small scene for the stat totals, monster combat numbers, conditions and skills: the record
-// owner, the table owner fed from tests/rules/stats_fixtures/tables, both rules services, the
+// owner, the table owner fed from tests/rules/fixtures/stats/tables, both rules services, the
 // special-ability texts and the unlock levels. The record starts from the constructor values with
 // the weapon and skin slots emptied (no items, no stat points, every level 0), and MAX_EQ_INDEX
 // counts the fixture rows.
@@ -28,9 +28,9 @@
 #include <gtest/gtest.h>
 
 #include "FixtureConfig.hpp"
-#include "data/DataManager.hpp"
-#include "data/DataTableManager.hpp"
-#include "data/GameData.hpp"
+#include "data/record/DataManager.hpp"
+#include "data/tables/DataTableManager.hpp"
+#include "data/record/GameData.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -43,7 +43,7 @@ namespace rvd::testing {
 
 class StatsScene : public ::testing::Test {
  protected:
-  StatsScene() : engine(fixture_config(RVD_SOURCE_DIR "/tests/rules/stats_fixtures")) {}
+  StatsScene() : engine(fixture_config(RVD_SOURCE_DIR "/tests/rules/fixtures/stats")) {}
 
   void SetUp() override { build(); }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/SettingsKeys.hpp"
+#include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/testing/TestConfig.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/EditorValues.hpp"
+#include "scenes/EditorValues.hpp"
 #include "tools/content/ContentBuilder.hpp"
 #include "tools/content/ContentIds.hpp"
 

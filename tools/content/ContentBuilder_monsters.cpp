@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "data/EditorValues.hpp"
+#include "scenes/EditorValues.hpp"
 #include "tools/content/ContentBuilder.hpp"
 #include "tools/content/ContentIds.hpp"
 

@@ -1,9 +1,0 @@
-#include "data/FontManager.hpp"
-
-namespace rvd {
-
-eng::Ref<FontManager> FontManager::Instance;
-
-void FontManager::on_created() { Instance = this; }
-
-}  // namespace rvd

@@ -1,7 +1,0 @@
-#include "data/Language_Name_Csv.hpp"
-
-namespace rvd {
-
-void Language_Name_Csv::on_start() { show(name(CSVNUM)); }
-
-}  // namespace rvd

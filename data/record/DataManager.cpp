@@ -1,0 +1,320 @@
+#include "data/record/DataManager.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "data/clock/DataStreamManager.hpp"
+#include "data/record/GameDataJson.hpp"
+#include "data/store/PlayerPrefsPro2.hpp"
+#include "data/store/SettingsKeys.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/io/DebugGui.hpp"
+#include "shell/Event_Main.hpp"
+#include "shell/GPC_SaveLoad.hpp"
+#include "shell/Global_GameData.hpp"
+#include "shell/State_Manager.hpp"
+
+#ifndef RVD_RECORD_PASS_PHRASE
+#error "RVD_RECORD_PASS_PHRASE must be set by the build"
+#endif
+
+namespace rvd {
+namespace {
+
+// The pass phrase of every stored record and every cloud copy: a build setting that must never
+// change between versions (a record sealed with another one cannot be read) and never be shown.
+constexpr std::string_view kPassPhrase = RVD_RECORD_PASS_PHRASE;
+constexpr bool pass_phrase_is_valid(std::string_view p) {
+  if (p.size() != 10) return false;
+  for (char c : p) {
+    if (c < 'A' || c > 'Z') return false;
+  }
+  return true;
+}
+static_assert(pass_phrase_is_valid(kPassPhrase), "the record pass phrase must be 10 upper-case letters");
+
+/// Length of the user id taken from the device identifier.
+constexpr std::size_t kUserIdLength = 12;
+/// Hit-point fraction for automatic potions on a new game.
+constexpr float kNewGamePotionFloat = 0.35f;
+/// The shop packs that can be bought once a day; the daily reset clears their counters.
+constexpr int kDailyShopPacks[] = {3, 5, 6, 12, 15, 8};
+/// Debug buttons: "Delete" 100 x 50 at half the screen width, "Save" 100 x 100 at the corner.
+constexpr float kDebugButtonWidth = 100, kDeleteButtonHeight = 50, kSaveButtonHeight = 100;
+
+struct LanguageName {
+  std::string_view name;
+  int id;
+};
+// Compared in this order; the first match wins.
+constexpr LanguageName kLanguages[] = {
+    {"English", 0},
+    {"Korean", 1},
+    {"Japanese", 2},
+    {"Chinese", 3},
+    {"ChineseSimplified", 3},
+    {"ChineseTraditional", 4},
+    {"French", 5},
+    {"Spanish", 6},
+    {"German", 7},
+    {"Portuguese", 8},
+    {"Russian", 9},
+};
+
+/// The countdown component when it runs (the state component says so), else nullptr.
+DataStreamManager* running_countdowns() {
+  const State_Manager* state = State_Manager::instance.get();
+  return state && state->ON_DataStreamManager ? DataStreamManager::instance.get() : nullptr;
+}
+
+/// Entry names of the backups of unreadable records.
+std::string backup_key(int slot) { return "gameData_backup_" + std::to_string(slot); }
+
+}  // namespace
+
+void DataManager::Init_Store() { PlayerPrefsPro2::Init(kPassPhrase); }
+
+void DataManager::on_created() { Init_Store(); }
+
+void DataManager::on_start() {
+  if (PlayerPrefsPro2::HasKey(kRecordKey)) {
+    eng::log().info("Data Load : 기존데이터");
+    gameData = read_stored_record();  // a record that does not decode ends the start here
+  } else if (engine().scenes().active_name() == ThisScene) {
+    write_new_game_values();
+    settings::Potion_float.set(kNewGamePotionFloat);
+    settings::auto_potion.set(0);
+    settings::AUTO_TAME.set(0);
+    settings::EGG_USE_ON.set(1);
+    gameData.User_ID = CheckID();
+    CheckLanguage();
+    Save_AutoPass();
+    eng::log().info("NotFound : gameData Key");
+    eng::log().info("Data Create : 데이터 생성");
+    settings::WideCam.set(1);
+    if (Global_GameData* g = Global_GameData::instance.get(); g && g->Check_Norch()) settings::WideCam.set(2);
+  }
+  if (State_Manager* s = State_Manager::instance.get()) s->ON_DataManager = true;
+}
+
+void DataManager::write_new_game_values() {
+  GameData& g = gameData;
+  for (std::size_t i = 0; i < g.Eq_0_Mon_Grade.size(); ++i) {
+    g.Eq_0_Mon_Grade[i] = 1;
+    if (i < g.Eq_0_Mon_Level.size()) g.Eq_0_Mon_Level[i] = 1;
+  }
+  g.Equiped_0_Mon[0] = 1;
+  g.Equiped_Skill = 1;
+  g.Skill_Bool[1] = true;
+  g.Equiped_0_Mon[4] = 0;
+  g.Equiped_0_Mon[5] = 0;
+  g.Equiped_1_Wp = 1;
+  g.Material_Have[11] = 0;
+  g.Equiped_Potion_Monster = 0;
+  g.Equiped_Potion_Trainer = 1;
+  g.Potion_Have[0] = 10;
+  g.Potion_Have[1] = 1;
+  g.Potion_Have[2] = 0;
+  g.Potion_Have[3] = 0;
+  g.Egg_Have[0] = 5;
+  for (int i = 1; i <= 5; ++i) g.Egg_Have[i] = 1;
+  g.Skin_Bool[1] = true;
+  g.Skin_Book[1] = true;
+  g.Equiped_Skin = 1;
+  for (int i = 0; i <= 4; ++i) {
+    g.Now_Ticket[i] = 1;
+    g.Ticket_Time[i] = 600;
+  }
+  g.Delay_Stream_Cloud = 90;
+}
+
+DataManager::GameData DataManager::read_stored_record() {
+  const std::string raw = PlayerPrefsPro2::GetString(kRecordKey);
+  try {
+    return PlayerPrefsPro2::GetClass_String<GameData>(kRecordKey, raw);
+  } catch (const std::exception&) {
+    // Whatever is saved next replaces this entry, so keep the player's data elsewhere first.
+    keep_backup(raw);
+    throw;
+  }
+}
+
+void DataManager::keep_backup(const std::string& raw) {
+  if (raw.empty()) return;  // an entry with no text holds nothing of the player's to keep
+  eng::Prefs& prefs = eng::prefs();
+  int slot = kBackupSlots;  // when every slot is taken, the last one keeps the newest
+  for (int i = 1; i <= kBackupSlots; ++i) {
+    const std::string held = prefs.get_string(backup_key(i));
+    if (held == raw) {
+      eng::log().warning("gameData could not be read; it is already kept in " + backup_key(i));
+      return;
+    }
+    if (held.empty()) {
+      slot = i;
+      break;
+    }
+  }
+  prefs.set_string(backup_key(slot), raw);
+  eng::log().warning("gameData could not be read; its stored text is kept in " + backup_key(slot));
+}
+
+void DataManager::on_frame() {
+  const float dt = engine().time().delta();
+  gameData.Delay_Stream_7Day += dt;
+  gameData.Delay_Stream_Mine += dt;
+  gameData.Delay_Stream_Cloud += dt;
+  gameData.Infor_PlayTime += dt;
+  Play_Time_Stream += dt;
+}
+
+void DataManager::on_gui(eng::DebugGui& gui) {
+  if (!TestMode) return;
+  const float half_width = static_cast<float>(engine().device().screen_w / 2);
+  if (gui.button({half_width, 0, kDebugButtonWidth, kDeleteButtonHeight}, "Delete")) DeleteAllData_Debug();
+  if (gui.button({0, 0, kDebugButtonWidth, kSaveButtonHeight}, "Save")) SaveAllData_Debug();
+}
+
+std::string DataManager::CheckID() {
+  std::string id = settings::USERID.get();
+  if (id.empty()) {
+    id = GetHevanto12UUID();
+    settings::USERID.set(id);
+  }
+  UserID = id;
+  return id;
+}
+
+std::string DataManager::GetHevanto12UUID() {
+  const std::string& device_id = engine().device().unique_id;
+  std::string id =
+      device_id.size() > kUserIdLength ? device_id.substr(device_id.size() - kUserIdLength) : device_id;
+  for (char& c : id) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return id;
+}
+
+int DataManager::Language_Of(std::string_view system_language) {
+  for (const LanguageName& l : kLanguages) {
+    if (l.name == system_language) return l.id;
+  }
+  return 0;
+}
+
+void DataManager::CheckLanguage() {
+  const std::string& language = engine().device().system_language;
+  settings::Language.set(Language_Of(language));
+  eng::log().info(language);
+}
+
+void DataManager::Save_AutoPass() { PlayerPrefsPro2::SetClass(kRecordKey, gameData); }
+
+void DataManager::SaveData() {
+  if (DataStreamManager* countdowns = running_countdowns()) {
+    countdowns->Save_Time_Data_no_Save();
+    countdowns->Save_Time_BR_Added();
+  }
+  PlayerPrefsPro2::SetClass(kRecordKey, gameData);
+}
+
+void DataManager::LoadData() {
+  if (!PlayerPrefsPro2::HasKey(kRecordKey)) {
+    eng::log().info("NotFound : gameData Key");
+    return;
+  }
+  gameData = read_stored_record();
+}
+
+void DataManager::SaveData_Cloud(int index_) {
+  settings::SAVE_INDEX.set(index_);
+  GPC_SaveLoad* cloud = GPC_SaveLoad::instance.get();
+  if (!cloud || !cloud->IsLogined()) return;
+  if (!cloud->Check_Bool_Opend()) {
+    cloud->Check_Data_Opened();
+    return;
+  }
+  const std::string text = PlayerPrefsPro2::GetStringData(kRecordKey, gameData);
+  cloud->Save_Cloud(std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+void DataManager::SaveData_Cloud_Draw() {
+  if (gameData.playerLevel > kCloudDrawLevel) SaveData_Cloud(0);
+}
+
+bool DataManager::LoadData_Cloud(std::string intostringd_) {
+  if (intostringd_.empty()) return false;
+  GameData loaded;
+  try {
+    loaded = PlayerPrefsPro2::GetClass_String<GameData>(kRecordKey, intostringd_);
+  } catch (const std::exception& e) {
+    eng::log().error(std::string("LoadData_Cloud: ") + e.what());
+    return false;
+  }
+  gameData = std::move(loaded);
+  gameData.Delay_Stream_Cloud = 0;
+  gameData.Cloud_Load_Today += 1;
+  gameData.Cloud_Load_Total_Numb += 1;
+  if (DataStreamManager* countdowns = running_countdowns()) countdowns->Save_Time_BR_Added();
+  SaveData();  // this also puts the running countdowns over the downloaded ones
+  return true;
+}
+
+void DataManager::Reset_All_Daily_Quest() {
+  GameData& g = gameData;
+  if (!g.First_Day7_Get) {
+    g.First_Day7_Get = true;
+  } else {
+    for (std::size_t i = 0; i < g.Quest_Daily_Value.size(); ++i) {
+      g.Quest_Daily_Value[i] = 0;
+      if (i < g.Quest_Daily_End.size()) g.Quest_Daily_End[i] = false;
+    }
+    for (int i : kDailyShopPacks) g.INAPP[i] = 0;
+    std::fill(g.TICKET_DAILY_USED.begin(), g.TICKET_DAILY_USED.end(), 0);
+    std::fill(g.TICKET_DAILY_BUYED.begin(), g.TICKET_DAILY_BUYED.end(), 0);
+    std::fill(g.Oneday_Shop_Buyed.begin(), g.Oneday_Shop_Buyed.end(), false);
+  }
+  g.Cloud_Load_Today = 0;
+}
+
+bool DataManager::Check_Can_Get_7day() {
+  if (!gameData.First_7Day) {
+    gameData.First_7Day = true;
+    return true;
+  }
+  return gameData.Delay_Stream_7Day > kCheckInDelay;
+}
+
+bool DataManager::Check_Can_Get_Mine() {
+  if (!gameData.First_Mine) {
+    gameData.First_Mine = true;
+    return true;
+  }
+  return gameData.Delay_Stream_Mine > kMineDelay;
+}
+
+bool DataManager::Check_Fullads_View() {
+  return gameData.playerLevel >= kFullAdsLevel && gameData.Infor_ViewVideo < kFullAdsMaxVideos;
+}
+
+void DataManager::Check_Delete_Event() {
+  if (Play_Time_Stream < kEventLifetime) return;
+  settings::EVENT1.set(0);
+  if (Event_Main* e = Event_Main::instance.get()) {
+    e->ON_Event_Drop2x = false;
+    e->ON_Event_Gold2x = false;
+  }
+}
+
+void DataManager::DeleteAllData_Debug() {
+  PlayerPrefsPro2::DeleteAll();
+  gameData = GameData{};
+  engine().scenes().load("0_Logo");
+}
+
+void DataManager::SaveAllData_Debug() {
+  SaveData();
+  engine().scenes().load("0_Logo");
+}
+
+}  // namespace rvd

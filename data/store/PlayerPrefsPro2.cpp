@@ -1,0 +1,55 @@
+#include "data/store/PlayerPrefsPro2.hpp"
+
+#include <stdexcept>
+
+#include "data/store/Base64.hpp"
+#include "data/store/Utf8Text.hpp"
+#include "engine/core/Engine.hpp"
+
+namespace rvd {
+
+PlayerPrefsPro2Cipher::Digest PlayerPrefsPro2::secret{};
+bool PlayerPrefsPro2::initialised_ = false;
+
+namespace {
+
+const PlayerPrefsPro2Cipher::Digest& key_in_use(bool initialised) {
+  // A record sealed with an unset key could never be read back with the real one.
+  if (!initialised) throw std::logic_error("PlayerPrefsPro2 used before Init");
+  return PlayerPrefsPro2::secret;
+}
+
+}  // namespace
+
+void PlayerPrefsPro2::Init(std::string_view secretKey) {
+  secret = PlayerPrefsPro2Cipher::Md5(secretKey);
+  initialised_ = true;
+}
+
+std::string PlayerPrefsPro2::EntryName(std::string_view key) {
+  const auto digest = PlayerPrefsPro2Cipher::Md5(key);
+  return utf8_text::repaired(std::string_view(reinterpret_cast<const char*>(digest.data()), digest.size()));
+}
+
+bool PlayerPrefsPro2::HasKey(std::string_view key) { return eng::prefs().has(EntryName(key)); }
+void PlayerPrefsPro2::DeleteKey(std::string_view key) { eng::prefs().erase(EntryName(key)); }
+void PlayerPrefsPro2::DeleteAll() { eng::prefs().erase_all(); }
+
+std::string PlayerPrefsPro2::GetString(std::string_view key) {
+  return eng::prefs().get_string(EntryName(key));
+}
+void PlayerPrefsPro2::SetString(std::string_view key, std::string text) {
+  eng::prefs().set_string(EntryName(key), std::move(text));
+}
+
+std::string PlayerPrefsPro2::Seal(std::string_view json) {
+  return Base64::Encode(PlayerPrefsPro2Cipher::Encrypt(key_in_use(initialised_), json));
+}
+
+std::string PlayerPrefsPro2::Open(std::string_view text) {
+  std::string plain = PlayerPrefsPro2Cipher::Decrypt(key_in_use(initialised_), Base64::Decode(text));
+  if (!utf8_text::valid(plain)) plain = utf8_text::repaired(plain);
+  return plain;
+}
+
+}  // namespace rvd

@@ -1,0 +1,22 @@
+#include "data/texts/Tavrin_Culture.hpp"
+
+#include "engine/core/Engine.hpp"
+
+namespace rvd {
+
+namespace {
+constexpr const char* kRussianCulture = "RU";
+}  // namespace
+
+void Tavrin_Culture::on_start() {
+  if (Bool_Ru) engine().app().set_culture(kRussianCulture);
+  engine().log().info("LAN:" + English_Name(engine().app().culture()));
+}
+
+std::string Tavrin_Culture::English_Name(const std::string& culture) {
+  if (culture == kRussianCulture) return "Russian";
+  if (culture.empty()) return "Invariant Language (Invariant Country)";
+  return culture;
+}
+
+}  // namespace rvd

@@ -1,0 +1,80 @@
+// Compile-time checks that the editor values fit the save record and agree with each other; a value
+// that breaks one fails the build instead of a player's game.
+#include "scenes/EditorValues.hpp"
+
+#include <cstddef>
+
+namespace rvd::editor {
+namespace {
+
+// Lengths of the save-record arrays that bound each count.
+constexpr int kSaveMonsterSlots = 500;   // Eq_0_Mon_*, Mon_Soul, Eq_13_*, MONSTER_COLLECTION
+constexpr int kSaveItemSlots = 200;      // kinds 1-12, 14-17, Material_Have, Skin_*
+constexpr int kSaveGradeSlots = 100;     // Eq_18_Tb_Bool, Bool_Advanturer
+constexpr int kSaveChapterSlots = 100;   // Reward_Dungeon_1_Star_*
+constexpr int kSaveStageSlots = 1000;    // Star_Dungeon_1
+constexpr int kSaveFastQuestSlots = 100; // Fast_Quest
+constexpr int kSaveShopSlots = 100;      // Oneday_Shop_Buyed
+constexpr int kSavePassiveSlots = 200;   // Skill_Passive
+constexpr int kSaveLevelQuestSlots = 500;// Quest_LV_Quest_End_Level
+constexpr int kChapterNames = 15;        // chapter name texts exist for chapters 1 to 15
+
+constexpr bool counts_fit() {
+  for (std::size_t kind = 0; kind < MAX_EQ_INDEX.size(); ++kind) {
+    const int n = MAX_EQ_INDEX[kind];
+    const int limit = (kind == 0 || kind == 13) ? kSaveMonsterSlots
+                      : (kind == 18 || kind == 19) ? kSaveGradeSlots
+                                                   : kSaveItemSlots;
+    if (n < 1 || n >= limit) return false;
+  }
+  return true;
+}
+
+constexpr bool ascending(const std::array<int, 20>& levels, int tiers) {
+  for (int i = 0; i < tiers; ++i) {
+    if (levels[i] < 1 || levels[i] > MAX_HERO_LV) return false;
+    if (i > 0 && levels[i] <= levels[i - 1]) return false;
+  }
+  for (int i = tiers; i < 20; ++i)
+    if (levels[i] != 0) return false;
+  return true;
+}
+
+// The levels that open a tutorial, in the order the level-up looks them up.
+constexpr std::array<int, 23> kTutorialLevels = {
+    LV_2_Monster_BTN,   LV_Potion_On,      LV_0_Equipment_BTN, Tap_Charm,          LV_1_Trainer_BTN,
+    LV_4_Shop_BTN,      LV_3_CRAFT_BTN,    Tap_2_4_Monster_Summon, LV_5_Mine_BTN, LV_UNLOCK_MODE[2],
+    LV_8_Quets_BTN,     LV_UNLOCK_MODE[4], Tap_1_3_Trainer_Skill, LV_UNLOCK_MODE[9], LV_UNLOCK_MODE[3],
+    Tap_MagicShop,      LV_UNLOCK_MODE[7], LV_UNLOCK_MODE[11], LV_UNLOCK_MODE[8], LV_UNLOCK_MODE[5],
+    LV_UNLOCK_MODE[6],  LV_UNLOCK_MODE[10], LV_UNLOCK_MODE[12]};
+
+constexpr bool tutorials_distinct() {
+  for (std::size_t i = 0; i < kTutorialLevels.size(); ++i) {
+    if (kTutorialLevels[i] < 1 || kTutorialLevels[i] > MAX_HERO_LV) return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (kTutorialLevels[i] == kTutorialLevels[j]) return false;
+  }
+  return true;
+}
+
+static_assert(counts_fit(), "an item count does not fit its save arrays");
+static_assert(kMaterialCount < kSaveItemSlots, "materials must stay below the save array length");
+static_assert(MAX_CHAPTER <= kChapterNames && MAX_CHAPTER < kSaveChapterSlots);
+static_assert(MAX_MODE_1_STAGE < kSaveStageSlots);
+static_assert(MAX_MODE_9_ADV <= kAdventurerGradeCount, "trial n grants adventurer grade n");
+static_assert(MAX_INDEX_QUEST < kSaveFastQuestSlots);
+static_assert(MAX_MAGICSHOP_INDEX < kSaveShopSlots);
+static_assert(MAX_P_SKILL_INDEX < kSavePassiveSlots);
+static_assert(MAX_HERO_LV < kSaveLevelQuestSlots);
+static_assert(MAX_MONCL_INDEX < kSaveMonsterSlots && MAX_MONSOUL_CL_INDEX < kSaveMonsterSlots);
+static_assert(MAX_EQCL_INDEX < kSaveItemSlots && MAX_HEROCL_INDEX < kSaveItemSlots);
+static_assert(MAX_MATCL_INDEX < kSaveMonsterSlots);
+static_assert(ascending(GOAL_LV_1, 5) && ascending(GOAL_LV_2, 5));
+static_assert(ascending(GOAL_LV_3, 10) && ascending(GOAL_LV_4, 10));
+static_assert(tutorials_distinct(), "two tutorial unlocks share a level, so one tutorial never shows");
+static_assert(LV_4_Shop_BTN < LV_3_CRAFT_BTN, "the per-level box gift starts before the crafting gift");
+static_assert(LV_0_Equipment_BTN <= 3, "the tutorial charm drop at level 3 needs charms unlocked");
+static_assert(kBattleMusicCount > 11, "dungeon stages play the clip of their mode number");
+
+}  // namespace
+}  // namespace rvd::editor

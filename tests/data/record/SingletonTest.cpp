@@ -1,0 +1,80 @@
+#include "data/record/Singleton.hpp"
+
+#include <gtest/gtest.h>
+
+#include "data/record/DataManager.hpp"
+#include "data/store/PlayerPrefsPro2.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/SceneBuilder.hpp"
+#include "engine/testing/TestConfig.hpp"
+#include "shell/Main_DontDes.hpp"
+
+namespace rvd {
+namespace {
+
+constexpr float kDt = 1.0f / 64.0f;
+
+class Accessor : public ::testing::Test {
+ protected:
+  Accessor() : engine_(eng::testing::config()) {
+    engine_.scenes().define("Empty", [](eng::SceneBuilder&) {});
+    engine_.scenes().define("WithOwner", [](eng::SceneBuilder& b) { b.add<DataManager>(b.object("Owner")); });
+    engine_.scenes().define("KeptOwner", [](eng::SceneBuilder& b) {
+      eng::Obj o = b.object("Managers");
+      b.add<Main_DontDes>(o);
+      b.add<DataManager>(o);
+    });
+  }
+  eng::Engine engine_;
+};
+
+TEST_F(Accessor, FindsTheOwnerOfTheScene) {
+  engine_.scenes().load_now("WithOwner");
+  DataManager* found = Singleton<DataManager>::Instance();
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->object().name(), "Owner");
+  EXPECT_EQ(DataManager::Instance(), found);
+  EXPECT_FALSE(engine_.find_by_name("_DataManager"));
+
+  // Not kept alive by the accessor: a scene change takes it, and the next call makes a new one.
+  engine_.scenes().load_now("Empty");
+  DataManager* made = DataManager::Instance();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->object().name(), "_DataManager");
+}
+
+TEST_F(Accessor, MakesAKeptOwnerWhenThereIsNone) {
+  engine_.scenes().load_now("Empty");
+  DataManager* made = DataManager::Instance();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->object().name(), "_DataManager");
+  EXPECT_TRUE(made->ThisScene.empty());  // it can only load, never create a new game
+  engine_.step(kDt);
+  EXPECT_FALSE(PlayerPrefsPro2::HasKey("gameData"));
+
+  engine_.scenes().load_now("Empty");
+  EXPECT_EQ(DataManager::Instance(), made);  // carried across the scene change
+}
+
+TEST_F(Accessor, ReplacesADestroyedOwnerWithOneThatLoadsTheStoredRecord) {
+  engine_.scenes().load_now("KeptOwner");
+  engine_.step(kDt);
+  DataManager* first = DataManager::Instance();
+  first->gameData.gold = 42;
+  first->SaveData();
+  first->gameData.gold = 43;  // not saved: not carried to a new owner
+
+  engine_.scenes().load_now("Empty");
+  EXPECT_EQ(DataManager::Instance(), first);  // its object carries the keep-alive mark
+
+  engine_.destroy(first->obj());
+  DataManager* second = DataManager::Instance();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->object().name(), "_DataManager");
+  engine_.step(kDt);
+  EXPECT_EQ(second->gameData.gold, 42.0);
+}
+
+}  // namespace
+}  // namespace rvd
