@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/io/Clock.hpp"
+#include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/net/CurlHttp.hpp"
 #include "engine/net/UdpSntp.hpp"
@@ -74,7 +75,8 @@ eng::Config make_config(const BootOptions& opts) {
   c.clock = std::make_unique<eng::SystemClock>();
   c.sntp = std::make_unique<eng::net::UdpSntp>();
   c.http = std::make_unique<eng::net::CurlHttp>();
-  c.device.unique_id = device_id(profile);
+  c.device = std::make_unique<eng::DeviceInfo>();
+  c.device->unique_id = device_id(profile);
   c.seed = opts.seed
                ? *opts.seed
                : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());

@@ -14,6 +14,8 @@
 #include "app/cmd_record.hpp"
 #include "app/start_clocks.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/App.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "scenes/SceneRegistry.hpp"
 
 namespace rvd::app {

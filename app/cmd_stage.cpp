@@ -13,6 +13,7 @@
 #include "data/tables/Map_Csv_Manager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/testing/TestConfig.hpp"
 #include "rules/DataBaseScript.hpp"
 
 namespace rvd::app {
@@ -45,7 +46,7 @@ int cmd_stage(const Args& args) {
   }
   if (given != 3) return usage_error(kUsage, "MODE, STAGE and WAVE are needed");
 
-  eng::Config config;
+  eng::Config config = eng::testing::config();
   config.assets_dir = assets;
   config.seed = seed;
   eng::Engine engine(std::move(config));

@@ -1,6 +1,7 @@
 #include "battle/GameScript_Adv_MMS.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Time.hpp"
 #include "shell/State_Manager.hpp"
 
 namespace rvd {
@@ -18,7 +19,7 @@ void GameScript_Adv_MMS::topause_game() {
   const State_Manager* state = State_Manager::instance.get();
   if (!state || !state->UI_ACTIVE || State_UI != kStatePlaying) return;
   State_UI = kStatePaused;
-  engine().time().set_scale(0);
+  eng::time().set_scale(0);
 }
 
 }  // namespace rvd

@@ -1,7 +1,8 @@
 // Holdings by currency kind, material rarity, egg weights, and the counts and yes/no checks over
 // owned and equipped items that the lobby's badges and the book screen read.
 #include "data/tables/DataTableManager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "rules/CarryCapacity.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/ItemKindModel.hpp"

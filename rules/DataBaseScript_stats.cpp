@@ -6,7 +6,8 @@
 #include <string>
 
 #include "data/tables/DataTableManager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "rules/AbilityIndex.hpp"
 #include "rules/DB_Equipment_Manager.hpp"
 #include "rules/DataBaseScript.hpp"

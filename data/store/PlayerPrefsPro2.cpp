@@ -4,7 +4,8 @@
 
 #include "data/store/Base64.hpp"
 #include "data/store/Utf8Text.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/io/Prefs.hpp"
 
 namespace rvd {
 

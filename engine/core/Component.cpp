@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace eng {
 

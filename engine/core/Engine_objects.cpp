@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace eng {
 
@@ -175,7 +176,8 @@ void Engine::finalize_destroyed() {
       }
     }
   }
-  if (has_destroyed_) log_.error("flush: objects keep being destroyed by on_destroyed; freed without their hooks");
+  if (has_destroyed_)
+    log_->error("flush: objects keep being destroyed by on_destroyed; freed without their hooks");
   for (auto& o : objects_)
     if (!o->alive()) o->finalized_ = true;
   has_destroyed_ = false;
@@ -249,11 +251,11 @@ Obj Engine::spawn_in_place(TemplateRef t, Obj parent) { return spawn_impl(t, fal
 
 Obj Engine::spawn_impl(TemplateRef t, bool world, Vec3 pos, Quat rot, Obj parent) {
   if (!t) {
-    log_.error("spawn: no template");
+    log_->error("spawn: no template");
     return {};
   }
   if (!t->build) {
-    log_.error("spawn: template '" + t->name + "' has no recipe");
+    log_->error("spawn: template '" + t->name + "' has no recipe");
     return {};
   }
   SceneBuilder b(*this);
@@ -261,7 +263,7 @@ Obj Engine::spawn_impl(TemplateRef t, bool world, Vec3 pos, Quat rot, Obj parent
   Obj root;
   const bool ok = guard(nullptr, "template '" + t->name + "' build", [&] { root = t->build(b); });
   if (!ok || !root) {
-    if (ok) log_.error("spawn: template '" + t->name + "' made no root object");
+    if (ok) log_->error("spawn: template '" + t->name + "' made no root object");
     for (const Obj& o : b.objects())
       if (o) destroy_now(*o);
     return {};

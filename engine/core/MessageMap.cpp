@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace eng {
 

@@ -1,0 +1,38 @@
+#pragma once
+// The engine of this thread and shortcuts to its core services, for code without an object at
+// hand. Small on purpose: include the header of what a shortcut returns to use it
+// (engine/io/DebugLog.hpp for log(), engine/io/Random.hpp for random(), engine/io/Prefs.hpp for
+// prefs(), engine/core/Time.hpp, engine/core/Scenes.hpp), and engine/core/Engine.hpp only for the
+// engine's other services.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Obj.hpp"
+
+namespace eng {
+
+class DebugLog;
+class Engine;
+class Prefs;
+class Random;
+class Scenes;
+class Time;
+
+/// The engine of this thread; throws std::logic_error when there is none.
+Engine& current();
+/// True while an engine exists on this thread.
+bool has_current();
+
+Time& time();
+Random& random();
+DebugLog& log();
+Prefs& prefs();
+Scenes& scenes();
+Obj find_by_name(std::string_view name);
+std::vector<Obj> find_with_tag(std::string_view tag);
+void destroy(Obj o, float delay_seconds = 0);
+void keep_across_scenes(Obj o);
+Obj create_object(std::string name, Obj parent = {});
+
+}  // namespace eng
