@@ -16,21 +16,42 @@ constexpr float kDt = 1.0f / 64.0f;
 
 std::vector<std::string>* g_trace = nullptr;
 
-/// Records every lifecycle call as "<object>.<hook>@<frame>".
+/// Records a call as "<object>.<what>@<frame>".
+void note(const eng::Component& c, const char* what) {
+  if (g_trace)
+    g_trace->push_back(c.object().name() + "." + what + "@" + std::to_string(c.engine().time().frame()));
+}
+
+/// Records every lifecycle call.
 class Probe : public eng::Component {
  public:
-  void on_created() override { note("created"); }
-  void on_enabled() override { note("enabled"); }
-  void on_start() override { note("start"); }
-  void on_frame() override { if (record_frames) note("frame"); }
-  void on_disabled() override { note("disabled"); }
-  void on_destroyed() override { note("destroyed"); }
+  void on_created() override { note(*this, "created"); }
+  void on_enabled() override { note(*this, "enabled"); }
+  void on_start() override { note(*this, "start"); }
+  void on_frame() override { if (record_frames) note(*this, "frame"); }
+  void on_disabled() override { note(*this, "disabled"); }
+  void on_destroyed() override { note(*this, "destroyed"); }
   bool record_frames = false;
+};
 
- private:
-  void note(const char* hook) {
-    if (g_trace)
-      g_trace->push_back(object().name() + "." + hook + "@" + std::to_string(engine().time().frame()));
+/// Overrides every per-frame hook and calls the base version from each: they must keep running.
+class BaseCaller : public eng::Component {
+ public:
+  void on_fixed_step() override {
+    note(*this, "fixed");
+    eng::Component::on_fixed_step();
+  }
+  void on_frame() override {
+    note(*this, "frame");
+    eng::Component::on_frame();
+  }
+  void on_late_frame() override {
+    note(*this, "late");
+    eng::Component::on_late_frame();
+  }
+  void on_gui(eng::DebugGui& gui) override {
+    note(*this, "gui");
+    eng::Component::on_gui(gui);
   }
 };
 
@@ -116,6 +137,13 @@ TEST_F(Lifecycle, OrderOfHooksAcrossFrames) {
          e.objects().front()->set_active(false);
        },
        {"show", "c.created@1", "c.enabled@1", "hide", "c.disabled@1"}},
+      {"overrides that call the base hooks keep running every frame",
+       [](eng::Engine& e, std::vector<std::string>&) {
+         e.create_object("b")->add<BaseCaller>();
+         e.run_frames(3, kDt);  // fixed steps of 0.02 s come in frames 2 and 3
+       },
+       {"b.frame@1", "b.late@1", "b.gui@1", "b.fixed@2", "b.frame@2", "b.late@2", "b.gui@2", "b.fixed@3",
+        "b.frame@3", "b.late@3", "b.gui@3"}},
       {"hidden object destroyed before it was ever shown gets no hooks",
        [](eng::Engine& e, std::vector<std::string>& t) {
          e.scenes().define("S", [](eng::SceneBuilder& b) { b.add<Probe>(b.object("h", {}, false)); });
