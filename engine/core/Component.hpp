@@ -3,7 +3,8 @@
 //
 // Lifecycle contract (one frame, in this order; see Engine::step):
 //   on_created   once, when the object first exists and is active (at build, spawn, add or first
-//                show); editor values and references are already set. Messages come after it.
+//                show); editor values and references are already set. Messages come after it: a
+//                message to an object of a build that has not woken yet wakes that object first.
 //   on_enabled   right after on_created, and at every later show / set_enabled(true).
 //   on_start     once, at the start of the first frame after on_created, before that frame's
 //                on_fixed_step / on_frame; only while enabled and active (else when it first is).

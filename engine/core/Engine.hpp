@@ -166,6 +166,11 @@ class Engine {
     }
     return false;
   }
+  /// Readies `o` for a message: components not created yet (an object later in a build that is
+  /// being woken) get on_created and on_enabled now, so no message reaches a component before its
+  /// on_created. False while `o` is still inside its scene or template recipe: it takes no
+  /// message until the build is done.
+  bool ready_for_message(SceneObject& o);
   /// True while game code runs (a hook, a handler, a routine, a binding).
   bool in_game_code() const { return game_depth_ > 0; }
   /// Writes the error line of an exception thrown by game code.

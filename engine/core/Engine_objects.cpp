@@ -58,6 +58,14 @@ void Engine::wake_component(Component& c) {
   }
 }
 
+bool Engine::ready_for_message(SceneObject& o) {
+  if (o.asleep_) return false;
+  // Only a wake still walking its build leaves components of an active object uncreated.
+  for (std::size_t i = 0, n = o.components_.size(); i < n && o.alive() && o.active_in_tree_; ++i)
+    if (!o.components_[i]->created_) wake_component(*o.components_[i]);
+  return true;
+}
+
 void Engine::wake(const std::vector<Obj>& built) {
   for (const Obj& h : built)
     if (SceneObject* o = h.get()) o->asleep_ = false;
