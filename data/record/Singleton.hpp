@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/SceneObject.hpp"
 

@@ -12,6 +12,7 @@
 
 namespace eng {
 
+class Component;
 class DebugLog;
 class Engine;
 class Prefs;
@@ -34,5 +35,18 @@ std::vector<Obj> find_with_tag(std::string_view tag);
 void destroy(Obj o, float delay_seconds = 0);
 void keep_across_scenes(Obj o);
 Obj create_object(std::string name, Obj parent = {});
+
+namespace detail {
+/// The first living component on an active object, in creation order, that `match` accepts.
+Component* find_first_match(bool (*match)(Component&));
+}  // namespace detail
+
+/// First living component of type T on an active object, in creation order. The type test is
+/// made here, so this header needs no more of the engine than its name.
+template <class T>
+T* find_first() {
+  Component* c = detail::find_first_match([](Component& x) { return dynamic_cast<T*>(&x) != nullptr; });
+  return c ? dynamic_cast<T*>(c) : nullptr;
+}
 
 }  // namespace eng

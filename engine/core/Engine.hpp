@@ -350,8 +350,7 @@ T* Engine::first_live(Pick&& pick) {
   return nullptr;
 }
 
-// Free helpers over current() (current(), log(), random(), prefs() ...) are in Current.hpp.
-template <class T>
-T* find_first() { return current().find_first<T>(); }
+// Free helpers over current() (current(), log(), random(), prefs(), find_first ...) are in
+// Current.hpp.
 
 }  // namespace eng

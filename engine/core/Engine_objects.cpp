@@ -303,6 +303,12 @@ void destroy(Obj o, float delay_seconds) { current().destroy(std::move(o), delay
 void keep_across_scenes(Obj o) { current().keep_across_scenes(std::move(o)); }
 Obj create_object(std::string name, Obj parent) { return current().create_object(std::move(name), std::move(parent)); }
 
+Component* detail::find_first_match(bool (*match)(Component&)) {
+  for (Component* c : current().components())
+    if (c->alive() && c->object().active_in_tree() && match(*c)) return c;
+  return nullptr;
+}
+
 TemplateRef pick(const TemplateList& list, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
     if (has_current())
