@@ -71,14 +71,14 @@ int cmd_record(const Args& args) {
 
   const std::unique_ptr<eng::Engine> engine = start_engine(boot);
   if (!engine) return 1;
-  DataManager::Init_Store();
+  DataManager::init_store();
   if (!PlayerPrefsPro2::HasKey(DataManager::kRecordKey)) {
     std::fprintf(stderr, "rividudo: no save record in %s\n", profile.string().c_str());
     return 1;
   }
   try {
     // The text as stored, once it is known to read as a record.
-    const std::string text = PlayerPrefsPro2::Open(PlayerPrefsPro2::GetString(DataManager::kRecordKey));
+    const std::string text = PlayerPrefsPro2::open(PlayerPrefsPro2::get_string(DataManager::kRecordKey));
     (void)game_data_from_json(text);
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);

@@ -53,7 +53,7 @@ int cmd_stage(const Args& args) {
   engine.scenes().define(kScene, [&](eng::SceneBuilder& b) {
     const eng::Obj o = b.object("managers");
     b.add<DataTableManager>(o);
-    b.add<DataBaseScript>(o).Apply_Editor_Values();
+    b.add<DataBaseScript>(o).apply_editor_values();
     stages = &b.add<Map_Csv_Manager>(o);
   });
   engine.scenes().load_now(kScene);

@@ -55,7 +55,7 @@ int last_item(int eq_type_, const ProKind& k, const GameData& g) {
   const DataBaseScript* db = DataBaseScript::instance.get();
   if (!db) return 0;
   const int held = static_cast<int>((g.*k.level).size()) - 1;
-  const int last = db->Max_Item_Index(eq_type_);
+  const int last = db->max_item_index(eq_type_);
   return last < held ? last : held;
 }
 

@@ -551,7 +551,7 @@ bool DataBaseScript::Get_Book_Redon(int type_, int index_) const {
 
 bool DataBaseScript::Check_Book_Redon_by_Eq_Type(int eq_type_) const {
   const ItemKindModel items = player_items();
-  const int last = items.last_held(eq_type_, Max_Item_Index(eq_type_));
+  const int last = items.last_held(eq_type_, max_item_index(eq_type_));
   for (int i = 1; i <= last; ++i)
     if (items.owned(eq_type_, i) && !items.booked(eq_type_, i)) return true;
   return false;
@@ -563,7 +563,7 @@ bool DataBaseScript::Check_Bool_Red_On_Monster_Book_On(int ele_) const {
   const DataBaseScript_QEL* qel = DataBaseScript_QEL::instance.get();
   if (!qel) return false;
   const ItemKindModel items = player_items();
-  const int last = items.last_held(EquipmentType::Monster, Max_Item_Index(EquipmentType::Monster));
+  const int last = items.last_held(EquipmentType::Monster, max_item_index(EquipmentType::Monster));
   for (int i = 1; i <= last; ++i)
     if (items.owned(EquipmentType::Monster, i) && !items.booked(EquipmentType::Monster, i) &&
         qel->Get_Elemental_by_mon_index(i) == ele_)

@@ -4,7 +4,7 @@
 
 namespace rvd {
 
-void DataBaseScript::Apply_Editor_Values() {
+void DataBaseScript::apply_editor_values() {
   MAX_HERO_LV = editor::MAX_HERO_LV;
   MAX_EQ_INDEX = editor::MAX_EQ_INDEX;
   MAX_MONCL_INDEX = editor::MAX_MONCL_INDEX;

@@ -35,7 +35,7 @@ int DataBaseScript::Get_Eggs_Weight(int index_) { return CarryCapacity::egg_weig
 
 int DataBaseScript::Get_Potion_Weight(int index) { return CarryCapacity::potion_weight(index); }
 
-int DataBaseScript::Max_Item_Index(int eq_type_) const {
+int DataBaseScript::max_item_index(int eq_type_) const {
   if (eq_type_ < 0 || eq_type_ >= static_cast<int>(MAX_EQ_INDEX.size())) {
     if (eng::has_current())
       eng::log().warning("MAX_EQ_INDEX has no entry for item kind " + int_text(eq_type_));
@@ -45,24 +45,24 @@ int DataBaseScript::Max_Item_Index(int eq_type_) const {
 }
 
 int DataBaseScript::Check_Have_Number_Equipments(int eq_type_) const {
-  return player_items().owned_count(eq_type_, Max_Item_Index(eq_type_));
+  return player_items().owned_count(eq_type_, max_item_index(eq_type_));
 }
 
 int DataBaseScript::Check_Equiped_Number_Charm() const {
   const ItemKindModel items = player_items();
-  const int last = Max_Item_Index(EquipmentType::Charm);
+  const int last = max_item_index(EquipmentType::Charm);
   int n = 0;
   for (int i = 1; i <= last; ++i) n += items.worn(EquipmentType::Charm, i) ? 1 : 0;
   return n;
 }
 
 int DataBaseScript::Get_Tracking_TB_Max() const {
-  return player_items().highest_owned(EquipmentType::SecretBook, Max_Item_Index(EquipmentType::SecretBook));
+  return player_items().highest_owned(EquipmentType::SecretBook, max_item_index(EquipmentType::SecretBook));
 }
 
 bool DataBaseScript::Check_Bool_Not_Equiped_13_Charm() const {
   const ItemKindModel items = player_items();
-  const int last = Max_Item_Index(EquipmentType::Charm);
+  const int last = max_item_index(EquipmentType::Charm);
   for (int i = 1; i <= last; ++i) {
     if (items.owned(EquipmentType::Charm, i) && !items.worn(EquipmentType::Charm, i)) return true;
   }
@@ -71,7 +71,7 @@ bool DataBaseScript::Check_Bool_Not_Equiped_13_Charm() const {
 
 bool DataBaseScript::Check_Bool_Not_Equiped_17_SwordSoul() const {
   const ItemKindModel items = player_items();
-  const int last = Max_Item_Index(EquipmentType::SwordSoul);
+  const int last = max_item_index(EquipmentType::SwordSoul);
   for (int i = 1; i <= last; ++i) {
     if (items.owned(EquipmentType::SwordSoul, i) && !items.worn(EquipmentType::SwordSoul, i)) return true;
   }

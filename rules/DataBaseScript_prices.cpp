@@ -298,7 +298,7 @@ bool DataBaseScript::Check_Bool_Can_Summon_Monster_By_Elemental(int ele_) const 
   const DataBaseScript_QEL* qel = item_service();
   if (!qel) return false;
   const ItemKindModel items = player_items();
-  const int last = Max_Item_Index(EquipmentType::Monster);
+  const int last = max_item_index(EquipmentType::Monster);
   for (int m = 1; m <= last; ++m) {
     if (!items.owned(EquipmentType::Monster, m) && qel->Get_Elemental_by_mon_index(m) == ele_ &&
         Check_Bool_Can_Summon_Monster(m))

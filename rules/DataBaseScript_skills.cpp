@@ -144,7 +144,7 @@ int DataBaseScript::Get_Price_Upgrade_Trainer_Skill(int skill, int lv_) const {
 
 std::array<std::string, 3> DataBaseScript::GetData_Trainer_Skill_Names(int skill, int level) const {
   const std::array<float, kTrainerSkillData> d = Get_Trainer_Skill_Datas(skill, level);
-  const NumberCulture culture = Display_Culture();
+  const NumberCulture culture = display_culture();
   const std::string v = float_text(d[kValue], culture);
   const DataBaseScript_QEL* qel = DataBaseScript_QEL::instance.get();
   const std::string sec = qel ? qel->String_Sec : std::string();

@@ -98,7 +98,7 @@ constexpr float kPercent = 0.01f;
 /// The last index 1..MAX_EQ_INDEX[kind] that the record holds for the kind (a count beyond the
 /// record's arrays is logged and cut).
 int last_index(const DataBaseScript& db, const ItemKindModel& items, int kind) {
-  const int last = db.Max_Item_Index(kind);
+  const int last = db.max_item_index(kind);
   const int held = items.owned_length(kind) - 1;
   if (last > held && held >= 0) {
     if (eng::has_current())
@@ -312,7 +312,7 @@ float DataBaseScript::Get_Data_Hero_by_Stats(int stat, int variant) const {
 
 std::string DataBaseScript::Get_String_Stat_Data_Value(int index_, int numb_) const {
   const std::array<std::string, 3> parts = Get_String_Stat_Data(index_, numb_);
-  return parts[1] + float_text(Get_Data_Hero_by_Stats(index_, numb_), Display_Culture()) + parts[2];
+  return parts[1] + float_text(Get_Data_Hero_by_Stats(index_, numb_), display_culture()) + parts[2];
 }
 
 // ---- shares of the totals ----------------------------------------------------------------------

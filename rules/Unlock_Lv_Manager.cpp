@@ -8,7 +8,7 @@ eng::Ref<Unlock_Lv_Manager> Unlock_Lv_Manager::instance;
 
 void Unlock_Lv_Manager::on_created() { instance = this; }
 
-void Unlock_Lv_Manager::Apply_Editor_Values() {
+void Unlock_Lv_Manager::apply_editor_values() {
   LV_Skill_On = editor::LV_Skill_On;
   LV_Trainer_Skill_On = editor::LV_Trainer_Skill_On;
   LV_AutoSkill_On = editor::LV_AutoSkill_On;

@@ -62,7 +62,7 @@ class Unlock_Lv_Manager : public eng::Component {
 
   /// Sets every level above from the shipped editor values; the scene builders call it on every
   /// unlock manager they create.
-  void Apply_Editor_Values();
+  void apply_editor_values();
 
   void on_created() override;
 };

@@ -30,17 +30,17 @@ void Time_Manager_Main::on_created() { instance = this; }
 
 void Time_Manager_Main::on_start() {
   month_pending_ = true;
-  start_routine(Wait_Answer(), "Wait_Answer");
+  start_routine(wait_answer(), "wait_answer");
 }
 
 void Time_Manager_Main::on_app_pause(bool paused) {
   if (paused || OFFLINE_REWARD) return;
   // Time has passed in the background: one fresh exchange. The old base answers until it ends.
   asked_ = false;
-  start_routine(Wait_Answer(), "Wait_Answer");
+  start_routine(wait_answer(), "wait_answer");
 }
 
-eng::Routine Time_Manager_Main::Wait_Answer() {
+eng::Routine Time_Manager_Main::wait_answer() {
   if (!OFFLINE_REWARD) {
     ask_server();
     co_await eng::until([this] { return !exchange_ || exchange_->done(); });

@@ -77,7 +77,7 @@ class Time_Manager_Main : public eng::Component {
   };
 
   /// Asks the server and takes its answer in the frame it comes; the first one also runs Start_Check_Month().
-  eng::Routine Wait_Answer();
+  eng::Routine wait_answer();
   /// Starts one exchange unless one has been started since the last start or resume.
   void ask_server();
   /// Takes the outcome of a finished exchange into the time base.

@@ -170,9 +170,9 @@ class DataTableManager : public eng::Component {
   /// Id of that spreadsheet document.
   std::string URL_GSHEET_STAGE_WAVE;
   /// Scheme and host of the spreadsheet service, e.g. "https://sheets.example.org" (a setting).
-  std::string Sheet_Service_Host;
+  std::string sheet_service_host;
   /// Tab id of the stage sheet within the document (a setting); usually "0".
-  std::string Stage_Sheet_Gid = "0";
+  std::string stage_sheet_gid = "0";
 
   /// Loads every table (called once, when the component is created).
   void Initialize();

@@ -116,9 +116,9 @@ TEST(ShippedContentLoads, TheRulesStartOnTheShippedConditions) {
   EXPECT_EQ(rules.Get_Condition_Heal_Plus_Ins, static_cast<float>(t.refCondition.at(39).ETC_Value));
   EXPECT_EQ(rules.Get_Condition_Vamfire_Heal_Persent, static_cast<float>(t.refCondition.at(22).ETC_Value));
   EXPECT_EQ(rules.Get_Condition_Skill_Gauge_Down, static_cast<float>(t.refCondition.at(21).ETC_Value));
-  EXPECT_EQ(rules.Get_Condition_Added_Hit_Dam_Cached(0), 1.0f);
+  EXPECT_EQ(rules.cached_condition_added_hit_dam(0), 1.0f);
   for (int c = 1; c <= rvd::editor::kConditionCount; ++c) {
-    EXPECT_EQ(rules.Get_Condition_Added_Hit_Dam_Cached(c), t.refCondition.at(c).ADDED_DAM_HIT) << c;
-    EXPECT_EQ(rules.Get_Condition_Dot_Dam_Cached(c), t.refCondition.at(c).ADDED_DAM_DOT) << c;
+    EXPECT_EQ(rules.cached_condition_added_hit_dam(c), t.refCondition.at(c).ADDED_DAM_HIT) << c;
+    EXPECT_EQ(rules.cached_condition_dot_dam(c), t.refCondition.at(c).ADDED_DAM_DOT) << c;
   }
 }
