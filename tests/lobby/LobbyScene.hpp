@@ -1,0 +1,150 @@
+#pragma once
+// The lobby as the game enters it: a first scene whose kept-alive managers object carries the
+// record owner (with the test's record), then the lobby scene with the table owner (fed from
+// tests/lobby/fixtures/lobby/tables), both rules services, the unlock levels, the state component,
+// the game services (a scripted fake behind the facade), the lobby controller and its currency bar.
+// Each neighbour can be left out. The lobby's feedback calls are read back from the debug log.
+//
+// Fixture rows: monsters 1..15, all rarity 3 with the same stats, of elements 1, 2, 2, 2, 2, 2, 3,
+// 3, 3, 3, 4, 5, 0, 2, 2 (MAX_EQ_INDEX counts 14 of them); ability rows 1 (gold, the stat-point
+// row), 2 (gems, the other stat-point row), 11 (material 111, damage of element 1, 50 per level)
+// and 26 (rubies); materials 151 (rarity 4) and 152 (rarity 5).
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/record/DataManager.hpp"
+#include "data/record/GameData.hpp"
+#include "data/record/GameDataJson.hpp"
+#include "data/store/PlayerPrefsPro2.hpp"
+#include "data/tables/DataTableManager.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/SceneBuilder.hpp"
+#include "engine/testing/TestConfig.hpp"
+#include "engine/ui/Label.hpp"
+#include "lobby/Lobby_Main.hpp"
+#include "lobby/UI_Lobby_Item_Views.hpp"
+#include "rules/DataBaseScript.hpp"
+#include "rules/DataBaseScript_QEL.hpp"
+#include "rules/Unlock_Lv_Manager.hpp"
+#include "shell/GPC_SaveLoad_Fake.hpp"
+#include "shell/Main_DontDes.hpp"
+#include "shell/SocialManager.hpp"
+#include "shell/State_Manager.hpp"
+
+namespace rvd::testing {
+
+/// Frame time of the tests: exact in binary.
+inline constexpr float kFrame = 1.0f / 64.0f;
+/// Monsters the fixture's item count covers.
+inline constexpr int kFixtureMonsters = 14;
+
+/// Which neighbours the lobby scene holds.
+struct LobbyNeighbours {
+  bool state = true;   ///< State_Manager
+  bool unlock = true;  ///< Unlock_Lv_Manager
+  bool social = true;  ///< SocialManager with GPC_SaveLoad_Fake behind it
+  bool bar = true;     ///< the currency bar with every label
+};
+
+class LobbyScene : public ::testing::Test {
+ protected:
+  LobbyScene() : engine(config()) {
+    engine.scenes().define("Boot", [](eng::SceneBuilder& b) {
+      eng::Obj managers = b.object("Managers");
+      b.add<Main_DontDes>(managers);
+      b.add<DataManager>(managers);
+    });
+    engine.scenes().load_now("Boot");
+    engine.step(kFrame);  // the managers start: the record owner loads, the object is kept alive
+    engine.log().clear();
+  }
+
+  static eng::Config config() {
+    eng::Config c = eng::testing::config();
+    c.assets_dir = RVD_SOURCE_DIR "/tests/lobby/fixtures/lobby";
+    return c;
+  }
+
+  /// The save record in memory.
+  GameData& record() { return DataManager::Instance()->gameData; }
+  /// The record as it was last stored.
+  GameData stored() { return PlayerPrefsPro2::GetClass<GameData>(DataManager::kRecordKey); }
+  /// True when a record has been stored.
+  bool saved() { return PlayerPrefsPro2::HasKey(DataManager::kRecordKey); }
+
+  /// Opens the lobby scene (its components are created; the first frame has not run yet). Set the
+  /// scene's unlock levels through `unlock_setup` before anything is created.
+  void open_lobby(LobbyNeighbours with = {}, void (*unlock_setup)(Unlock_Lv_Manager&) = nullptr) {
+    engine.scenes().define("Gameplay_Lobby", [this, with, unlock_setup](eng::SceneBuilder& b) {
+      eng::Obj rules = b.object("rules");
+      b.add<DataTableManager>(rules);
+      db = &b.add<DataBaseScript>(rules);
+      db->MAX_EQ_INDEX[0] = kFixtureMonsters;
+      db->MAX_EQ_INDEX[5] = 1;  // armour 1
+      qel = &b.add<DataBaseScript_QEL>(rules);
+      if (with.unlock) {
+        unlock = &b.add<Unlock_Lv_Manager>(rules);
+        if (unlock_setup) unlock_setup(*unlock);
+      }
+      if (with.state) b.add<State_Manager>(b.object("state"));
+      if (with.social) {
+        eng::Obj services = b.object("services");
+        services_fake = &b.add<GPC_SaveLoad_Fake>(services);
+        social = &b.add<SocialManager>(services);
+        social->A_Achieve = {"level5", "level10", "level15", "level25", "level50"};
+      }
+      eng::Obj lobby_object = b.object("lobby");
+      lobby = &b.add<Lobby_Main>(lobby_object);
+      if (with.bar) {
+        eng::Obj bar_object = b.object("bar");
+        bar = &b.add<UI_Lobby_Item_Views>(bar_object);
+        wire_bar(b, *bar);
+        lobby->Item_View_Script = bar;
+      }
+    });
+    engine.scenes().load_now("Gameplay_Lobby");
+  }
+
+  /// Opens the lobby and runs its first frame (the experience check).
+  void enter_lobby(LobbyNeighbours with = {}, void (*unlock_setup)(Unlock_Lv_Manager&) = nullptr) {
+    open_lobby(with, unlock_setup);
+    engine.step(kFrame);
+  }
+
+  /// Owns every fixture monster the item count covers and puts monster 1 into team slot 0.
+  void own_team() {
+    for (int i = 1; i <= kFixtureMonsters; ++i) record().Eq_0_Mon_Bool[static_cast<std::size_t>(i)] = true;
+    record().Equiped_0_Mon[0] = 1;
+  }
+
+  bool logged(const std::string& line) { return engine.log().contains(line); }
+  std::size_t times_logged(const std::string& line) { return engine.log().count(line); }
+
+  eng::Engine engine;
+  DataBaseScript* db = nullptr;
+  DataBaseScript_QEL* qel = nullptr;
+  Unlock_Lv_Manager* unlock = nullptr;
+  GPC_SaveLoad_Fake* services_fake = nullptr;
+  SocialManager* social = nullptr;
+  Lobby_Main* lobby = nullptr;
+  UI_Lobby_Item_Views* bar = nullptr;
+
+ private:
+  void wire_bar(eng::SceneBuilder& b, UI_Lobby_Item_Views& v) {
+    auto label = [&](eng::Ref<eng::ui::Label>& field) {
+      field = &b.add<eng::ui::Label>(b.object("label"));
+    };
+    for (auto* f : {&v.Label_M_Gold, &v.Label_M_Gem, &v.Label_M_Ruby, &v.Label_M_Mileage, &v.Label_M_Sp,
+                    &v.Label_M_Bosscoin, &v.Label_M_ExpStone, &v.Label_M_147, &v.Label_MS_Ruby, &v.Label_MS_BCoin,
+                    &v.Label_MS_m147, &v.Label_MS_m171, &v.Label_MS_m172, &v.Label_MS_m150, &v.Label_EQ17_Ruby,
+                    &v.Label_EQ17_BCoin})
+      label(*f);
+    for (auto& f : v.Label_M_111_120) label(f);
+    for (auto& f : v.Label_M_151_160) label(f);
+    for (auto& f : v.Label_MS_116_120) label(f);
+  }
+};
+
+}  // namespace rvd::testing
