@@ -11,9 +11,13 @@ void UI_POPUP_ITEM_4::on_start() {
   if (With_UI_Active) close_input_gate();
 }
 
-void UI_POPUP_ITEM_4::GetData_Item_Type(eng::Shared<int> getdata_) { Get_Data_Item_Type = std::move(getdata_); }
+void UI_POPUP_ITEM_4::GetData_Item_Type(eng::Shared<int> getdata_) {
+  Get_Data_Item_Type = std::move(getdata_);
+}
 
-void UI_POPUP_ITEM_4::GetData_Item_Index(eng::Shared<int> getdata_) { Get_Data_Item_Index = std::move(getdata_); }
+void UI_POPUP_ITEM_4::GetData_Item_Index(eng::Shared<int> getdata_) {
+  Get_Data_Item_Index = std::move(getdata_);
+}
 
 void UI_POPUP_ITEM_4::GetData_Item_Numb(eng::Shared<int> getdata_) {
   Get_Data_Item_Numb = std::move(getdata_);

@@ -11,7 +11,8 @@ void BtnMsg_Array::GetNumb_Array(eng::Shared<int> getnumber_) {
 }
 
 const eng::MessageMap* BtnMsg_Array::message_map() const {
-  static const auto m = eng::MessageMap::of<BtnMsg_Array>().on("GetNumb_Array", &BtnMsg_Array::GetNumb_Array).done();
+  static const auto m =
+      eng::MessageMap::of<BtnMsg_Array>().on("GetNumb_Array", &BtnMsg_Array::GetNumb_Array).done();
   return &m;
 }
 

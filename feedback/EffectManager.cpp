@@ -125,14 +125,17 @@ void EffectManager::SystemMessage_Get_Material_3(eng::Shared<int> getdata_, int 
 void EffectManager::UIPOPUP_GET_MATERIAL_3_LINE(int mat1_index_, int mat1_numb, int mat2_index, int mat2_numb,
                                                 int mat3_index, int mat3_numb) {
   SystemMessage_Get_Material_3(
-      eng::make_shared_array<int>({mat1_index_, mat1_numb, mat2_index, mat2_numb, mat3_index, mat3_numb}), kOneLine);
+      eng::make_shared_array<int>({mat1_index_, mat1_numb, mat2_index, mat2_numb, mat3_index, mat3_numb}),
+      kOneLine);
 }
 
 void EffectManager::SystemMessage_Gems(std::string S_M_String, int ui_index_) {
   label_in_slot(UI_ON_EXIST, eng::pick(SMSG_Gem, ui_index_), std::move(S_M_String));
 }
 
-void EffectManager::UIPOPUP_GET_GEM_LINE(int getnumb_) { SystemMessage_Gems(plus_amount(getnumb_), kOneLine); }
+void EffectManager::UIPOPUP_GET_GEM_LINE(int getnumb_) {
+  SystemMessage_Gems(plus_amount(getnumb_), kOneLine);
+}
 
 void EffectManager::UIPOPUP_GET_GEM_FULL(int getnumb_) { SystemMessage_Gems(plus_amount(getnumb_), kFull); }
 
@@ -140,7 +143,9 @@ void EffectManager::SystemMessage_Golds(std::string S_M_String, int ui_index_) {
   label_in_slot(UI_ON_EXIST, eng::pick(SMSG_Gold, ui_index_), std::move(S_M_String));
 }
 
-void EffectManager::UIPOPUP_GET_GOLD_LINE(int getnumb_) { SystemMessage_Golds(plus_amount(getnumb_), kOneLine); }
+void EffectManager::UIPOPUP_GET_GOLD_LINE(int getnumb_) {
+  SystemMessage_Golds(plus_amount(getnumb_), kOneLine);
+}
 
 void EffectManager::UIPOPUP_GET_GOLD_FULL(int getnumb_) { SystemMessage_Golds(plus_amount(getnumb_), kFull); }
 
@@ -212,7 +217,9 @@ void EffectManager::UIPOPUP_SELECTMAP_GET_REWARDS(eng::Shared<int> eq_type_, eng
 
 void EffectManager::SystemMessage_IAP_Buy(int numb_) { make(eng::pick(SMSG_IAP, numb_)); }
 
-void EffectManager::SystemMessage_LVUP(int now_lv_) { eng::send(make(SMSG_LVUP), "GetNum_", now_lv_, kRequired); }
+void EffectManager::SystemMessage_LVUP(int now_lv_) {
+  eng::send(make(SMSG_LVUP), "GetNum_", now_lv_, kRequired);
+}
 
 void EffectManager::SystemMessage_Tuto_View(int numb_) { make(eng::pick(SMSG_TUTO, numb_)); }
 
@@ -269,6 +276,8 @@ std::string EffectManager::power_notice(int power, int up_power) const {
 
 void EffectManager::AudioPlay(int AN) { play_one_shot(Audio_This, AudioSound_, AN, "EffectManager"); }
 
-void EffectManager::AudioPlay_Click(int AN) { play_one_shot(Audio_This, SFX_Button_Click, AN, "EffectManager"); }
+void EffectManager::AudioPlay_Click(int AN) {
+  play_one_shot(Audio_This, SFX_Button_Click, AN, "EffectManager");
+}
 
 }  // namespace rvd

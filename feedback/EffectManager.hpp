@@ -44,22 +44,22 @@ class EffectManager : public eng::Component {
   /// System-message styles: 1 plain notices, 2 errors, 4 saved, 9 a granted product, 10 sign-in and
   /// not-ready notices (at least 11 entries).
   eng::TemplateList SystemMessageOb;
-  eng::TemplateList SMSG_Material;    ///< material toast: 0 one line, 1 full
-  eng::TemplateList SMSG_Material_3;  ///< three-material toast, by style
-  eng::TemplateList SMSG_Gem;         ///< gem toast: 0 one line, 1 full
-  eng::TemplateList SMSG_Gold;        ///< gold toast: 0 one line, 1 full
-  eng::TemplateRef SMSG_Get_Items_4 = nullptr;  ///< four-item reward popup
-  eng::TemplateList SystemMessageOb_Ruby;       ///< ruby toast, by colour number
-  eng::TemplateRef SMSG_Sp = nullptr;           ///< stat-point reset toast
-  eng::TemplateRef UIEF_UPGRADE = nullptr;      ///< upgrade result effect
-  eng::TemplateList SMSG_IAP;                   ///< granted-goods popup, by shop product number
-  eng::TemplateRef SMSG_LVUP = nullptr;         ///< player level-up popup
-  eng::TemplateList SMSG_TUTO;                  ///< lobby tutorial pages
-  eng::TemplateRef SMSG_IAP_ADS = nullptr;      ///< shop offer popup
-  eng::TemplateList SMSG_TUTO_INGAME;           ///< battle tutorial pages
-  eng::TemplateRef SMSG_GETEQ_1X = nullptr;     ///< single draw result card
-  eng::TemplateRef SMSG_GETEQ_11X = nullptr;    ///< eleven-card draw result
-  eng::TemplateRef SMSG_GETEQ_55X = nullptr;    ///< fifty-five-card draw result
+  eng::TemplateList SMSG_Material;                   ///< material toast: 0 one line, 1 full
+  eng::TemplateList SMSG_Material_3;                 ///< three-material toast, by style
+  eng::TemplateList SMSG_Gem;                        ///< gem toast: 0 one line, 1 full
+  eng::TemplateList SMSG_Gold;                       ///< gold toast: 0 one line, 1 full
+  eng::TemplateRef SMSG_Get_Items_4 = nullptr;       ///< four-item reward popup
+  eng::TemplateList SystemMessageOb_Ruby;            ///< ruby toast, by colour number
+  eng::TemplateRef SMSG_Sp = nullptr;                ///< stat-point reset toast
+  eng::TemplateRef UIEF_UPGRADE = nullptr;           ///< upgrade result effect
+  eng::TemplateList SMSG_IAP;                        ///< granted-goods popup, by shop product number
+  eng::TemplateRef SMSG_LVUP = nullptr;              ///< player level-up popup
+  eng::TemplateList SMSG_TUTO;                       ///< lobby tutorial pages
+  eng::TemplateRef SMSG_IAP_ADS = nullptr;           ///< shop offer popup
+  eng::TemplateList SMSG_TUTO_INGAME;                ///< battle tutorial pages
+  eng::TemplateRef SMSG_GETEQ_1X = nullptr;          ///< single draw result card
+  eng::TemplateRef SMSG_GETEQ_11X = nullptr;         ///< eleven-card draw result
+  eng::TemplateRef SMSG_GETEQ_55X = nullptr;         ///< fifty-five-card draw result
   eng::TemplateRef SMSG_GETMON_ADVANCE = nullptr;    ///< monster grade-advance result
   eng::TemplateRef OB_GET_Offline_Reward = nullptr;  ///< offline gold reward popup
 
@@ -70,10 +70,10 @@ class EffectManager : public eng::Component {
   eng::Obj UI_ON_EXIST_TEXT;
 
   // ---- editor values (continued) --------------------------------------------------------------
-  eng::TemplateRef SMSG_POWER_UPDOWN = nullptr;        ///< team-power change notice
-  eng::TemplateRef SMSG_GET_ITEMS = nullptr;           ///< one-item reward popup
-  eng::TemplateRef SMSG_SELECTMAP_GET_ITEM = nullptr;  ///< reward list of a swept stage
-  eng::TemplateList SMSG_INGAME_GET_EQ;                ///< battle loot toast: 0 a monster, 1 any other kind
+  eng::TemplateRef SMSG_POWER_UPDOWN = nullptr;         ///< team-power change notice
+  eng::TemplateRef SMSG_GET_ITEMS = nullptr;            ///< one-item reward popup
+  eng::TemplateRef SMSG_SELECTMAP_GET_ITEM = nullptr;   ///< reward list of a swept stage
+  eng::TemplateList SMSG_INGAME_GET_EQ;                 ///< battle loot toast: 0 a monster, 1 any other kind
   eng::TemplateRef SMSG_INGAME_DISCOVER_MON = nullptr;  ///< a newly discovered monster
   eng::TemplateRef SMSG_INGAME_FAIL = nullptr;          ///< a failed taming
 
@@ -95,8 +95,8 @@ class EffectManager : public eng::Component {
   void UIPOPUP_GET_MATERIAL_FULL(int mat_index_, int getnumb_);
   /// Three-material toast `ui_index_` with {index, count} x 3.
   void SystemMessage_Get_Material_3(eng::Shared<int> getdata_, int ui_index_);
-  void UIPOPUP_GET_MATERIAL_3_LINE(int mat1_index_, int mat1_numb, int mat2_index, int mat2_numb, int mat3_index,
-                                   int mat3_numb);
+  void UIPOPUP_GET_MATERIAL_3_LINE(int mat1_index_, int mat1_numb, int mat2_index, int mat2_numb,
+                                   int mat3_index, int mat3_numb);
   /// Gem toast `ui_index_` with its text; "+" + `getnumb_`, one line / full.
   void SystemMessage_Gems(std::string S_M_String, int ui_index_);
   void UIPOPUP_GET_GEM_LINE(int getnumb_);
@@ -116,7 +116,8 @@ class EffectManager : public eng::Component {
   /// One-item popup: `eq_numb` of item `eq_index` of kind `eq_type_` in its first cell.
   void MAKE_POPUP_ITEMS(int eq_type_, int eq_index, int eq_numb);
   /// Four-item reward popup; the arrays go by reference and the popup draws on the counts.
-  void UIPOPUP_GET_ITEM_4_FULL(eng::Shared<int> gettype_, eng::Shared<int> getindex_, eng::Shared<int> getnumb_);
+  void UIPOPUP_GET_ITEM_4_FULL(eng::Shared<int> gettype_, eng::Shared<int> getindex_,
+                               eng::Shared<int> getnumb_);
   /// Single draw result card; marked new when `bool_new_`.
   void UIPOPUP_GETEQ_1X(int eq_type_, int eq_index, bool bool_new_);
   /// Eleven draw result cards: kinds, then "new" flags, then indexes (which fill the cards).
@@ -126,8 +127,8 @@ class EffectManager : public eng::Component {
   /// A monster's grade advance to `final_grade_`.
   void UIPOPUP_GET_MONSTER_ADVANCE(int mon_index, int final_grade_);
   /// The reward list of a swept stage, one card per entry whose flag is set.
-  void UIPOPUP_SELECTMAP_GET_REWARDS(eng::Shared<int> eq_type_, eng::Shared<int> eq_index_, eng::Shared<int> eq_numb_,
-                                     eng::Shared<bool> Bool_On_);
+  void UIPOPUP_SELECTMAP_GET_REWARDS(eng::Shared<int> eq_type_, eng::Shared<int> eq_index_,
+                                     eng::Shared<int> eq_numb_, eng::Shared<bool> Bool_On_);
   /// Granted-goods popup of shop product `numb_`.
   void SystemMessage_IAP_Buy(int numb_);
   /// The level-up popup of level `now_lv_`.
@@ -178,11 +179,11 @@ class EffectManager : public eng::Component {
   /// Waits, then shows the notice of {power, change}.
   eng::Routine show_power_change(eng::Shared<int> power_);
 
-  eng::Obj INS_OB_LOBBYPOPUP;                   ///< the power-change notice now shown
+  eng::Obj INS_OB_LOBBYPOPUP;                    ///< the power-change notice now shown
   eng::Ref<ItemGainPopup> INS_SCRIPT_GET_ITEMS;  ///< the last one-item popup
-  eng::Obj INS_OB_INGAMEPOPUP;                  ///< the battle loot toast now shown
-  eng::Obj INS_OB_INGAMEPOPUP_DISCOVER;         ///< the discovered-monster toast now shown
-  eng::Ref<DrawResultsPopup> Script_Ins_55x;    ///< the last fifty-five-card popup
+  eng::Obj INS_OB_INGAMEPOPUP;                   ///< the battle loot toast now shown
+  eng::Obj INS_OB_INGAMEPOPUP_DISCOVER;          ///< the discovered-monster toast now shown
+  eng::Ref<DrawResultsPopup> Script_Ins_55x;     ///< the last fifty-five-card popup
   eng::Ref<RewardListPopup> Script_Reward_Pass;  ///< the last swept-stage reward list
 };
 

@@ -16,7 +16,8 @@ constexpr int kThousandsFrom = 7;  ///< digit count from which the K form is use
 constexpr int kNinesFrom = 10;     ///< digit count from which six nines are shown
 constexpr int kDroppedInK = 3;
 constexpr int kNine = 9;
-constexpr std::array<int, kPlaces + kDroppedInK> kPow10{1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+constexpr std::array<int, kPlaces + kDroppedInK> kPow10{1,      10,      100,      1000,     10000,
+                                                        100000, 1000000, 10000000, 100000000};
 
 int decimal_length(int v) { return static_cast<int>(std::to_string(v).size()); }
 
@@ -47,7 +48,8 @@ void Img_Text::SetTextData(int GetNumber) {
   }
   if (length < kNinesFrom) {
     for (int k = 0; k < length - kDroppedInK; ++k) show_place(k);
-    for (int k = 0; k < kPlaces; ++k) set_digit(k, n / kPow10[static_cast<std::size_t>(k + kDroppedInK)] % 10);
+    for (int k = 0; k < kPlaces; ++k)
+      set_digit(k, n / kPow10[static_cast<std::size_t>(k + kDroppedInK)] % 10);
     if (OB_K) OB_K->set_active(true);
     if (OB_K_Deactive) OB_K_Deactive->set_active(false);
     return;

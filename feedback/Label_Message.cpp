@@ -20,7 +20,8 @@ void Label_Message::DesThis() {
 }
 
 const eng::MessageMap* Label_Message::message_map() const {
-  static const auto m = eng::MessageMap::of<Label_Message>().on("SetLabelMessage", &Label_Message::SetLabelMessage).done();
+  static const auto m =
+      eng::MessageMap::of<Label_Message>().on("SetLabelMessage", &Label_Message::SetLabelMessage).done();
   return &m;
 }
 

@@ -14,7 +14,14 @@ namespace rvd {
 class MessageButton : public eng::Component {
  public:
   /// The input event that sends.
-  enum class Trigger { OnClick = 0, OnMouseOver = 1, OnMouseOut = 2, OnPress = 3, OnRelease = 4, OnDoubleClick = 5 };
+  enum class Trigger {
+    OnClick = 0,
+    OnMouseOver = 1,
+    OnMouseOut = 2,
+    OnPress = 3,
+    OnRelease = 4,
+    OnDoubleClick = 5
+  };
 
   /// Receiver of the message; when unset, the button's own object (filled in at the first send).
   eng::Obj target;

@@ -26,7 +26,8 @@ void look(eng::ui::Sprite* s, const char* name, float alpha) {
 }  // namespace
 
 eng::ui::Sprite* Set_Star_Grade::star(int i) const {
-  return i >= 0 && i < static_cast<int>(Sprite_Star.size()) ? Sprite_Star[static_cast<std::size_t>(i)].get() : nullptr;
+  return i >= 0 && i < static_cast<int>(Sprite_Star.size()) ? Sprite_Star[static_cast<std::size_t>(i)].get()
+                                                            : nullptr;
 }
 
 void Set_Star_Grade::SetStar(int numb_) {

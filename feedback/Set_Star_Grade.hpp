@@ -21,7 +21,8 @@ class Set_Star_Grade : public eng::Component {
   /// The object moved with the rarity.
   eng::Obj Pos_Change;
 
-  /// Six stars by grade: 0 none, 1..6 full over empty, 7..12 a second colour over full, 13+ all second colour.
+  /// Six stars by grade: 0 none, 1..6 full over empty, 7..12 a second colour over full, 13+ all second
+  /// colour.
   void SetStar(int numb_);
   /// `rare_` empty stars, the first `now_grade_` of them named "star_full_" and the rarity.
   void Set_Rare_Grade(int rare_, int now_grade_);

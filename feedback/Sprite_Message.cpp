@@ -9,7 +9,8 @@ void Sprite_Message::Set_Material(std::string GetStringData) {
 }
 
 const eng::MessageMap* Sprite_Message::message_map() const {
-  static const auto m = eng::MessageMap::of<Sprite_Message>().on("Set_Material", &Sprite_Message::Set_Material).done();
+  static const auto m =
+      eng::MessageMap::of<Sprite_Message>().on("Set_Material", &Sprite_Message::Set_Material).done();
   return &m;
 }
 

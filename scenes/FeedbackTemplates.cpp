@@ -112,7 +112,8 @@ struct Catalogue {
 
   Catalogue() {
     for (int style = 0; style < FeedbackTemplates::kSystemMessageStyles; ++style)
-      system_messages.push_back(FeedbackTemplates::label_popup("SystemMessage_" + std::to_string(style), kToast));
+      system_messages.push_back(
+          FeedbackTemplates::label_popup("SystemMessage_" + std::to_string(style), kToast));
   }
 };
 

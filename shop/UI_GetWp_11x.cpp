@@ -36,7 +36,9 @@ void UI_GetWp_11x::Get_eq11x_Data(eng::Shared<int> numb_array_) {
 
 void UI_GetWp_11x::Set_Eq_Type_55(eng::Shared<int> eq_type_) { EQ_TYPE_ARRAY = copy_of(eq_type_, kBatch55); }
 
-void UI_GetWp_11x::Set_Eq_Index_55(eng::Shared<int> eq_index_) { EQ_INDEX_ARRAY = copy_of(eq_index_, kBatch55); }
+void UI_GetWp_11x::Set_Eq_Index_55(eng::Shared<int> eq_index_) {
+  EQ_INDEX_ARRAY = copy_of(eq_index_, kBatch55);
+}
 
 void UI_GetWp_11x::Set_Eq_Bool_New_55(eng::Shared<bool> bool_new_get) {
   EQ_BOOL_NEW_ARRAY = copy_of(bool_new_get, kBatch55);

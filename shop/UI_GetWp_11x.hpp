@@ -49,8 +49,8 @@ class UI_GetWp_11x : public DrawResultsPopup {
  private:
   /// Fills the first `n` cards with (kind i, index i), marked new where flag i is set; an entry a
   /// list lacks reads 0 or false, a card the popup lacks is skipped.
-  void fill_cards(const std::vector<int>& kinds, const std::vector<int>& indexes, const std::vector<bool>& flags,
-                  std::size_t n);
+  void fill_cards(const std::vector<int>& kinds, const std::vector<int>& indexes,
+                  const std::vector<bool>& flags, std::size_t n);
 };
 
 }  // namespace rvd

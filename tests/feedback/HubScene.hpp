@@ -1,8 +1,9 @@
 #pragma once
 // A scene holding what the feedback hub stands on: the state component with the input gate, the
 // table owner (texts 214, 397, 912 and 923 read "t<n>"), the rules service for number formats,
-// the hub with its own sound source and the click player. Each test gives the hub the templates it
-// needs; `recorders()` fills every list with copies that note what they are sent.
+// and the hub and click player as the game's scenes add them (the hub with the catalogue's
+// templates, its clips "sfx_button", "sfx_back" and "sfx_click"). Tests replace the templates they
+// need; `recorders()` fills every list with copies that note what they are sent.
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,13 @@
 
 #include "MessageRecorder.hpp"
 #include "data/tables/DataTableManager.hpp"
-#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "feedback/EffectManager.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "scenes/FeedbackTemplates.hpp"
 #include "shell/State_Manager.hpp"
 
 namespace rvd::testing {
@@ -37,15 +38,8 @@ class HubScene : public ::testing::Test {
       state = &b.add<State_Manager>(managers);
       b.add<DataTableManager>(managers);
       b.add<DataBaseScript>(managers);
-      const eng::Obj hub_object = b.object("hub");
-      hub = &b.add<EffectManager>(hub_object);
-      hub->Audio_This = &b.add<eng::AudioSource>(hub_object);
-      hub->AudioSound_ = {{"sfx_button"}, {"sfx_back"}};
-      hub->SFX_Button_Click = {{"sfx_click"}, {"sfx_camera"}};
-      const eng::Obj click_object = b.object("click");
-      click = &b.add<EffectManager_Click>(click_object);
-      click->Audio_This = &b.add<eng::AudioSource>(click_object);
-      click->SFX_Button_Click = {{"sfx_click"}};
+      hub = &FeedbackTemplates::add_hub(b, b.object("hub"));
+      click = &FeedbackTemplates::add_click_player(b, b.object("click"));
     });
     engine.scenes().load_now("Hub");
     engine.step(kFrame);

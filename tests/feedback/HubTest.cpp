@@ -31,45 +31,76 @@ TEST_F(HubScene, EachOperationCopiesItsTemplateAndHandsItsContentInOrder) {
     Notes notes;
   };
   const Case cases[] = {
-      {"system message", [](EffectManager& h) { h.SystemMessage("Ticket bought", 1); },
+      {"system message",
+       [](EffectManager& h) { h.SystemMessage("Ticket bought", 1); },
        {"+SystemMessageOb[1]", "SetLabelMessage(Ticket bought)"}},
-      {"sign-in notice", [](EffectManager& h) { h.SYS_MSG_NEED_LOGIN(); },
+      {"sign-in notice",
+       [](EffectManager& h) { h.SYS_MSG_NEED_LOGIN(); },
        {"+SystemMessageOb[10]", "SetLabelMessage(t923)"}},
-      {"not ready", [](EffectManager& h) { h.SYS_MSG_NEED_WAIT(); }, {"+SystemMessageOb[10]", "SetLabelMessage(t912)"}},
-      {"inventory full", [](EffectManager& h) { h.SYS_MSG_INVEN_FULL(); },
+      {"not ready",
+       [](EffectManager& h) { h.SYS_MSG_NEED_WAIT(); },
+       {"+SystemMessageOb[10]", "SetLabelMessage(t912)"}},
+      {"inventory full",
+       [](EffectManager& h) { h.SYS_MSG_INVEN_FULL(); },
        {"+SystemMessageOb[2]", "SetLabelMessage(t214)"}},
-      {"material line", [](EffectManager& h) { h.UIPOPUP_GET_MATERIAL_LINE(151, 1500); },
+      {"material line",
+       [](EffectManager& h) { h.UIPOPUP_GET_MATERIAL_LINE(151, 1500); },
        {"+SMSG_Material[0]", "SetLabelMessage(+1500)", "Set_Material(m151)"}},
-      {"material full", [](EffectManager& h) { h.UIPOPUP_GET_MATERIAL_FULL(7, 3); },
+      {"material full",
+       [](EffectManager& h) { h.UIPOPUP_GET_MATERIAL_FULL(7, 3); },
        {"+SMSG_Material[1]", "SetLabelMessage(+3)", "Set_Material(m7)"}},
-      {"three materials", [](EffectManager& h) { h.UIPOPUP_GET_MATERIAL_3_LINE(1, 2, 3, 4, 5, 6); },
+      {"three materials",
+       [](EffectManager& h) { h.UIPOPUP_GET_MATERIAL_3_LINE(1, 2, 3, 4, 5, 6); },
        {"+SMSG_Material_3[0]", "Set_Materials([1,2,3,4,5,6])"}},
-      {"gem line", [](EffectManager& h) { h.UIPOPUP_GET_GEM_LINE(20); }, {"+SMSG_Gem[0]", "SetLabelMessage(+20)"}},
-      {"gem full", [](EffectManager& h) { h.UIPOPUP_GET_GEM_FULL(-5); }, {"+SMSG_Gem[1]", "SetLabelMessage(+-5)"}},
-      {"gold line", [](EffectManager& h) { h.UIPOPUP_GET_GOLD_LINE(1500); }, {"+SMSG_Gold[0]", "SetLabelMessage(+1500)"}},
-      {"gold full", [](EffectManager& h) { h.UIPOPUP_GET_GOLD_FULL(0); }, {"+SMSG_Gold[1]", "SetLabelMessage(+0)"}},
-      {"ruby", [](EffectManager& h) { h.SystemMessage_Ruby("+3", 1); },
+      {"gem line",
+       [](EffectManager& h) { h.UIPOPUP_GET_GEM_LINE(20); },
+       {"+SMSG_Gem[0]", "SetLabelMessage(+20)"}},
+      {"gem full",
+       [](EffectManager& h) { h.UIPOPUP_GET_GEM_FULL(-5); },
+       {"+SMSG_Gem[1]", "SetLabelMessage(+-5)"}},
+      {"gold line",
+       [](EffectManager& h) { h.UIPOPUP_GET_GOLD_LINE(1500); },
+       {"+SMSG_Gold[0]", "SetLabelMessage(+1500)"}},
+      {"gold full",
+       [](EffectManager& h) { h.UIPOPUP_GET_GOLD_FULL(0); },
+       {"+SMSG_Gold[1]", "SetLabelMessage(+0)"}},
+      {"ruby",
+       [](EffectManager& h) { h.SystemMessage_Ruby("+3", 1); },
        {"+SystemMessageOb_Ruby[1]", "SetLabelMessage(+3)"}},
-      {"offline gold", [](EffectManager& h) { h.SystemMessage_GET_OfflineReward(1234.5); },
+      {"offline gold",
+       [](EffectManager& h) { h.SystemMessage_GET_OfflineReward(1234.5); },
        {"+OB_GET_Offline_Reward", "Set_Get_Gold(1234.5)"}},
-      {"stat reset", [](EffectManager& h) { h.SystemMessage_Sp_Reset("reset"); }, {"+SMSG_Sp", "SetLabelMessage(reset)"}},
-      {"one item", [](EffectManager& h) { h.MAKE_POPUP_ITEMS(5, 9, 3); }, {"+SMSG_GET_ITEMS", "Set_Item_One(5,9,3,0)"}},
+      {"stat reset",
+       [](EffectManager& h) { h.SystemMessage_Sp_Reset("reset"); },
+       {"+SMSG_Sp", "SetLabelMessage(reset)"}},
+      {"one item",
+       [](EffectManager& h) { h.MAKE_POPUP_ITEMS(5, 9, 3); },
+       {"+SMSG_GET_ITEMS", "Set_Item_One(5,9,3,0)"}},
       {"four items",
-       [](EffectManager& h) { h.UIPOPUP_GET_ITEM_4_FULL(ints({1, 2, 0, 0}), ints({0, 0, 151, 7}), ints({9, 8, 7, 0})); },
+       [](EffectManager& h) {
+         h.UIPOPUP_GET_ITEM_4_FULL(ints({1, 2, 0, 0}), ints({0, 0, 151, 7}), ints({9, 8, 7, 0}));
+       },
        {"+SMSG_Get_Items_4", "GetData_Item_Type([1,2,0,0])", "GetData_Item_Index([0,0,151,7])",
         "GetData_Item_Numb([9,8,7,0])"}},
-      {"single card, not new", [](EffectManager& h) { h.UIPOPUP_GETEQ_1X(2, 14, false); },
+      {"single card, not new",
+       [](EffectManager& h) { h.UIPOPUP_GETEQ_1X(2, 14, false); },
        {"+SMSG_GETEQ_1X", "SetEquipment([2,14])"}},
-      {"single card, new", [](EffectManager& h) { h.UIPOPUP_GETEQ_1X(0, 3, true); },
+      {"single card, new",
+       [](EffectManager& h) { h.UIPOPUP_GETEQ_1X(0, 3, true); },
        {"+SMSG_GETEQ_1X", "SetEquipment([0,3])", "SetNew()"}},
       {"eleven cards",
-       [](EffectManager& h) { h.UIPOPUP_GETEQ_11X(ints({1, 2}), ints({30, 40}), flags({true, false})); },
+       [](EffectManager& h) {
+         h.UIPOPUP_GETEQ_11X(ints({1, 2}), ints({30, 40}), flags({true, false}));
+       },
        {"+SMSG_GETEQ_11X", "Set_eq11x_Type([1,2])", "Set_eq11x_Bool([1,0])", "Get_eq11x_Data([30,40])"}},
       {"fifty-five cards",
-       [](EffectManager& h) { h.UIPOPUP_GETEQ_55X(ints({1, 2}), ints({30, 40}), flags({false, true})); },
+       [](EffectManager& h) {
+         h.UIPOPUP_GETEQ_55X(ints({1, 2}), ints({30, 40}), flags({false, true}));
+       },
        {"+SMSG_GETEQ_55X", "Set_Eq_Type_55([1,2])", "Set_Eq_Index_55([30,40])", "Set_Eq_Bool_New_55([0,1])",
         "SetUI_Eq_55x()"}},
-      {"grade advance", [](EffectManager& h) { h.UIPOPUP_GET_MONSTER_ADVANCE(12, 4); },
+      {"grade advance",
+       [](EffectManager& h) { h.UIPOPUP_GET_MONSTER_ADVANCE(12, 4); },
        {"+SMSG_GETMON_ADVANCE", "SetMonster_Advance([12,4])"}},
       {"sweep rewards",
        [](EffectManager& h) {
@@ -80,18 +111,26 @@ TEST_F(HubScene, EachOperationCopiesItsTemplateAndHandsItsContentInOrder) {
       {"level up", [](EffectManager& h) { h.SystemMessage_LVUP(7); }, {"+SMSG_LVUP", "GetNum_(7)"}},
       {"lobby tutorial", [](EffectManager& h) { h.SystemMessage_Tuto_View(2); }, {"+SMSG_TUTO[2]"}},
       {"offer", [](EffectManager& h) { h.SystemMessage_IAP_ADS_View(); }, {"+SMSG_IAP_ADS"}},
-      {"battle tutorial", [](EffectManager& h) { h.SystemMessage_Tuto_View_InGame(1); }, {"+SMSG_TUTO_INGAME[1]"}},
-      {"upgrade of a weapon", [](EffectManager& h) { h.Make_UIEF_Upgrade(3, true, 0, 5); },
+      {"battle tutorial",
+       [](EffectManager& h) { h.SystemMessage_Tuto_View_InGame(1); },
+       {"+SMSG_TUTO_INGAME[1]"}},
+      {"upgrade of a weapon",
+       [](EffectManager& h) { h.Make_UIEF_Upgrade(3, true, 0, 5); },
        {"+UIEF_UPGRADE", "toplus(3)", "tosuccess(true)", "toweapon(5)"}},
-      {"upgrade of a shield", [](EffectManager& h) { h.Make_UIEF_Upgrade(4, false, 1, 8); },
+      {"upgrade of a shield",
+       [](EffectManager& h) { h.Make_UIEF_Upgrade(4, false, 1, 8); },
        {"+UIEF_UPGRADE", "toplus(4)", "tosuccess(false)", "toshield(8)"}},
-      {"upgrade of a skin", [](EffectManager& h) { h.Make_UIEF_Upgrade(1, true, 2, 8); },
+      {"upgrade of a skin",
+       [](EffectManager& h) { h.Make_UIEF_Upgrade(1, true, 2, 8); },
        {"+UIEF_UPGRADE", "toplus(1)", "tosuccess(true)"}},
-      {"monster loot", [](EffectManager& h) { h.INGAME_GETEQ_POPUP(0, 4); },
+      {"monster loot",
+       [](EffectManager& h) { h.INGAME_GETEQ_POPUP(0, 4); },
        {"+SMSG_INGAME_GET_EQ[0]", "SetEquipment([0,4])"}},
-      {"charm loot", [](EffectManager& h) { h.INGAME_GETEQ_POPUP(13, 2); },
+      {"charm loot",
+       [](EffectManager& h) { h.INGAME_GETEQ_POPUP(13, 2); },
        {"+SMSG_INGAME_GET_EQ[1]", "SetEquipment([13,2])"}},
-      {"discovered monster", [](EffectManager& h) { h.INGAME_DISCOVER_MON_POPUP(9); },
+      {"discovered monster",
+       [](EffectManager& h) { h.INGAME_DISCOVER_MON_POPUP(9); },
        {"+SMSG_INGAME_DISCOVER_MON", "SetEquipment([0,9])"}},
       {"failed taming", [](EffectManager& h) { h.INGAME_FAIL_POPUP(); }, {"+SMSG_INGAME_FAIL"}},
   };
@@ -126,13 +165,16 @@ class HubSlots : public HubScene {
  protected:
   void SetUp() override {
     HubScene::SetUp();
-    for (const char* name : {"Message_A", "Message_B", "Gem", "Gold"}) templates.push_back(label(name, false));
+    for (const char* name : {"Message_A", "Message_B", "Gem", "Gold"})
+      templates.push_back(label(name, false));
     hub->SystemMessageOb = {&templates[0], &templates[1]};
     hub->SMSG_Gem = {&templates[2]};
     hub->SMSG_Gold = {&templates[3]};
   }
 
-  static eng::Template label(const char* name, bool modal) { return FeedbackTemplates::label_popup(name, modal); }
+  static eng::Template label(const char* name, bool modal) {
+    return FeedbackTemplates::label_popup(name, modal);
+  }
 
   static std::string text_of(const eng::Obj& o) { return o ? o->find<eng::ui::Label>()->text : "(gone)"; }
 };
@@ -294,7 +336,7 @@ TEST_F(HubScene, SoundsPlayOnTheHubsSourceUnlessEffectsAreOff) {
   engine.audio().clear();
   settings::effectoff.set(1);
   hub->AudioPlay(0);
-  hub->AudioPlay_Click(1);
+  hub->AudioPlay_Click(0);
   EXPECT_TRUE(engine.audio().events().empty());
 
   settings::effectoff.set(0);

@@ -30,8 +30,10 @@ class RowHandler : public eng::Component {
     g_got.push_back(object().name() + " toPair " + std::to_string((*p)[0]) + "," + std::to_string((*p)[1]));
   }
   const eng::MessageMap* message_map() const override {
-    static const auto m =
-        eng::MessageMap::of<RowHandler>().on("toDetail", &RowHandler::toDetail).on("toPair", &RowHandler::toPair).done();
+    static const auto m = eng::MessageMap::of<RowHandler>()
+                              .on("toDetail", &RowHandler::toDetail)
+                              .on("toPair", &RowHandler::toPair)
+                              .done();
     return &m;
   }
   eng::Shared<int> kept;
@@ -71,7 +73,8 @@ TEST_F(MessageButtons, EachSendsTheNumberItsRowGaveItOnClick) {
   engine.step(kFrame);
   for (const MessageButton* x : std::vector<MessageButton*>{&a, &b, &c}) engine.ui().click(x->obj());
   engine.step(kFrame);
-  EXPECT_EQ(got(), (std::vector<std::string>{"handler toDetail 4", "handler toDetail 5", "handler toDetail 6"}));
+  EXPECT_EQ(got(),
+            (std::vector<std::string>{"handler toDetail 4", "handler toDetail 5", "handler toDetail 6"}));
   // The number at the moment of the tap counts.
   eng::send(c.obj(), "GetNumb_", 9);
   engine.ui().click(c.obj());
@@ -91,8 +94,9 @@ TEST_F(MessageButtons, WithChildrenTheTargetAndThenItsActiveChildrenReceiveIt) {
   b.GetNumb_(3);
   engine.ui().click(b.obj());
   engine.step(kFrame);
-  EXPECT_EQ(got(), (std::vector<std::string>{"handler toDetail 3", "child_1 toDetail 3", "child_1_leaf toDetail 3",
-                                              "child_2 toDetail 3", "child_2_leaf toDetail 3"}));
+  EXPECT_EQ(got(),
+            (std::vector<std::string>{"handler toDetail 3", "child_1 toDetail 3", "child_1_leaf toDetail 3",
+                                      "child_2 toDetail 3", "child_2_leaf toDetail 3"}));
 }
 
 TEST_F(MessageButtons, ALockedButtonNeverSendsAgain) {
@@ -119,12 +123,24 @@ TEST_F(MessageButtons, OnlyTheConfiguredEventSends) {
   b.SetNum(1);
   const auto events = [&](int i) {
     switch (i) {
-      case 0: engine.ui().click(b.obj()); break;
-      case 1: engine.ui().double_click(b.obj()); break;
-      case 2: engine.ui().press(b.obj(), true); break;
-      case 3: engine.ui().press(b.obj(), false); break;
-      case 4: engine.ui().hover(b.obj(), true); break;
-      default: engine.ui().hover(b.obj(), false); break;
+      case 0:
+        engine.ui().click(b.obj());
+        break;
+      case 1:
+        engine.ui().double_click(b.obj());
+        break;
+      case 2:
+        engine.ui().press(b.obj(), true);
+        break;
+      case 3:
+        engine.ui().press(b.obj(), false);
+        break;
+      case 4:
+        engine.ui().hover(b.obj(), true);
+        break;
+      default:
+        engine.ui().hover(b.obj(), false);
+        break;
     }
   };
   for (const Case& c : cases) {

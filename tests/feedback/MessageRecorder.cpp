@@ -12,7 +12,8 @@ template <class T>
 std::string list(const eng::Shared<T>& v) {
   std::string s = "[";
   if (v)
-    for (std::size_t i = 0; i < v->size(); ++i) s += (i ? "," : "") + std::to_string(static_cast<int>((*v)[i]));
+    for (std::size_t i = 0; i < v->size(); ++i)
+      s += (i ? "," : "") + std::to_string(static_cast<int>((*v)[i]));
   return s + "]";
 }
 
@@ -22,16 +23,22 @@ std::string describe(const eng::MsgArg& a) {
   return std::visit(
       [](const auto& v) -> std::string {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::monostate>) return "";
-        else if constexpr (std::is_same_v<T, bool>) return v ? "true" : "false";
-        else if constexpr (std::is_same_v<T, std::string>) return v;
-        else if constexpr (std::is_same_v<T, int>) return std::to_string(v);
+        if constexpr (std::is_same_v<T, std::monostate>)
+          return "";
+        else if constexpr (std::is_same_v<T, bool>)
+          return v ? "true" : "false";
+        else if constexpr (std::is_same_v<T, std::string>)
+          return v;
+        else if constexpr (std::is_same_v<T, int>)
+          return std::to_string(v);
         else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
           std::ostringstream os;
           os << v;
           return os.str();
-        } else if constexpr (std::is_same_v<T, eng::Vec3>) return "vec3";
-        else return list(v);
+        } else if constexpr (std::is_same_v<T, eng::Vec3>)
+          return "vec3";
+        else
+          return list(v);
       },
       a);
 }

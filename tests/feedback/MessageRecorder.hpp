@@ -78,7 +78,8 @@ class RecorderGetItems : public ItemGainPopup, public Notes {
 class RecorderRewardList : public RewardListPopup, public Notes {
  public:
   void on_created() override { note("+" + object().name()); }
-  void SetUI_Items(eng::Shared<int> t, eng::Shared<int> i, eng::Shared<int> n, eng::Shared<bool> on) override {
+  void SetUI_Items(eng::Shared<int> t, eng::Shared<int> i, eng::Shared<int> n,
+                   eng::Shared<bool> on) override {
     note("SetUI_Items(" + describe(t) + describe(i) + describe(n) + describe(on) + ")");
   }
 };

@@ -22,10 +22,6 @@ using testing::kFrame;
 
 class Popups : public HubScene {
  protected:
-  void SetUp() override {
-    HubScene::SetUp();
-    FeedbackTemplates::set_templates(*hub);
-  }
   template <class T>
   T& popup(const char* name) {
     return *engine.find_by_name(name)->find<T>();
@@ -41,7 +37,8 @@ class Popups : public HubScene {
     std::vector<std::string> v;
     for (std::size_t i = 0; i < n; ++i) {
       const Draw_Weapon& c = *p.INVEN_DRAWS[i];
-      v.push_back(std::to_string(c.type_) + ":" + std::to_string(c.eq_index_) + (c.OB_NEW->active_self() ? "*" : ""));
+      v.push_back(std::to_string(c.type_) + ":" + std::to_string(c.eq_index_) +
+                  (c.OB_NEW->active_self() ? "*" : ""));
     }
     return v;
   }
@@ -69,10 +66,11 @@ TEST_F(Popups, ElevenCardsAreFilledFromTheKindsAndFlagsSentBeforeTheIndexes) {
   for (int i = 0; i < 11; ++i) indexes[static_cast<std::size_t>(i)] = 20 + i;
   kinds[3] = 0;
   flags[3] = flags[10] = true;
-  hub->UIPOPUP_GETEQ_11X(eng::make_shared_array(kinds), eng::make_shared_array(indexes), eng::make_shared_array(flags));
+  hub->UIPOPUP_GETEQ_11X(eng::make_shared_array(kinds), eng::make_shared_array(indexes),
+                         eng::make_shared_array(flags));
   const UI_GetWp_11x& p = popup<UI_GetWp_11x>("Cards_11x");
-  EXPECT_EQ(cards(p, 11), (std::vector<std::string>{"1:20", "1:21", "1:22", "0:23*", "1:24", "1:25", "1:26", "1:27",
-                                                    "1:28", "1:29", "1:30*"}));
+  EXPECT_EQ(cards(p, 11), (std::vector<std::string>{"1:20", "1:21", "1:22", "0:23*", "1:24", "1:25", "1:26",
+                                                    "1:27", "1:28", "1:29", "1:30*"}));
   engine.step(kFrame);
   EXPECT_FALSE(gate());  // the batch holds the gate, not its cards
   close("Cards_11x");
@@ -85,7 +83,8 @@ TEST_F(Popups, FiftyFiveCardsAreFilledByTheHubsDirectCalls) {
   std::vector<bool> flags(55, false);
   indexes[54] = 70;
   flags[54] = true;
-  hub->UIPOPUP_GETEQ_55X(eng::make_shared_array(kinds), eng::make_shared_array(indexes), eng::make_shared_array(flags));
+  hub->UIPOPUP_GETEQ_55X(eng::make_shared_array(kinds), eng::make_shared_array(indexes),
+                         eng::make_shared_array(flags));
   const UI_GetWp_11x& p = popup<UI_GetWp_11x>("Cards_55x");
   const std::vector<std::string> all = cards(p, 55);
   EXPECT_EQ(all.front(), "2:7");
@@ -106,8 +105,8 @@ TEST_F(Popups, TheOneItemPopupGetsItsFirstCellAndHoldsTheGateUntilItCloses) {
 
 TEST_F(Popups, TheFourRewardPopupShowsOnlyRewardsCountedAndKeepsTheArrays) {
   const eng::Shared<int> counts = eng::make_shared_array<int>({200, 10000, 22, 0});
-  hub->UIPOPUP_GET_ITEM_4_FULL(eng::make_shared_array<int>({1, 2, 0, 0}), eng::make_shared_array<int>({0, 0, 151, 0}),
-                               counts);
+  hub->UIPOPUP_GET_ITEM_4_FULL(eng::make_shared_array<int>({1, 2, 0, 0}),
+                               eng::make_shared_array<int>({0, 0, 151, 0}), counts);
   UI_POPUP_ITEM_4& p = popup<UI_POPUP_ITEM_4>("Get_Items_4");
   std::string shown;
   for (const eng::Obj& cell : p.Items_Result) shown += cell->active_self() ? "1" : "0";
@@ -121,7 +120,8 @@ TEST_F(Popups, TheFourRewardPopupShowsOnlyRewardsCountedAndKeepsTheArrays) {
 
 TEST_F(Popups, EveryCataloguedPopupShowsItsContentWithoutAnError) {
   engine.log().clear();
-  for (int style = 0; style < FeedbackTemplates::kSystemMessageStyles; ++style) hub->SystemMessage("notice", style);
+  for (int style = 0; style < FeedbackTemplates::kSystemMessageStyles; ++style)
+    hub->SystemMessage("notice", style);
   hub->SYS_MSG_NEED_LOGIN();
   hub->UIPOPUP_GET_MATERIAL_LINE(151, 3);
   hub->UIPOPUP_GET_MATERIAL_FULL(151, 3);
@@ -132,7 +132,8 @@ TEST_F(Popups, EveryCataloguedPopupShowsItsContentWithoutAnError) {
   hub->SystemMessage_Ruby("+1", 0);
   hub->SystemMessage_Sp_Reset("reset");
   hub->MAKE_POPUP_ITEMS(1, 1, 1);
-  hub->UIPOPUP_GET_ITEM_4_FULL(eng::make_shared_array<int>({1, 1, 1, 1}), eng::make_shared_array<int>({1, 1, 1, 1}),
+  hub->UIPOPUP_GET_ITEM_4_FULL(eng::make_shared_array<int>({1, 1, 1, 1}),
+                               eng::make_shared_array<int>({1, 1, 1, 1}),
                                eng::make_shared_array<int>({1, 1, 1, 1}));
   hub->UIPOPUP_GETEQ_1X(1, 1, true);
   hub->UIPOPUP_GETEQ_11X(eng::make_shared_array<int>(std::vector<int>(11, 1)),

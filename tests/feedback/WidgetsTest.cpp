@@ -34,7 +34,8 @@ class Widgets : public HubScene {
                            const eng::Obj root = b.object("Number");
                            Img_Text& t = b.add<Img_Text>(root);
                            for (int k = 0; k < places; ++k)
-                             t.NumberRender.push_back(&b.add<eng::SpriteRenderer>(b.object("d" + std::to_string(k), root)));
+                             t.NumberRender.push_back(
+                                 &b.add<eng::SpriteRenderer>(b.object("d" + std::to_string(k), root)));
                            for (int d = 0; d <= 9; ++d) t.Sprite.push_back({"num_" + std::to_string(d)});
                            t.OB_K = b.object("K", root, false);
                            t.OB_K_Deactive = b.object("NoK", root);
@@ -85,11 +86,17 @@ TEST_F(Widgets, DigitNumbersShowUpToSixPlacesThenThousandsThenSixNines) {
     bool k;
   };
   const Case cases[] = {
-      {0, "0", false},          {7, "7", false},          {123456, "654321", false},
-      {1234567, "4321", true},  {9999999, "9999", true},  {123456789, "654321", true},
-      {1000000000, "999999", false}, {INT_MAX, "999999", false},
+      {0, "0", false},
+      {7, "7", false},
+      {123456, "654321", false},
+      {1234567, "4321", true},
+      {9999999, "9999", true},
+      {123456789, "654321", true},
+      {1000000000, "999999", false},
+      {INT_MAX, "999999", false},
       // No amount is negative; should one come, it reads 0 instead of indexing a digit below 0.
-      {-5, "0", false},         {INT_MIN, "0", false},
+      {-5, "0", false},
+      {INT_MIN, "0", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
