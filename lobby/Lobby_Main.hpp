@@ -36,14 +36,14 @@ class Lobby_Main : public eng::Component {
   static constexpr float kLevelUpPopupDelay = 1.25f;
 
   // ---- the wallet, mirrored from the save record (record field in brackets) -------------------
-  int GEM = 0;            ///< gems [gem]
-  double GOLD = 0;        ///< gold [gold]; a double since totals pass 2^31
-  double MAGIC_STONE = 0; ///< magic stones [magic_stone]; loaded and committed, changed by nothing
-  double RUBY = 0;        ///< rubies [ruby]
-  double BCOIN = 0;       ///< boss coins [bcoin]
-  double MILEAGE = 0;     ///< mileage earned by spending gems [mileage]
-  double EXP_STONE = 0;   ///< experience stones for monster levels [exp_stone]
-  int SP = 0;             ///< unspent hero stat points [Sp]
+  int GEM = 0;             ///< gems [gem]
+  double GOLD = 0;         ///< gold [gold]; a double since totals pass 2^31
+  double MAGIC_STONE = 0;  ///< magic stones [magic_stone]; loaded and committed, changed by nothing
+  double RUBY = 0;         ///< rubies [ruby]
+  double BCOIN = 0;        ///< boss coins [bcoin]
+  double MILEAGE = 0;      ///< mileage earned by spending gems [mileage]
+  double EXP_STONE = 0;    ///< experience stones for monster levels [exp_stone]
+  int SP = 0;              ///< unspent hero stat points [Sp]
   std::array<double, kMaterials> MATERIAL_HAVE{};  ///< materials by number [Material_Have]
   std::array<int, kPotions> POTION_HAVE{};         ///< potions by kind [Potion_Have]
   /// Eggs by kind [Egg_Have 0..9]; the record's egg kind 10 is never copied either way.

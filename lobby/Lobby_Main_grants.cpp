@@ -1,9 +1,9 @@
 // Item grants the lobby routes through its controller: equipment and monsters into the record
 // (with a redraw of their inventory panel), rewards given as kind, index and count, magic-shop
 // goods, and the draw rules the shop asks through the wallet. None of them saves.
+#include "feedback/EffectManager.hpp"
 #include "lobby/Lobby_Main.hpp"
 #include "lobby/Lobby_Main_services.hpp"
-#include "rules/FeedbackSeam.hpp"
 
 namespace rvd {
 
@@ -25,7 +25,8 @@ bool Lobby_Main::toGet_Equipments_in_Lobby(int EQ_TYPE_, int EQ_INDEX_) {
 
 void Lobby_Main::Plus_Equipment(int eq_type_, int eq_index_, bool bool_popup_) {
   const bool is_new = toGet_Equipments_in_Lobby(eq_type_, eq_index_);
-  if (bool_popup_) hub::UIPOPUP_GETEQ_1X(eq_type_, eq_index_, is_new);
+  if (!bool_popup_) return;
+  if (EffectManager* hub = EffectManager::instance.get()) hub->UIPOPUP_GETEQ_1X(eq_type_, eq_index_, is_new);
 }
 
 bool Lobby_Main::toGet_Monster_in_Lobby(int Mon_Index_, int Mon_Level_) {
@@ -36,26 +37,42 @@ bool Lobby_Main::toGet_Monster_in_Lobby(int Mon_Index_, int Mon_Level_) {
 
 void Lobby_Main::Plus_Eq_Items_Lobby(int eq_type_, int eq_index, int eq_numb_, bool bool_with_popup_) {
   switch (eq_type_) {
-    case EquipmentType::Material: Plus_Material(eq_index, eq_numb_); break;
+    case EquipmentType::Material:
+      Plus_Material(eq_index, eq_numb_);
+      break;
     case EquipmentType::Currency:
       switch (eq_index) {
-        case kGold: Plus_Gold(eq_numb_); break;
-        case kGem: Plus_Gem(eq_numb_); break;
-        case kRuby: Plus_Ruby(eq_numb_); break;
-        case kBossCoin: Plus_Bosscoin(eq_numb_); break;
-        default: break;
+        case kGold:
+          Plus_Gold(eq_numb_);
+          break;
+        case kGem:
+          Plus_Gem(eq_numb_);
+          break;
+        case kRuby:
+          Plus_Ruby(eq_numb_);
+          break;
+        case kBossCoin:
+          Plus_Bosscoin(eq_numb_);
+          break;
+        default:
+          break;
       }
       break;
-    case EquipmentType::SoulPieces: Plus_Mon_Soul(eq_index, eq_numb_); break;
-    default: break;
+    case EquipmentType::SoulPieces:
+      Plus_Mon_Soul(eq_index, eq_numb_);
+      break;
+    default:
+      break;
   }
-  if (bool_with_popup_) hub::MAKE_POPUP_ITEMS(eq_type_, eq_index, eq_numb_);
+  if (!bool_with_popup_) return;
+  if (EffectManager* hub = EffectManager::instance.get()) hub->MAKE_POPUP_ITEMS(eq_type_, eq_index, eq_numb_);
 }
 
 void Lobby_Main::Plus_Magicshop_Item(int ITEM_TYPE, int ITEM_INDEX, int ITEM_NUMB, bool bool_with_popup_) {
   if (ITEM_TYPE == kShopMaterial) {
     Plus_Material(ITEM_INDEX, ITEM_NUMB);
-    if (bool_with_popup_) hub::UIPOPUP_GET_MATERIAL_FULL(ITEM_INDEX, ITEM_NUMB);
+    EffectManager* hub = bool_with_popup_ ? EffectManager::instance.get() : nullptr;
+    if (hub) hub->UIPOPUP_GET_MATERIAL_FULL(ITEM_INDEX, ITEM_NUMB);
   } else if (ITEM_TYPE == kShopSoulPieces) {
     Plus_Mon_Soul(ITEM_INDEX, ITEM_NUMB);
   }

@@ -8,7 +8,7 @@
 
 #include "lobby/Lobby_Main.hpp"
 #include "lobby/Lobby_Main_services.hpp"
-#include "rules/FeedbackSeam.hpp"
+#include "lobby/Lobby_Sounds.hpp"
 #include "rules/Numbers.hpp"
 
 namespace rvd {
@@ -28,7 +28,7 @@ void Lobby_Main::toequip_skill(int index_) {
   player_record().Equiped_Skill = index_;
   SAVE_DATA();
   SetUI_OnOff_Inven_Trainer_Skill();
-  click::AudioPlay_Equip(0);
+  lobby_sounds::AudioPlay_Equip(0);
   // The skill row's icon plays its animation here (UIEF_W_Script.Play_Animation_UI_Trainer_Skill_Up).
 }
 
@@ -41,7 +41,7 @@ void Lobby_Main::tobuy_skill(int index_) {
   owned[static_cast<std::size_t>(index_)] = true;
   SAVE_DATA();
   SetUI_OnOff_Inven_Trainer_Skill();
-  click::AudioPlay_Success(0);
+  lobby_sounds::AudioPlay_Success(0);
   // The skill row flashes its purchase here (UIEF_W_Script.TOEFFECT_Trainer_Skill_BUY).
 }
 
@@ -55,7 +55,7 @@ void Lobby_Main::toupgrade_skill(int index_) {
   level = add_saturating_int(level, 1);
   SAVE_DATA();
   SetUI_OnOff_Inven_Trainer_Skill();
-  click::AudioPlay_Upgrade(0);
+  lobby_sounds::AudioPlay_Upgrade(0);
   // The skill row flashes its new level here (UIEF_W_Script.TOEFFECT_Trainer_Skill_UPGRADE).
 }
 
@@ -76,7 +76,7 @@ void Lobby_Main::toupgrade_ability(int ab_numb) {
   }
   SAVE_DATA_POWER_Change();
   SetUI_OnOff_Inven_Hero_Upgrade_Ability();
-  click::AudioPlay_Success(0);
+  lobby_sounds::AudioPlay_Success(0);
   // The ability row flashes its new level here (UIEF_W_Script.TOEFFECT_ABILITY_UPGRADE).
 }
 

@@ -7,10 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "feedback/EffectManager.hpp"
+#include "feedback/InputGate.hpp"
 #include "lobby/Lobby_Main.hpp"
-#include "lobby/LobbyPopupGate.hpp"
 #include "lobby/Lobby_Main_services.hpp"
-#include "rules/FeedbackSeam.hpp"
+#include "lobby/Lobby_Sounds.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
 #include "shell/SocialManager.hpp"
@@ -19,7 +20,6 @@ namespace rvd {
 
 using lobby_detail::has_entry;
 using lobby_detail::rules;
-using lobby_detail::set_input_gate;
 using lobby_detail::unlock_levels;
 
 namespace {
@@ -45,7 +45,8 @@ constexpr int kCraftLevelSouls = 10;
 constexpr MaterialCount kShopLevelGift = {152, 11};
 
 /// Achievement slot by new level.
-constexpr std::array<std::array<int, 2>, 5> kAchievementLevels = {{{5, 0}, {10, 1}, {15, 2}, {25, 3}, {50, 4}}};
+constexpr std::array<std::array<int, 2>, 5> kAchievementLevels = {
+    {{5, 0}, {10, 1}, {15, 2}, {25, 3}, {50, 4}}};
 
 /// The tutorial shown after the level-up popup: the first unlock field, in this order, whose level
 /// equals the new level names it.
@@ -118,7 +119,8 @@ void Lobby_Main::Level_Up() {
     // The options screen switches lobby auto attack on here (Game_Option.BTN_L_AUTOATTACK).
   }
   if (new_level == unlock.LV_3_CRAFT_BTN) {
-    for (const MaterialCount& m : kCraftLevelMaterialsSet) MATERIAL_HAVE[static_cast<std::size_t>(m.material)] = m.count;
+    for (const MaterialCount& m : kCraftLevelMaterialsSet)
+      MATERIAL_HAVE[static_cast<std::size_t>(m.material)] = m.count;
     Plus_Gold(kCraftLevelGoldFirst);
   }
   if (new_level == unlock.LV_4_Shop_BTN) Plus_Material(kShopLevelGift.material, kShopLevelGift.count);
@@ -157,17 +159,17 @@ void Lobby_Main::Social_LVUP(int Now_Lv) {
 }
 
 eng::Routine Lobby_Main::Wait_LVUP_Popup(int nowlv_get_) {
-  set_input_gate(false);
+  close_input_gate();
   co_await eng::seconds(kLevelUpPopupDelay);
-  set_input_gate(true);
-  hub::SystemMessage_LVUP(nowlv_get_);
+  open_input_gate();
+  if (EffectManager* hub = EffectManager::instance.get()) hub->SystemMessage_LVUP(nowlv_get_);
 }
 
 void Lobby_Main::Open_New_Lv(int lv_) {
   const Unlock_Lv_Manager& unlock = unlock_levels();
   for (const TutorialOfLevel& t : kTutorials) {
     if (level_of(unlock, t) == lv_) {
-      hub::SystemMessage_Tuto_View(t.tutorial);
+      if (EffectManager* hub = EffectManager::instance.get()) hub->SystemMessage_Tuto_View(t.tutorial);
       return;
     }
   }
@@ -180,7 +182,7 @@ void Lobby_Main::sp_up(int numb_) {
   SP -= 1;
   stats[static_cast<std::size_t>(numb_)] = add_saturating_int(stats[static_cast<std::size_t>(numb_)], 1);
   SAVE_DATA_POWER_Change();
-  click::AudioPlay_Upgrade(0);
+  lobby_sounds::AudioPlay_Upgrade(0);
   // The hero panel flashes the raised stat here (UIEF_W_Script.TOEFFECT_STAT_UPGRADE).
 }
 

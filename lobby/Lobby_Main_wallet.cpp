@@ -9,10 +9,10 @@
 
 #include "data/clock/DataStreamManager.hpp"
 #include "data/record/DataManager.hpp"
+#include "feedback/EffectManager.hpp"
 #include "lobby/Lobby_Main.hpp"
 #include "lobby/Lobby_Main_services.hpp"
 #include "lobby/UI_Lobby_Item_Views.hpp"
-#include "rules/FeedbackSeam.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
 
@@ -54,6 +54,9 @@ std::string count_text(double v) {
   const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
   return std::string(buf, end);
 }
+
+/// The scene's feedback hub, or nullptr outside a scene that has one.
+EffectManager* hub_if(bool wanted) { return wanted ? EffectManager::instance.get() : nullptr; }
 
 void put(const UI_Lobby_Item_Views::Label& label, std::string text) {
   if (eng::ui::Label* l = label.get()) l->text = std::move(text);
@@ -109,7 +112,8 @@ void Lobby_Main::SAVE_DATA_POWER_Change() {
   POWER = item_rules().Get_Total_Team_Power();
   up_power = saturate_to_int(static_cast<std::int64_t>(POWER) - Saved_Power);
   SAVE_DATA();
-  if (up_power != 0) hub::LOBBY_POWER_CHANGE_POPUP(POWER, up_power);
+  if (up_power != 0)
+    if (EffectManager* hub = EffectManager::instance.get()) hub->LOBBY_POWER_CHANGE_POPUP(POWER, up_power);
   // The fast-quest panel checks its goal once more here (FastQuest.Check_Fast_Quest_Clear).
 }
 
@@ -121,7 +125,8 @@ void Lobby_Main::DATA_CHANGED() {
   // Then the hero panel (UI_INFOR_HERO.SetUI), the stat-reset button (Shop_Script.Setui_Reset_Stat),
   // the equipment panel (UI_INFOR_EQUIPMENT.SetUI_Change), the badges (Lobby_UI_Script.Check_Red_Icon)
   // and the draw buttons' dimming (Shop_Draw.Check_Btns_Alpha).
-  if (DataStreamManager* countdowns = DataStreamManager::instance.get()) countdowns->SetTimeData_Research_data();
+  if (DataStreamManager* countdowns = DataStreamManager::instance.get())
+    countdowns->SetTimeData_Research_data();
   // Last the options panel's power labels (Game_Option.SetUI_Score_Rank).
 }
 
@@ -286,23 +291,40 @@ void Lobby_Main::Set_Egg(int index, int value) {
 
 double Lobby_Main::Now_Item(int item_type_, int etc_index_) const {
   switch (item_type_) {
-    case kMaterial: return Now_Material(etc_index_);
-    case kGold: return GOLD;
-    case kGem: return GEM;
-    case kRuby: return RUBY;
-    case kBossCoin: return BCOIN;
-    default: return 0.0;
+    case kMaterial:
+      return Now_Material(etc_index_);
+    case kGold:
+      return GOLD;
+    case kGem:
+      return GEM;
+    case kRuby:
+      return RUBY;
+    case kBossCoin:
+      return BCOIN;
+    default:
+      return 0.0;
   }
 }
 
 void Lobby_Main::Minus_Item(int item_type_, int etc_index, int minus_numb_) {
   switch (item_type_) {
-    case kMaterial: Minus_Material(etc_index, minus_numb_); break;
-    case kGold: Minus_Gold(minus_numb_); break;
-    case kGem: Minus_Gem(minus_numb_); break;
-    case kRuby: Minus_Ruby(minus_numb_); break;
-    case kBossCoin: Minus_Bosscoin(minus_numb_); break;
-    default: break;
+    case kMaterial:
+      Minus_Material(etc_index, minus_numb_);
+      break;
+    case kGold:
+      Minus_Gold(minus_numb_);
+      break;
+    case kGem:
+      Minus_Gem(minus_numb_);
+      break;
+    case kRuby:
+      Minus_Ruby(minus_numb_);
+      break;
+    case kBossCoin:
+      Minus_Bosscoin(minus_numb_);
+      break;
+    default:
+      break;
   }
 }
 
@@ -314,19 +336,24 @@ void Lobby_Main::Plus_Item(int item_type_, int etc_index, int plus_numb_, bool w
   switch (item_type_) {
     case kMaterial:
       Plus_Material(etc_index, plus_numb_);
-      if (with_popup_) hub::UIPOPUP_GET_MATERIAL_FULL(etc_index, plus_numb_);
+      if (EffectManager* hub = hub_if(with_popup_)) hub->UIPOPUP_GET_MATERIAL_FULL(etc_index, plus_numb_);
       break;
     case kGold:
       Plus_Gold(plus_numb_);
-      if (with_popup_) hub::UIPOPUP_GET_GOLD_FULL(plus_numb_);
+      if (EffectManager* hub = hub_if(with_popup_)) hub->UIPOPUP_GET_GOLD_FULL(plus_numb_);
       break;
     case kGem:
       Plus_Gem(plus_numb_);
-      if (with_popup_) hub::UIPOPUP_GET_GEM_FULL(plus_numb_);
+      if (EffectManager* hub = hub_if(with_popup_)) hub->UIPOPUP_GET_GEM_FULL(plus_numb_);
       break;
-    case kRuby: Plus_Ruby(plus_numb_); break;
-    case kBossCoin: Plus_Bosscoin(plus_numb_); break;
-    default: break;
+    case kRuby:
+      Plus_Ruby(plus_numb_);
+      break;
+    case kBossCoin:
+      Plus_Bosscoin(plus_numb_);
+      break;
+    default:
+      break;
   }
 }
 

@@ -5,19 +5,17 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/input/Input.hpp"
-#include "lobby/LobbyPopupGate.hpp"
+#include "feedback/InputGate.hpp"
 #include "lobby/Lobby_Main.hpp"
 #include "lobby/Lobby_Main_services.hpp"
-#include "rules/FeedbackSeam.hpp"
 #include "rules/Numbers.hpp"
 
 namespace rvd {
 
 using lobby_detail::rules;
-using lobby_detail::set_input_gate;
 using lobby_detail::unlock_levels;
 
-void UI_LV_Up::on_created() { set_input_gate(false); }
+void UI_LV_Up::on_created() { close_input_gate(); }
 
 void UI_LV_Up::on_frame() {
   if (engine().input().key_down(eng::Key::Escape)) DesThis();
@@ -50,7 +48,8 @@ void UI_LV_Up::draw() {
     for (const eng::Ref<eng::ui::Sprite>& frame : Sprite_Frame_GetItem)
       if (eng::ui::Sprite* s = frame.get()) s->color = colour;
     if (eng::ui::Sprite* s = Sprite_Frame_GetItem_Glow.get()) s->color = colour;
-    if (eng::ui::Sprite* s = Sprite_Icon_GetItem.get()) s->sprite_name = db.Get_Item_Sprite_Name(0, gift_material_);
+    if (eng::ui::Sprite* s = Sprite_Icon_GetItem.get())
+      s->sprite_name = db.Get_Item_Sprite_Name(0, gift_material_);
     if (eng::ui::Label* l = Label_GetItem.get()) l->text = "+" + int_text(gift_count_);
     if (OB_GETITEM) OB_GETITEM->set_active(true);
   }
@@ -60,10 +59,10 @@ void UI_LV_Up::draw() {
 
 void UI_LV_Up::DesThis() {
   if (!alive()) return;
-  click::AudioPlay_Click(0);
-  set_input_gate(true);
-  if (Lobby_Main* lobby = Lobby_Main::instance.get()) lobby->Open_New_Lv(Numb_next);
-  engine().destroy(obj());
+  const int new_level = Numb_next;
+  close_popup(*this, true);
+  // The tutorial of the new level opens after the gate does, so it holds the gate while it is open.
+  if (Lobby_Main* lobby = Lobby_Main::instance.get()) lobby->Open_New_Lv(new_level);
 }
 
 }  // namespace rvd

@@ -4,16 +4,15 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "lobby/LobbyPopupGate.hpp"
+#include "feedback/EffectManager.hpp"
+#include "feedback/EffectManager_Click.hpp"
+#include "feedback/InputGate.hpp"
 #include "lobby/Lobby_Main.hpp"
-#include "rules/FeedbackSeam.hpp"
 
 namespace rvd {
 
-using lobby_detail::set_input_gate;
-
 void UI_Tuto_Popup::on_created() {
-  set_input_gate(false);
+  close_input_gate();
   numb_ = 0;
   draw();
 }
@@ -34,7 +33,7 @@ void UI_Tuto_Popup::turn(int step) {
   if (next < 0 || next > MAX_LENTH - 1) return;
   numb_ = next;
   draw();
-  click::AudioPlay_Click(0);
+  if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Click(0);
 }
 
 void UI_Tuto_Popup::toright() { turn(1); }
@@ -43,8 +42,8 @@ void UI_Tuto_Popup::toleft() { turn(-1); }
 
 void UI_Tuto_Popup::DesThis() {
   if (!alive()) return;
-  hub::AudioPlay(0);
-  set_input_gate(true);
+  if (EffectManager* hub = EffectManager::instance.get()) hub->AudioPlay(0);
+  open_input_gate();
   if (Lobby_Main* lobby = Lobby_Main::instance.get()) lobby->ViewTutorial_Set(Type_This);
   engine().destroy(obj());
 }

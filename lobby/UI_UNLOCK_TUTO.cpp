@@ -2,15 +2,12 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
-#include "lobby/LobbyPopupGate.hpp"
-#include "rules/FeedbackSeam.hpp"
+#include "feedback/InputGate.hpp"
 
 namespace rvd {
 
-using lobby_detail::set_input_gate;
-
 void UI_UNLOCK_TUTO::on_created() {
-  set_input_gate(false);
+  close_input_gate();
   start_routine(close_after_wait(), "close_after_wait");
 }
 
@@ -40,10 +37,7 @@ void UI_UNLOCK_TUTO::GetNum_(int level) {
 void UI_UNLOCK_TUTO::Check_New_Tap(int /*tap*/) {}
 
 void UI_UNLOCK_TUTO::DesThis() {
-  if (!alive()) return;
-  click::AudioPlay_Click(0);
-  set_input_gate(true);
-  engine().destroy(obj());
+  if (alive()) close_popup(*this, true);
 }
 
 }  // namespace rvd

@@ -5,9 +5,9 @@
 #include <array>
 #include <cmath>
 
+#include "feedback/EffectManager.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
-#include "rules/FeedbackSeam.hpp"
 #include "rules/ItemKindModel.hpp"
 #include "rules/Numbers.hpp"
 #include "shell/SocialManager.hpp"
@@ -55,7 +55,8 @@ int DataBaseScript::Check_Number_Monster_Bool_by_Elemental(int ele_) const {
   const int last = items.last_held(EquipmentType::Monster, max_item_index(EquipmentType::Monster));
   int n = 0;
   for (int i = 1; i <= last; ++i)
-    if (items.owned(EquipmentType::Monster, i) && qel->Get_Elemental_Eq(EquipmentType::Monster, i) == ele_) ++n;
+    if (items.owned(EquipmentType::Monster, i) && qel->Get_Elemental_Eq(EquipmentType::Monster, i) == ele_)
+      ++n;
   return n;
 }
 
@@ -86,7 +87,7 @@ int DataBaseScript::Get_Gold_With_Time_Mine(double time_diff_) const {
 bool DataBaseScript::Check_Bool_Social_Pass(bool bool_with_auto_login_) {
   SocialManager* social = SocialManager::instance.get();
   if (social && social->Logined()) return true;
-  hub::SYS_MSG_NEED_LOGIN();
+  if (EffectManager* hub = EffectManager::instance.get()) hub->SYS_MSG_NEED_LOGIN();
   if (bool_with_auto_login_ && social) social->Login_Go();
   return false;
 }

@@ -9,9 +9,9 @@
 namespace rvd {
 
 /// The game's wrapper over the phone's game services, as far as the game uses them so far: sign-in
-/// state and sign-in, the one cloud saved game and writing it, and achievements. Implementations answer on the
-/// engine's thread; a component that derives from this one sets `instance` when it is created
-/// (a derived on_created must call GPC_SaveLoad::on_created first).
+/// state and sign-in, the one cloud saved game and writing it, and achievements. Implementations answer on
+/// the engine's thread; a component that derives from this one sets `instance` when it is created (a derived
+/// on_created must call GPC_SaveLoad::on_created first).
 class GPC_SaveLoad : public eng::Component {
  public:
   /// The wrapper of the loaded scene; empty when no scene holds one (then nothing is uploaded).

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "LobbyScene.hpp"
-#include "rules/Numbers.hpp"
 
 namespace rvd::testing {
 namespace {
@@ -98,8 +97,9 @@ TEST_F(Hero, ALevelOfTheElementDamageRowRaisesThePowerAndShowsIt) {
   lobby->toupgrade_ability(11);
   EXPECT_GT(lobby->POWER, loaded);
   EXPECT_EQ(lobby->up_power, lobby->POWER - loaded);
-  EXPECT_TRUE(logged("EffectManager.LOBBY_POWER_CHANGE_POPUP(" + int_text(lobby->POWER) + ", " +
-                     int_text(lobby->up_power) + ")"));
+  engine.run_frames(kPowerNoticeFrames, kFrame);
+  EXPECT_EQ(shown("Power_Change"), "t397 : " + db->Get_String_Number_Gold(lobby->POWER) + " [99FF66](+" +
+                                       db->Get_String_Number_Gold(lobby->up_power) + ")[-]");
 }
 
 TEST_F(Hero, TrainerSkillsArePaidInMaterial147) {

@@ -15,6 +15,7 @@
 #include "lobby/UI_LV_Up.hpp"
 #include "lobby/UI_Tuto_Popup.hpp"
 #include "lobby/UI_UNLOCK_TUTO.hpp"
+#include "scenes/LobbyTemplates.hpp"
 
 namespace rvd::testing {
 namespace {
@@ -39,24 +40,9 @@ class LevelPopups : public LobbyScene {
     u.LV_UNLOCK_MODE[12] = 13;
   }
 
-  /// The level-up popup as its template builds it.
+  /// A level-up popup as the hub makes it.
   UI_LV_Up& level_up_popup() {
-    static const eng::Template level_up{"SMSG_LVUP", {}, {}, {1, 1, 1}, [](eng::SceneBuilder& b) {
-                                          eng::Obj root = b.object("lvup");
-                                          UI_LV_Up& p = b.add<UI_LV_Up>(root);
-                                          p.Label_Lv_Now = &b.add<eng::ui::Label>(b.object("now", root));
-                                          p.Label_Lv_Next = &b.add<eng::ui::Label>(b.object("next", root));
-                                          p.OB_GETITEM = b.object("gift", root);
-                                          p.Sprite_Frame_GetItem[0] = &b.add<eng::ui::Sprite>(p.OB_GETITEM);
-                                          p.Sprite_Frame_GetItem[1] = &b.add<eng::ui::Sprite>(b.object("f2", p.OB_GETITEM));
-                                          p.Sprite_Frame_GetItem_Glow = &b.add<eng::ui::Sprite>(b.object("glow", p.OB_GETITEM));
-                                          p.Sprite_Icon_GetItem = &b.add<eng::ui::Sprite>(b.object("icon", p.OB_GETITEM));
-                                          p.Label_GetItem = &b.add<eng::ui::Label>(b.object("count", p.OB_GETITEM));
-                                          p.OB_POTION_FULL = b.object("refill", root);
-                                          return root;
-                                        }};
-    eng::Obj o = engine.spawn_in_place(&level_up);
-    return *o->find<UI_LV_Up>();
+    return *engine.spawn_in_place(&LobbyTemplates::level_up_popup())->find<UI_LV_Up>();
   }
 
   bool gate() const { return State_Manager::instance->UI_ACTIVE; }
@@ -103,17 +89,17 @@ TEST_F(LevelPopups, ClosingTheLevelUpPopupOpensTheTutorialOfTheNewLevel) {
     SCOPED_TRACE(c.new_level);
     eng::Ref<UI_LV_Up> p(&level_up_popup());
     eng::send(p->obj(), "GetNum_", c.new_level - 1);
-    engine.log().clear();
+    const std::size_t clicks = played("sfx_click");
     engine.input().queue_key_down(eng::Key::Escape);  // the back key closes it
     engine.step(kFrame);
     engine.input().queue_key_up(eng::Key::Escape);
     EXPECT_FALSE(p);
     EXPECT_TRUE(gate());
-    EXPECT_TRUE(logged("EffectManager_Click.AudioPlay_Click(0)"));
-    if (c.tutorial) {
-      EXPECT_EQ(times_logged("EffectManager.SystemMessage_Tuto_View(" + std::to_string(c.tutorial) + ")"), 1u);
-    } else {
-      EXPECT_FALSE(logged("SystemMessage_Tuto_View"));
+    EXPECT_EQ(played("sfx_click"), clicks + 1);
+    for (int n = 0; n < kTutorials; ++n) {
+      const std::string name = "Tuto_" + std::to_string(n);
+      EXPECT_EQ(shown(name).has_value(), n == c.tutorial && c.tutorial != 0) << name;
+      if (eng::Obj o = engine.find_by_name(name)) engine.destroy(o);
     }
     engine.step(kFrame);
   }
@@ -124,38 +110,39 @@ TEST_F(LevelPopups, TheTutorialTurnsItsPagesAndOpensItsPanelOnClose) {
                                         eng::Obj root = b.object("tuto");
                                         UI_Tuto_Popup& p = b.add<UI_Tuto_Popup>(root);
                                         p.Type_This = 6;
-                                        for (int i = 0; i < 3; ++i) p.OB_INVENS.push_back(b.object("page", root));
+                                        for (int i = 0; i < 3; ++i)
+                                          p.OB_INVENS.push_back(b.object("page", root));
                                         p.BTN_NEXT = b.object("next", root);
                                         p.BTN_END = b.object("end", root);
                                         return root;
                                       }};
   UI_Tuto_Popup& p = *engine.spawn_in_place(&tutorial)->find<UI_Tuto_Popup>();
-  auto shown = [&p] {
+  auto pages = [&p] {
     std::string s;
     for (const eng::Obj& page : p.OB_INVENS) s += page->active_self() ? "1" : "0";
     return s + (p.BTN_NEXT->active_self() ? " next" : "") + (p.BTN_END->active_self() ? " end" : "");
   };
   EXPECT_FALSE(gate());
-  EXPECT_EQ(shown(), "100 next");
+  EXPECT_EQ(pages(), "100 next");
 
-  engine.log().clear();
+  const std::size_t clicks = played("sfx_click");
   p.toleft();  // nothing before the first page
   EXPECT_EQ(p.page(), 0);
-  EXPECT_FALSE(logged("AudioPlay_Click"));
+  EXPECT_EQ(played("sfx_click"), clicks);
   p.tonext();
   p.toright();
-  EXPECT_EQ(shown(), "001 end");
-  EXPECT_EQ(times_logged("EffectManager_Click.AudioPlay_Click(0)"), 2u);
+  EXPECT_EQ(pages(), "001 end");
+  EXPECT_EQ(played("sfx_click"), clicks + 2);
   p.tonext();  // nothing after the last page
   EXPECT_EQ(p.page(), 2);
   p.toleft();
-  EXPECT_EQ(shown(), "010 next");
+  EXPECT_EQ(pages(), "010 next");
 
   eng::Ref<UI_Tuto_Popup> handle(&p);
   p.DesThis();
   EXPECT_FALSE(handle);
   EXPECT_TRUE(gate());
-  EXPECT_TRUE(logged("EffectManager.AudioPlay(0)"));
+  EXPECT_EQ(played("sfx_button"), 1u);  // the hub's sound 0
 }
 
 TEST_F(LevelPopups, TheUnlockNoticeClosesItselfAfterTwentySeconds) {
@@ -175,10 +162,11 @@ TEST_F(LevelPopups, TheUnlockNoticeClosesItselfAfterTwentySeconds) {
   engine.run_frames(20 * 64 - 1, kFrame);
   ASSERT_TRUE(n);
   EXPECT_FALSE(gate());
+  const std::size_t clicks = played("sfx_click");
   engine.step(kFrame);
   EXPECT_FALSE(n);
   EXPECT_TRUE(gate());
-  EXPECT_TRUE(logged("EffectManager_Click.AudioPlay_Click(0)"));
+  EXPECT_EQ(played("sfx_click"), clicks + 1);
 }
 
 }  // namespace

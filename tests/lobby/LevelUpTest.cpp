@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,11 @@ TEST_F(LevelUp, AnEntryRaisesOneLevelAtMost) {
     bool commits;
   };
   const Case cases[] = {
-      {0, 199, 0, false},    // one short of the need of level 0
-      {0, 200, 1, true},     // exactly enough
-      {0, 400, 1, true},     // enough for two levels: still one, and the rest is dropped
-      {3, 2000, 4, true},    // 200 x 3^2 + 200
-      {100, 1e9, 100, true}, // at the cap: no level, the experience is cleared and saved
+      {0, 199, 0, false},     // one short of the need of level 0
+      {0, 200, 1, true},      // exactly enough
+      {0, 400, 1, true},      // enough for two levels: still one, and the rest is dropped
+      {3, 2000, 4, true},     // 200 x 3^2 + 200
+      {100, 1e9, 100, true},  // at the cap: no level, the experience is cleared and saved
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.exp));
@@ -96,7 +97,7 @@ TEST_F(LevelUp, AchievementsUnlockAtTheirLevels) {
     bool signed_in;
     std::vector<std::string> unlocked;
   };
-  const Case cases[] = {{4, true, {}},          {5, true, {"level5"}},   {10, true, {"level10"}},
+  const Case cases[] = {{4, true, {}},           {5, true, {"level5"}},   {10, true, {"level10"}},
                         {15, true, {"level15"}}, {25, true, {"level25"}}, {30, true, {}},
                         {50, true, {"level50"}}, {5, false, {}}};
   for (const Case& c : cases) {
@@ -121,21 +122,23 @@ TEST_F(LevelUp, TheGateStaysClosedForItsTimeBeforeThePopup) {
   // 1.25 s is 80 frames from the frame of the level-up.
   engine.run_frames(79, kFrame);
   EXPECT_FALSE(State_Manager::instance->UI_ACTIVE);
-  EXPECT_FALSE(logged("EffectManager.SystemMessage_LVUP"));
+  EXPECT_EQ(shown("Lv_Now"), std::nullopt);
   engine.step(kFrame);
-  EXPECT_TRUE(State_Manager::instance->UI_ACTIVE);
-  EXPECT_EQ(times_logged("EffectManager.SystemMessage_LVUP(6)"), 1u);
+  // The gate opens and the level-up popup, made by the hub, closes it again while it is open.
+  EXPECT_EQ(shown("Lv_Now"), "Lv.6");
+  EXPECT_EQ(shown("Lv_Next"), "Lv.7");
+  EXPECT_FALSE(State_Manager::instance->UI_ACTIVE);
 }
 
 TEST_F(LevelUp, RunsAndSavesInALobbyWithoutNeighbours) {
   record().playerLevel = 0;
   record().playerExp = 200;
-  enter_lobby({.state = false, .unlock = false, .social = false, .bar = false});
+  enter_lobby({.state = false, .unlock = false, .social = false, .hub = false, .bar = false});
   EXPECT_EQ(stored().playerLevel, 1);
   // Without an unlock manager the default levels hold: the shop is open from level 0.
   EXPECT_EQ(stored().Material_Have[151], 1);
-  engine.run_frames(80, kFrame);
-  EXPECT_TRUE(logged("EffectManager.SystemMessage_LVUP(0)"));
+  engine.run_frames(80, kFrame);  // the popup sequence ends without a hub to show anything
+  EXPECT_EQ(shown("Lv_Now"), std::nullopt);
 }
 
 void unlock_texts_levels(Unlock_Lv_Manager& u) {
@@ -159,7 +162,7 @@ TEST_F(LevelUp, UnlockTextsNameTheFirstFeatureOpeningAtALevel) {
     int level;
     const char* name;  // nullptr: nothing opens
   };
-  const Case cases[] = {{5, "t78"},  {6, "t86"},  {7, "t19"},  {8, "t24"},  {9, "t64"},  {10, "t88"},
+  const Case cases[] = {{5, "t78"},   {6, "t86"},   {7, "t19"},   {8, "t24"},   {9, "t64"},   {10, "t88"},
                         {11, "t721"}, {12, "t168"}, {13, "t863"}, {14, "t862"}, {15, "t599"}, {16, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);

@@ -2,8 +2,10 @@
 // The lobby as the game enters it: a first scene whose kept-alive managers object carries the
 // record owner (with the test's record), then the lobby scene with the table owner (fed from
 // tests/lobby/fixtures/lobby/tables), both rules services, the unlock levels, the state component,
-// the game services (a scripted fake behind the facade), the lobby controller and its currency bar.
-// Each neighbour can be left out. The lobby's feedback calls are read back from the debug log.
+// the game services (a scripted fake behind the facade), the feedback hub (the catalogue's popups,
+// the lobby's level-up popup and a plain object per tutorial, "Tuto_<n>") with the button-sound
+// player, the lobby controller and its currency bar. Each neighbour can be left out. Texts n read
+// "t<n>"; the hub plays "sfx_button" for its sound 0 and the button-sound player "sfx_click".
 //
 // Fixture rows: monsters 1..15, all rarity 3 with the same stats, of elements 1, 2, 2, 2, 2, 2, 3,
 // 3, 3, 3, 4, 5, 0, 2, 2 (MAX_EQ_INDEX counts 14 of them); ability rows 1 (gold, the stat-point
@@ -12,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <optional>
 #include <string>
 
 #include "data/record/DataManager.hpp"
@@ -19,15 +23,21 @@
 #include "data/record/GameDataJson.hpp"
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "data/tables/DataTableManager.hpp"
+#include "engine/audio/AudioLog.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Label.hpp"
+#include "feedback/EffectManager.hpp"
+#include "feedback/EffectManager_Click.hpp"
 #include "lobby/Lobby_Main.hpp"
 #include "lobby/UI_Lobby_Item_Views.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
+#include "scenes/FeedbackTemplates.hpp"
+#include "scenes/LobbyTemplates.hpp"
 #include "shell/GPC_SaveLoad_Fake.hpp"
 #include "shell/Main_DontDes.hpp"
 #include "shell/SocialManager.hpp"
@@ -39,12 +49,17 @@ namespace rvd::testing {
 inline constexpr float kFrame = 1.0f / 64.0f;
 /// Monsters the fixture's item count covers.
 inline constexpr int kFixtureMonsters = 14;
+/// Tutorial templates of the hub: 0..25.
+inline constexpr int kTutorials = 26;
+/// Frames of the hub's half-second wait before the power notice.
+inline constexpr int kPowerNoticeFrames = 32;
 
 /// Which neighbours the lobby scene holds.
 struct LobbyNeighbours {
   bool state = true;   ///< State_Manager
   bool unlock = true;  ///< Unlock_Lv_Manager
   bool social = true;  ///< SocialManager with GPC_SaveLoad_Fake behind it
+  bool hub = true;     ///< EffectManager and EffectManager_Click
   bool bar = true;     ///< the currency bar with every label
 };
 
@@ -95,6 +110,13 @@ class LobbyScene : public ::testing::Test {
         social = &b.add<SocialManager>(services);
         social->A_Achieve = {"level5", "level10", "level15", "level25", "level50"};
       }
+      if (with.hub) {
+        hub = &FeedbackTemplates::add_hub(b, b.object("hub"));
+        LobbyTemplates::set_templates(*hub);
+        hub->SMSG_TUTO.clear();
+        for (const eng::Template& t : tutorials()) hub->SMSG_TUTO.push_back(&t);
+        FeedbackTemplates::add_click_player(b, b.object("click"));
+      }
       eng::Obj lobby_object = b.object("lobby");
       lobby = &b.add<Lobby_Main>(lobby_object);
       if (with.bar) {
@@ -119,6 +141,17 @@ class LobbyScene : public ::testing::Test {
     record().Equiped_0_Mon[0] = 1;
   }
 
+  /// The label text of the living object called `name` (the newest), or nothing when none lives.
+  std::optional<std::string> shown(const std::string& name) {
+    std::optional<std::string> text;
+    for (const auto& o : engine.objects())
+      if (o->alive() && o->name() == name)
+        text = o->find<eng::ui::Label>() ? o->find<eng::ui::Label>()->text : "";
+    return text;
+  }
+  /// One-shot plays of `clip` so far.
+  std::size_t played(const std::string& clip) { return engine.audio().count(eng::AudioEvent::OneShot, clip); }
+
   bool logged(const std::string& line) { return engine.log().contains(line); }
   std::size_t times_logged(const std::string& line) { return engine.log().count(line); }
 
@@ -128,18 +161,30 @@ class LobbyScene : public ::testing::Test {
   Unlock_Lv_Manager* unlock = nullptr;
   GPC_SaveLoad_Fake* services_fake = nullptr;
   SocialManager* social = nullptr;
+  EffectManager* hub = nullptr;
   Lobby_Main* lobby = nullptr;
   UI_Lobby_Item_Views* bar = nullptr;
 
  private:
+  /// One plain template per tutorial number, its copy named "Tuto_<n>".
+  static const std::deque<eng::Template>& tutorials() {
+    static const std::deque<eng::Template> list = [] {
+      std::deque<eng::Template> l;
+      for (int n = 0; n < kTutorials; ++n) {
+        const std::string name = "Tuto_" + std::to_string(n);
+        l.push_back({name, {}, {}, {1, 1, 1}, [name](eng::SceneBuilder& b) { return b.object(name); }});
+      }
+      return l;
+    }();
+    return list;
+  }
+
   void wire_bar(eng::SceneBuilder& b, UI_Lobby_Item_Views& v) {
-    auto label = [&](eng::Ref<eng::ui::Label>& field) {
-      field = &b.add<eng::ui::Label>(b.object("label"));
-    };
+    auto label = [&](eng::Ref<eng::ui::Label>& field) { field = &b.add<eng::ui::Label>(b.object("label")); };
     for (auto* f : {&v.Label_M_Gold, &v.Label_M_Gem, &v.Label_M_Ruby, &v.Label_M_Mileage, &v.Label_M_Sp,
-                    &v.Label_M_Bosscoin, &v.Label_M_ExpStone, &v.Label_M_147, &v.Label_MS_Ruby, &v.Label_MS_BCoin,
-                    &v.Label_MS_m147, &v.Label_MS_m171, &v.Label_MS_m172, &v.Label_MS_m150, &v.Label_EQ17_Ruby,
-                    &v.Label_EQ17_BCoin})
+                    &v.Label_M_Bosscoin, &v.Label_M_ExpStone, &v.Label_M_147, &v.Label_MS_Ruby,
+                    &v.Label_MS_BCoin, &v.Label_MS_m147, &v.Label_MS_m171, &v.Label_MS_m172, &v.Label_MS_m150,
+                    &v.Label_EQ17_Ruby, &v.Label_EQ17_BCoin})
       label(*f);
     for (auto& f : v.Label_M_111_120) label(f);
     for (auto& f : v.Label_M_151_160) label(f);

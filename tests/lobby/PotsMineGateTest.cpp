@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "LobbyScene.hpp"
 #include "data/clock/Time_Manager_Main.hpp"
@@ -50,9 +51,9 @@ TEST_F(PotsMineGate, TheMinePaysWholeSecondsUpToItsCapacity) {
     double seconds;
     int gold;
   };
-  const Case cases[] = {{59.9, 59},       {0.99, 0},         {-5, 0},       {599.999, 599},
-                        {49999.99, 49999}, {50000, 50000},   {86400, 50000}, {1e300, 50000},
-                        {std::numeric_limits<double>::quiet_NaN(), 0}};
+  const Case cases[] = {{59.9, 59},     {0.99, 0},         {-5, 0},
+                        {599.999, 599}, {49999.99, 49999}, {50000, 50000},
+                        {86400, 50000}, {1e300, 50000},    {std::numeric_limits<double>::quiet_NaN(), 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
     EXPECT_EQ(db->Get_Gold_With_Time_Mine(c.seconds), c.gold);
@@ -77,20 +78,21 @@ TEST_F(PotsMineGate, TheMineCountsTheSecondsOfTheClockSinceItsStamp) {
 TEST_F(PotsMineGate, TheSignInGateShowsItsMessageAndMayStartASignIn) {
   open_lobby();
   engine.step(kFrame);  // the game-services facade is reachable once the scene has started
-  const char* message = "EffectManager.SYS_MSG_NEED_LOGIN()";
+  const char* message = "SystemMessage_10";  // the need-login text in the sign-in style
 
   services_fake->signed_in = true;
   EXPECT_TRUE(db->Check_Bool_Social_Pass(true));
-  EXPECT_FALSE(logged(message));
+  EXPECT_EQ(shown(message), std::nullopt);
 
   services_fake->signed_in = false;
   EXPECT_FALSE(db->Check_Bool_Social_Pass(false));
-  EXPECT_EQ(times_logged(message), 1u);
+  EXPECT_EQ(shown(message), "t923");
   EXPECT_EQ(services_fake->sign_ins_started, 0);
 
+  engine.destroy(engine.find_by_name(message));
   services_fake->sign_in_succeeds = true;
   EXPECT_FALSE(db->Check_Bool_Social_Pass(true));  // the gate does not wait for the sign-in
-  EXPECT_EQ(times_logged(message), 2u);
+  EXPECT_EQ(shown(message), "t923");
   EXPECT_EQ(services_fake->sign_ins_started, 1);
   engine.step(kFrame);
   EXPECT_TRUE(db->Check_Bool_Social_Pass(false));  // the player presses again once signed in

@@ -2,6 +2,7 @@
 // grants by kind, the power check and its notice, and a commit in a lobby without neighbours.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "LobbyScene.hpp"
@@ -115,41 +116,41 @@ TEST_F(Wallet, GrantsByKindShowTheirToastOnlyWhereTheyHaveOne) {
     int kind;
     const char* toast;  // nullptr: no toast even when asked
   };
-  const Case cases[] = {{0, "EffectManager.UIPOPUP_GET_MATERIAL_FULL(7, 30)"},
-                        {1, "EffectManager.UIPOPUP_GET_GOLD_FULL(30)"},
-                        {2, "EffectManager.UIPOPUP_GET_GEM_FULL(30)"},
-                        {3, nullptr},
-                        {4, nullptr},
-                        {5, nullptr}};
-  open_lobby();
+  const Case cases[] = {{0, "Material_Full"}, {1, "Gold_Full"}, {2, "Gem_Full"},
+                        {3, nullptr},         {4, nullptr},     {5, nullptr}};
+  const char* toasts[] = {"Material_Full", "Gold_Full", "Gem_Full"};
+  enter_lobby();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
+    for (const char* t : toasts)
+      if (eng::Obj o = engine.find_by_name(t)) engine.destroy(o);
     const double before = lobby->Now_Item(c.kind, 7);
-    engine.log().clear();
     lobby->Plus_Item(c.kind, 7, 30, true);
     EXPECT_EQ(lobby->Now_Item(c.kind, 7), c.kind <= 4 ? before + 30 : 0);
-    if (c.toast) {
-      EXPECT_TRUE(logged(c.toast));
-    } else {
-      EXPECT_FALSE(logged("EffectManager."));
+    for (const char* t : toasts) {
+      const bool this_one = c.toast && std::string(c.toast) == t;
+      EXPECT_EQ(shown(t), this_one ? std::optional<std::string>("+30") : std::nullopt) << t;
     }
   }
   EXPECT_EQ(lobby->EXP_STONE, 0);  // kind 5 is not the wallet's by-kind business
-  engine.log().clear();
   lobby->Plus_Item(0, 7, 30, false);
-  EXPECT_FALSE(logged("EffectManager."));
+  EXPECT_EQ(shown("Material_Full"), std::nullopt);
 }
 
 TEST_F(Wallet, ThePowerCheckShowsTheNoticeOnlyForAChange) {
   own_team();
-  open_lobby();
+  enter_lobby();
   const int loaded = lobby->POWER;
+  auto notice = [this](int power, std::string change) {
+    return "t397 : " + db->Get_String_Number_Gold(power) + change;
+  };
 
   lobby->SAVE_DATA_POWER_Change();
   EXPECT_EQ(lobby->up_power, 0);
   EXPECT_EQ(lobby->Saved_Power, loaded);
   EXPECT_TRUE(saved());
-  EXPECT_FALSE(logged("LOBBY_POWER_CHANGE_POPUP"));
+  engine.run_frames(kPowerNoticeFrames, kFrame);
+  EXPECT_EQ(shown("Power_Change"), std::nullopt);
 
   // A second monster joins the team: the check reports the rise and saves the new power.
   record().Equiped_0_Mon[1] = 2;
@@ -158,22 +159,24 @@ TEST_F(Wallet, ThePowerCheckShowsTheNoticeOnlyForAChange) {
   EXPECT_GT(two, loaded);
   EXPECT_EQ(lobby->up_power, two - loaded);
   EXPECT_EQ(stored().Power, two);
-  EXPECT_TRUE(logged("EffectManager.LOBBY_POWER_CHANGE_POPUP(" + int_text(two) + ", " + int_text(two - loaded) + ")"));
+  engine.run_frames(kPowerNoticeFrames, kFrame);
+  EXPECT_EQ(shown("Power_Change"),
+            notice(two, " [99FF66](+" + db->Get_String_Number_Gold(two - loaded) + ")[-]"));
 
   // A plain commit after a change keeps the old power; the next check reports the whole difference.
   record().Equiped_0_Mon[1] = 0;
   record().Equiped_0_Mon[0] = 0;
   lobby->SAVE_DATA();
   EXPECT_EQ(stored().Power, two);
-  engine.log().clear();
   lobby->SAVE_DATA_POWER_Change();
   EXPECT_EQ(lobby->POWER, 0);
   EXPECT_EQ(lobby->up_power, -two);
-  EXPECT_TRUE(logged("EffectManager.LOBBY_POWER_CHANGE_POPUP(0, " + int_text(-two) + ")"));
+  engine.run_frames(kPowerNoticeFrames, kFrame);
+  EXPECT_EQ(shown("Power_Change"), notice(0, " [FF0000](" + db->Get_String_Number_Gold(-two) + ")[-]"));
 }
 
 TEST_F(Wallet, CommitsLandInALobbyWithoutNeighbours) {
-  open_lobby({.state = false, .unlock = false, .social = false, .bar = false});
+  open_lobby({.state = false, .unlock = false, .social = false, .hub = false, .bar = false});
   lobby->Plus_Gold(500);
   lobby->Plus_Mon_Soul(3, 4);
   lobby->SAVE_DATA();
