@@ -14,6 +14,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "scenes/EditorValues.hpp"
 
 namespace rvd::app {
 
@@ -53,7 +54,7 @@ int cmd_stage(const Args& args) {
   engine.scenes().define(kScene, [&](eng::SceneBuilder& b) {
     const eng::Obj o = b.object("managers");
     b.add<DataTableManager>(o);
-    b.add<DataBaseScript>(o).apply_editor_values();
+    editor::apply(b.add<DataBaseScript>(o));
     stages = &b.add<Map_Csv_Manager>(o);
   });
   engine.scenes().load_now(kScene);
