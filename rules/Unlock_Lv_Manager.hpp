@@ -67,10 +67,6 @@ class Unlock_Lv_Manager : public eng::Component {
   /// break, game modes 1 and 2, magic shop.
   std::array<std::string, 3> Get_Unlock_String_By_Level(int level_p_) const;
 
-  /// Sets every level above from the shipped editor values; the scene builders call it on every
-  /// unlock manager they create.
-  void apply_editor_values();
-
   void on_created() override;
 };
 
