@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "feedback/lobby_fx/UIEF_W_Script.hpp"
 #include "lobby/Lobby_Main.hpp"
 #include "lobby/Lobby_Main_services.hpp"
 #include "lobby/Lobby_Sounds.hpp"
@@ -29,7 +30,7 @@ void Lobby_Main::toequip_skill(int index_) {
   SAVE_DATA();
   SetUI_OnOff_Inven_Trainer_Skill();
   lobby_sounds::AudioPlay_Equip(0);
-  // The skill row's icon plays its animation here (UIEF_W_Script.Play_Animation_UI_Trainer_Skill_Up).
+  if (UIEF_W_Script* fx = UIEF_W_Script::instance.get()) fx->Play_Animation_UI_Trainer_Skill_Up(index_);
 }
 
 void Lobby_Main::tobuy_skill(int index_) {
@@ -42,7 +43,7 @@ void Lobby_Main::tobuy_skill(int index_) {
   SAVE_DATA();
   SetUI_OnOff_Inven_Trainer_Skill();
   lobby_sounds::AudioPlay_Success(0);
-  // The skill row flashes its purchase here (UIEF_W_Script.TOEFFECT_Trainer_Skill_BUY).
+  if (UIEF_W_Script* fx = UIEF_W_Script::instance.get()) fx->TOEFFECT_Trainer_Skill_BUY(index_, true);
 }
 
 void Lobby_Main::toupgrade_skill(int index_) {
@@ -56,7 +57,7 @@ void Lobby_Main::toupgrade_skill(int index_) {
   SAVE_DATA();
   SetUI_OnOff_Inven_Trainer_Skill();
   lobby_sounds::AudioPlay_Upgrade(0);
-  // The skill row flashes its new level here (UIEF_W_Script.TOEFFECT_Trainer_Skill_UPGRADE).
+  if (UIEF_W_Script* fx = UIEF_W_Script::instance.get()) fx->TOEFFECT_Trainer_Skill_UPGRADE(index_, true);
 }
 
 void Lobby_Main::toupgrade_ability(int ab_numb) {
@@ -77,7 +78,7 @@ void Lobby_Main::toupgrade_ability(int ab_numb) {
   SAVE_DATA_POWER_Change();
   SetUI_OnOff_Inven_Hero_Upgrade_Ability();
   lobby_sounds::AudioPlay_Success(0);
-  // The ability row flashes its new level here (UIEF_W_Script.TOEFFECT_ABILITY_UPGRADE).
+  if (UIEF_W_Script* fx = UIEF_W_Script::instance.get()) fx->TOEFFECT_ABILITY_UPGRADE(ab_numb, true);
 }
 
 }  // namespace rvd

@@ -9,6 +9,7 @@
 
 #include "feedback/EffectManager.hpp"
 #include "feedback/InputGate.hpp"
+#include "feedback/lobby_fx/UIEF_W_Script.hpp"
 #include "lobby/Lobby_Main.hpp"
 #include "lobby/Lobby_Main_services.hpp"
 #include "lobby/Lobby_Sounds.hpp"
@@ -183,7 +184,7 @@ void Lobby_Main::sp_up(int numb_) {
   stats[static_cast<std::size_t>(numb_)] = add_saturating_int(stats[static_cast<std::size_t>(numb_)], 1);
   SAVE_DATA_POWER_Change();
   lobby_sounds::AudioPlay_Upgrade(0);
-  // The hero panel flashes the raised stat here (UIEF_W_Script.TOEFFECT_STAT_UPGRADE).
+  if (UIEF_W_Script* fx = UIEF_W_Script::instance.get()) fx->TOEFFECT_STAT_UPGRADE(numb_, true);
 }
 
 }  // namespace rvd

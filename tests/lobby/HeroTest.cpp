@@ -26,6 +26,7 @@ TEST_F(Hero, AStatPointGoesIntoTheStatWithAPowerCheck) {
   EXPECT_EQ(lobby->Saved_Power, loaded);  // the power check ran
   EXPECT_EQ(stored().Power, lobby->POWER);
   EXPECT_TRUE(logged("EffectManager_Click.AudioPlay_Upgrade(0)"));
+  EXPECT_TRUE(shown("Flash_12").has_value());  // the stat button flashes
 
   // Without points nothing happens: no stat, no save, no sound.
   lobby->SP = 0;
@@ -82,6 +83,7 @@ TEST_F(Hero, AnAbilityLevelIsPaidInItsRowsCurrency) {
     EXPECT_EQ(lobby->SP, c.sp_after);
     EXPECT_EQ(saved(), c.raised);
     EXPECT_EQ(logged("EffectManager_Click.AudioPlay_Success(0)"), c.raised);
+    EXPECT_EQ(shown("Flash_12").has_value(), c.raised);  // the row's icon flashes
     if (c.raised) {
       EXPECT_EQ(stored().Ability_Lv[static_cast<std::size_t>(c.row)], c.level + 1);
       EXPECT_EQ(stored().Power, lobby->POWER);
@@ -117,6 +119,7 @@ TEST_F(Hero, TrainerSkillsArePaidInMaterial147) {
   lobby->tobuy_skill(2);
   EXPECT_TRUE(stored().Skill_Bool[2]);
   EXPECT_EQ(lobby->Now_Material(147), 0);
+  EXPECT_TRUE(shown("Flash_11").has_value());  // the purchase flash
 
   // Raising skill 2 from level 3 costs 50 x 9 + 100 = 550.
   record().Skill_Level[2] = 3;

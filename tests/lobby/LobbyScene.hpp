@@ -4,8 +4,10 @@
 // tests/lobby/fixtures/lobby/tables), both rules services, the unlock levels, the state component,
 // the game services (a scripted fake behind the facade), the feedback hub (the catalogue's popups,
 // the lobby's level-up popup and a plain object per tutorial, "Tuto_<n>") with the button-sound
-// player, the lobby controller and its currency bar. Each neighbour can be left out. Texts n read
-// "t<n>"; the hub plays "sfx_button" for its sound 0 and the button-sound player "sfx_click".
+// player, the lobby's effect player (flashes "Flash_<k>" seated on the hero screen's stat buttons,
+// ability rows 0..26 and trainer-skill rows 0..9), the lobby controller and its currency bar.
+// Each neighbour can be left out. Texts n read "t<n>"; the hub plays "sfx_button" for its sound 0
+// and the button-sound player "sfx_click".
 //
 // Fixture rows: monsters 1..15, all rarity 3 with the same stats, of elements 1, 2, 2, 2, 2, 2, 3,
 // 3, 3, 3, 4, 5, 0, 2, 2 (MAX_EQ_INDEX counts 14 of them); ability rows 1 (gold, the stat-point
@@ -29,9 +31,14 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/view/ClipPlayer.hpp"
 #include "feedback/EffectManager.hpp"
 #include "feedback/EffectManager_Click.hpp"
+#include "feedback/lobby_fx/UIEF_W_Script.hpp"
+#include "lobby/Btn_1_Ability.hpp"
+#include "lobby/Btn_Trainer_Skill.hpp"
 #include "lobby/Lobby_Main.hpp"
+#include "lobby/UI_Ability_Manager.hpp"
 #include "lobby/UI_Lobby_Item_Views.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
@@ -53,14 +60,17 @@ inline constexpr int kFixtureMonsters = 14;
 inline constexpr int kTutorials = 26;
 /// Frames of the hub's half-second wait before the power notice.
 inline constexpr int kPowerNoticeFrames = 32;
+/// Flash effects of the lobby's effect player: 0..12.
+inline constexpr int kFlashes = 13;
 
 /// Which neighbours the lobby scene holds.
 struct LobbyNeighbours {
-  bool state = true;   ///< State_Manager
-  bool unlock = true;  ///< Unlock_Lv_Manager
-  bool social = true;  ///< SocialManager with GPC_SaveLoad_Fake behind it
-  bool hub = true;     ///< EffectManager and EffectManager_Click
-  bool bar = true;     ///< the currency bar with every label
+  bool state = true;    ///< State_Manager
+  bool unlock = true;   ///< Unlock_Lv_Manager
+  bool social = true;   ///< SocialManager with GPC_SaveLoad_Fake behind it
+  bool hub = true;      ///< EffectManager and EffectManager_Click
+  bool effects = true;  ///< UIEF_W_Script with the hero screen's stat buttons and ability and skill rows
+  bool bar = true;      ///< the currency bar with every label
 };
 
 class LobbyScene : public ::testing::Test {
@@ -117,6 +127,7 @@ class LobbyScene : public ::testing::Test {
         for (const eng::Template& t : tutorials()) hub->SMSG_TUTO.push_back(&t);
         FeedbackTemplates::add_click_player(b, b.object("click"));
       }
+      if (with.effects) add_effects(b);
       eng::Obj lobby_object = b.object("lobby");
       lobby = &b.add<Lobby_Main>(lobby_object);
       if (with.bar) {
@@ -166,16 +177,46 @@ class LobbyScene : public ::testing::Test {
   UI_Lobby_Item_Views* bar = nullptr;
 
  private:
+  /// A clip player on a new object, as an icon of the hero screen.
+  static eng::ClipPlayer& icon(eng::SceneBuilder& b) { return b.add<eng::ClipPlayer>(b.object("icon")); }
+
+  static void add_effects(eng::SceneBuilder& b) {
+    UIEF_W_Script& fx = b.add<UIEF_W_Script>(b.object("effects"));
+    for (const eng::Template& t : flashes()) fx.FX_UI_2D_UPGRADE.push_back(&t);
+    for (int stat = 0; stat < 4; ++stat) fx.Ani_Stat_Plus.push_back(&icon(b));
+    UI_Ability_Manager& rows = b.add<UI_Ability_Manager>(b.object("hero_rows"));
+    for (int n = 0; n <= 26; ++n) {
+      Btn_1_Ability& row = b.add<Btn_1_Ability>(b.object("ability_row"));
+      row.Numb = n;
+      row.Ani_Icon = &icon(b);
+      rows.UI_INVENS_ABILITY_UPGRADE_DIV.push_back(&row);
+    }
+    for (int n = 0; n <= 9; ++n) {
+      Btn_Trainer_Skill& row = b.add<Btn_Trainer_Skill>(b.object("skill_row"));
+      row.Numb = n;
+      row.Ani_Icon = &icon(b);
+      rows.UI_INVENS_TRAINER_SKILL_DIV.push_back(&row);
+    }
+  }
+
+  /// Plain templates named "<prefix><n>" for n = 0 .. count - 1.
+  static std::deque<eng::Template> plain_templates(const std::string& prefix, int count) {
+    std::deque<eng::Template> l;
+    for (int n = 0; n < count; ++n) {
+      const std::string name = prefix + std::to_string(n);
+      l.push_back({name, {}, {}, {1, 1, 1}, [name](eng::SceneBuilder& b) { return b.object(name); }});
+    }
+    return l;
+  }
+
+  static const std::deque<eng::Template>& flashes() {
+    static const std::deque<eng::Template> list = plain_templates("Flash_", kFlashes);
+    return list;
+  }
+
   /// One plain template per tutorial number, its copy named "Tuto_<n>".
   static const std::deque<eng::Template>& tutorials() {
-    static const std::deque<eng::Template> list = [] {
-      std::deque<eng::Template> l;
-      for (int n = 0; n < kTutorials; ++n) {
-        const std::string name = "Tuto_" + std::to_string(n);
-        l.push_back({name, {}, {}, {1, 1, 1}, [name](eng::SceneBuilder& b) { return b.object(name); }});
-      }
-      return l;
-    }();
+    static const std::deque<eng::Template> list = plain_templates("Tuto_", kTutorials);
     return list;
   }
 
