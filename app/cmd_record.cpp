@@ -13,9 +13,6 @@
 #include "data/record/GameDataJson.hpp"
 #include "data/record/NumberText.hpp"
 #include "data/store/PlayerPrefsPro2.hpp"
-#include "shell/Event_Main.hpp"
-#include "shell/Global_GameData.hpp"
-#include "shell/Main_DontDes.hpp"
 #include "shell/State_Manager.hpp"
 
 namespace rvd::app {
@@ -23,15 +20,6 @@ namespace rvd::app {
 namespace {
 constexpr const char* kUsage = "rividudo record [--profile DIR]";
 }  // namespace
-
-void start_record_owner(eng::Engine& engine, const std::string& first_scene) {
-  eng::Obj root = engine.create_object(kManagersObject);
-  root->add<Main_DontDes>();
-  root->add<State_Manager>();
-  root->add<Global_GameData>();
-  root->add<Event_Main>();
-  root->add<DataManager>().ThisScene = first_scene;
-}
 
 std::string player_line(const GameData& record) {
   std::string gold;
@@ -71,14 +59,14 @@ int cmd_record(const Args& args) {
 
   const std::unique_ptr<eng::Engine> engine = start_engine(boot);
   if (!engine) return 1;
-  DataManager::Init_Store();
+  DataManager::init_store();
   if (!PlayerPrefsPro2::HasKey(DataManager::kRecordKey)) {
     std::fprintf(stderr, "rividudo: no save record in %s\n", profile.string().c_str());
     return 1;
   }
   try {
     // The text as stored, once it is known to read as a record.
-    const std::string text = PlayerPrefsPro2::Open(PlayerPrefsPro2::GetString(DataManager::kRecordKey));
+    const std::string text = PlayerPrefsPro2::open(PlayerPrefsPro2::get_string(DataManager::kRecordKey));
     (void)game_data_from_json(text);
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);

@@ -1,7 +1,6 @@
 #include "battle/GameScript_Adv_MMS.hpp"
 
-#include "engine/core/Current.hpp"
-#include "engine/core/Time.hpp"
+#include "engine/core/Engine.hpp"
 #include "shell/State_Manager.hpp"
 
 namespace rvd {
@@ -19,7 +18,7 @@ void GameScript_Adv_MMS::topause_game() {
   const State_Manager* state = State_Manager::instance.get();
   if (!state || !state->UI_ACTIVE || State_UI != kStatePlaying) return;
   State_UI = kStatePaused;
-  eng::time().set_scale(0);
+  engine().time().set_scale(0);
 }
 
 }  // namespace rvd

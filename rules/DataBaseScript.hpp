@@ -289,13 +289,7 @@ class DataBaseScript : public eng::Component {
   /// Extra percentage points of the VIP total VIP_IAP: 0, 0.3, 1, 2, 3, 4 from 0, 3, 10, 50, 100, 200.
   float Get_Plus_Persent_Vip() const;
 
-  // Frame: editor values, condition lookups, element-bound ability indexes, quality
-  // (DataBaseScript_frame.cpp).
-
-  /// Sets every limit the content fixes (item counts, stage counts, collection sizes, chapters,
-  /// level passes, hero level cap) from the editor values; the scene builders call it on every
-  /// service they create. Limits the content leaves open keep their defaults.
-  void Apply_Editor_Values();
+  // Frame: condition lookups, element-bound ability indexes, quality (DataBaseScript_frame.cpp).
 
   /// `ADDED_DAM_HIT` of a condition's row, the damage factor on a hit while it holds; 1 for a
   /// condition of 0 or less or one without a row.
@@ -305,11 +299,11 @@ class DataBaseScript : public eng::Component {
   /// `ETC_Value` of a condition's row; 0 for a condition of 0 or less or one without a row.
   int Get_Data_Sp_Condition_Etc_Value(int condition) const;
   /// The damage-over-time cap: 1000 until the component starts, 10000 after.
-  int Get_Max_Damage_Condition_Dot() const;
+  int max_damage_condition_dot() const;
   /// The cached damage-over-time factor of condition 0..50 (0 before start; 1 for any other number).
-  float Get_Condition_Dot_Dam_Cached(int condition) const;
+  float cached_condition_dot_dam(int condition) const;
   /// The cached hit damage factor of condition 0..50 (0 before start; 1 for any other number).
-  float Get_Condition_Added_Hit_Dam_Cached(int condition) const;
+  float cached_condition_added_hit_dam(int condition) const;
   /// Element 1..5 of an element-bound ability index 28..42; 0 for every other index.
   int Get_Elemental_by_sp_index(int index_sp_) const;
   /// Ability index of an element's flat attack: 27 + element for elements 2..5, 28 otherwise.
@@ -493,7 +487,7 @@ class DataBaseScript : public eng::Component {
   /// Weight of one potion: 3, 10, 15, 30, 10, 20, 50 for kinds 0..6; 1 for any other kind.
   static int Get_Potion_Weight(int index);
   /// MAX_EQ_INDEX[kind] for kinds 0..19; 0 (and a log line) for any other kind.
-  int Max_Item_Index(int eq_type_) const;
+  int max_item_index(int eq_type_) const;
   /// Owned items of a kind among 1..MAX_EQ_INDEX[kind].
   int Check_Have_Number_Equipments(int eq_type_) const;
   /// Charms among 1..MAX_EQ_INDEX[13] whose equipped flag is set.
@@ -524,6 +518,35 @@ class DataBaseScript : public eng::Component {
   /// Can_Buy_Full_Charge_Potion, or Can_Buy_Full_Charge_Egg of egg kind 0 (the battle shop's badge).
   bool Can_Buy_Full_Charge_Potion_and_Egg() const;
 
+  // Lobby pots, the idle mine, the sign-in gate and the cloud-save delay (DataBaseScript_lobby.cpp).
+  // Pots 6..10 are the element pots of elements 1..5; every other pot counts element 0. Nothing
+  // here writes the record: the lobby grants the yields through its wallet.
+
+  /// The element of a pot: `pot_index_` - 5 for pots 6..10, else 0.
+  int Get_Elemental_Gold_Pot(int pot_index_) const;
+  /// Owned monsters among 1..MAX_EQ_INDEX[0] whose element is exactly `ele_` (0 counts the monsters
+  /// without an element).
+  int Check_Number_Monster_Bool_by_Elemental(int ele_) const;
+  /// Gold a pot yields per cycle: 100 + 100 x the owned monsters of its element.
+  int Get_Gold_Lobby_Pot(int INDEX_) const;
+  /// Seconds of one pot cycle: 600 for every pot.
+  int Get_Gold_Lobby_Pot_Time(int pot_index_) const;
+  /// {potion kind, count} a pot yields per cycle, n the owned monsters of its element (integer
+  /// division): pot 6 {0, n + 7}, 7 {5, n / 4 + 2}, 8 {1, n / 3 + 3}, 9 {6, n / 5 + 2},
+  /// 10 {4, n / 3 + 3}; any other pot {0, 1}.
+  std::array<int, 2> Get_Red_Potion_Lobby_Pot(int POT_INDEX_) const;
+  /// Seconds between two collections of the mine: 600.
+  int Get_Mine_Min_Time() const;
+  /// The mine's capacity in gold: 50000.
+  int Get_Mine_Max_Gold() const;
+  /// Gold mined over `time_diff_` seconds: one per whole second, held to 0..50000 (NaN gives 0).
+  int Get_Gold_With_Time_Mine(double time_diff_) const;
+  /// The sign-in gate of features that need the game services: true when signed in; otherwise the
+  /// need-login message, a sign-in started when `bool_with_auto_login_` (not awaited), and false.
+  bool Check_Bool_Social_Pass(bool bool_with_auto_login_);
+  /// Seconds the record's cloud delay must reach before the options screen offers the cloud save: 120.
+  float Get_Delay_Time_Cloud() const;
+
   // Experience curves and level caps (DataBaseScript_curves.cpp; the paid trainer experience in
   // DataBaseScript_trainer_exp.cpp).
 
@@ -536,7 +559,7 @@ class DataBaseScript : public eng::Component {
   int Get_Exp_by_PlayerLv(int getexp_) const;
   /// The level-band part of Get_Exp_by_PlayerLv: x3000 up to level 10, x100, x50, x10, x1, /10, /100
   /// and /1000 from level 71; below 2 it is 1.
-  static int Get_Exp_by_PlayerLv_Base(int getexp_, int player_level_);
+  static int exp_by_player_level_base(int getexp_, int player_level_);
   /// Monster experience to leave a level: 10 x L + 10 up to 29; from 30 on L x 2.5 x L in float,
   /// truncated (2250 at 30).
   static int Need_Exp_Monster(int lv_now);
@@ -1139,9 +1162,9 @@ class DataBaseScript : public eng::Component {
  private:
   /// Position 1..11 of an adventurer grade on its cycle (above 11: index mod 11, 0 read as 11);
   /// 0 for an index of 0 or less.
-  static int Advanturer_Grade_Position(int index_);
+  static int adventurer_grade_position(int index_);
   /// Separators of the app's formatting culture for display numbers.
-  NumberCulture Display_Culture() const;
+  NumberCulture display_culture() const;
 
   // Condition values cached when the component starts; the scene cannot set them.
   /// Cap of the damage-over-time conditions: 1000, then 10000 once started.

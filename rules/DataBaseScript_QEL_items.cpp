@@ -39,7 +39,7 @@ bool DataBaseScript_QEL::Get_Equipment_Equiped_this_Index_(int type_, int index_
 
 int DataBaseScript_QEL::Get_Equipment_Bool_Max_Have(int eq_type) const {
   const DataBaseScript* db = DataBaseScript::instance.get();
-  return db ? player_items().owned_count(eq_type, db->Max_Item_Index(eq_type)) : 0;
+  return db ? player_items().owned_count(eq_type, db->max_item_index(eq_type)) : 0;
 }
 
 bool DataBaseScript_QEL::ToGet_Equipments(int type_, int index_) {

@@ -64,7 +64,7 @@ int DataBaseScript_QEL::GeT_Total_Number_Monster_Bool_by_Elemental(int ele_) con
   const DataBaseScript* db = DataBaseScript::instance.get();
   if (!db) return 0;
   const ItemKindModel items = player_items();
-  const int last = db->Max_Item_Index(EquipmentType::Monster);
+  const int last = db->max_item_index(EquipmentType::Monster);
   int n = 0;
   for (int i = 1; i <= last; ++i) {
     if (items.owned(EquipmentType::Monster, i) && (ele_ == 0 || Get_Elemental_by_mon_index(i) == ele_)) ++n;
@@ -75,7 +75,7 @@ int DataBaseScript_QEL::GeT_Total_Number_Monster_Bool_by_Elemental(int ele_) con
 int DataBaseScript_QEL::GeT_Total_Max_Number_Monster_by_Elemental(int ele_) const {
   const DataBaseScript* db = DataBaseScript::instance.get();
   if (!db) return 0;
-  const int last = db->Max_Item_Index(EquipmentType::Monster);
+  const int last = db->max_item_index(EquipmentType::Monster);
   if (ele_ == 0) return std::max(last, 0);
   int n = 0;
   for (int i = 1; i <= last; ++i) n += Get_Elemental_by_mon_index(i) == ele_ ? 1 : 0;

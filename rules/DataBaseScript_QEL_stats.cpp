@@ -321,7 +321,7 @@ int DataBaseScript_QEL::Get_Total_Team_Power() const {
 void DataBaseScript_QEL::ToEquip_Monster_Auto_Select() {
   const DataBaseScript& db = rules();
   ItemKindModel items = player_items();
-  const int last = items.last_held(EquipmentType::Monster, db.Max_Item_Index(EquipmentType::Monster));
+  const int last = items.last_held(EquipmentType::Monster, db.max_item_index(EquipmentType::Monster));
   // Nothing changes while the team is chosen, so each owned monster's power is computed once and
   // read by all four walks.
   std::vector<int> power_of(static_cast<std::size_t>(std::max(last, 0)) + 1, 0);

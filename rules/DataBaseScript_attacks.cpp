@@ -185,7 +185,7 @@ namespace {
 /// 0.1 x the upgrade levels of the owned items of a kind among 1..MAX_EQ_INDEX.
 float upgrade_attack_share(const DataBaseScript& db, int kind) {
   const ItemKindModel items = player_items();
-  const int last = items.last_held(kind, db.Max_Item_Index(kind));
+  const int last = items.last_held(kind, db.max_item_index(kind));
   std::int64_t levels = 0;
   for (int i = 1; i <= last; ++i)
     if (items.owned(kind, i)) levels += items.level(kind, i);

@@ -105,7 +105,7 @@ eng::Color DataBaseScript::Get_Color_By_Item_Type(int item_type_, int item_index
 }
 
 eng::Color DataBaseScript::Get_Color_Advanturer_Grade(int index_) const {
-  switch (Advanturer_Grade_Position(index_)) {
+  switch (adventurer_grade_position(index_)) {
     case 1:
       return Color::rgb255(217, 144, 127);
     case 2:

@@ -77,7 +77,7 @@ std::array<int, 2> DataBaseScript::Get_Reward_Level_Up_mat(int /*lv_*/) {
   return {kLevelUpMaterial, kLevelUpMaterialCount};
 }
 
-int DataBaseScript::Get_Exp_by_PlayerLv_Base(int getexp_, int player_level_) {
+int DataBaseScript::exp_by_player_level_base(int getexp_, int player_level_) {
   const std::int64_t e = getexp_;
   std::int64_t paid = 0;
   if (player_level_ <= 10) {

@@ -190,7 +190,7 @@ int DataBaseScript::Get_Skin_Mix_Success(int skin_star_) const {
 
 int DataBaseScript::Get_Index_Skin_By_Star(int getstar_) const {
   const DataBaseScript_QEL* qel = DataBaseScript_QEL::instance.get();
-  const int skins = Max_Item_Index(EquipmentType::Skin);
+  const int skins = max_item_index(EquipmentType::Skin);
   // The last candidate stands even when no skin of the star turned up.
   return pick_with_retries([&] { return uniform_index(kFirstDrawnSkin, skins); },
                            [&](int n) { return qel && qel->Get_Rare_by_trainer_index(n) == getstar_; })
@@ -201,7 +201,7 @@ int DataBaseScript::Get_Index_Skin_By_Star(int getstar_) const {
 
 int DataBaseScript::Get_Eq_Index_By_Rare(int EQ_TYPE_, int RARE_INT_) const {
   const DataBaseScript_QEL* qel = DataBaseScript_QEL::instance.get();
-  const int last = Max_Item_Index(EQ_TYPE_);
+  const int last = max_item_index(EQ_TYPE_);
   const Pick p =
       pick_with_retries([&] { return uniform_index(1, last); },
                         [&](int n) { return qel && qel->Get_Equipment_Rare(EQ_TYPE_, n) == RARE_INT_; });
@@ -212,7 +212,7 @@ int DataBaseScript::Get_Eq_Index_By_Rare(int EQ_TYPE_, int RARE_INT_) const {
 
 int DataBaseScript::Get_Monster_Index_By_Rare_Elemental(int RARE_INT_, int ELE_INT_) const {
   const DataBaseScript_QEL* qel = DataBaseScript_QEL::instance.get();
-  const int last = Max_Item_Index(EquipmentType::Monster);
+  const int last = max_item_index(EquipmentType::Monster);
   const Pick p = pick_with_retries([&] { return uniform_index(1, last); },
                                    [&](int n) {
                                      return qel &&

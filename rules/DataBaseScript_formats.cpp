@@ -32,7 +32,7 @@ std::string hours_text(int seconds, int h) { return seconds < kTwoDigitHours ? t
 
 }  // namespace
 
-NumberCulture DataBaseScript::Display_Culture() const {
+NumberCulture DataBaseScript::display_culture() const {
   return eng::has_current() ? number_culture_for(eng::current().app().culture()) : kDefaultCulture;
 }
 
@@ -40,14 +40,14 @@ NumberCulture DataBaseScript::Display_Culture() const {
 
 std::string DataBaseScript::Get_String_Number_Gold(double gold_numb_) const {
   if (gold_numb_ == 0.0) return "0";
-  return format_grouped_whole(gold_numb_, Display_Culture());
+  return format_grouped_whole(gold_numb_, display_culture());
 }
 
 std::string DataBaseScript::View_Persent_Exp_String(float getfloat_) const {
   const float p = getfloat_ * 100.0f;
   if (!std::isfinite(p)) return "0";
-  if (p == std::trunc(p)) return float_text(p, Display_Culture());
-  return format_n2(p, Display_Culture());
+  if (p == std::trunc(p)) return float_text(p, display_culture());
+  return format_n2(p, display_culture());
 }
 
 std::string DataBaseScript::View_Persent_String(float now_value, float max_value) const {

@@ -64,14 +64,14 @@ int DataBaseScript::Get_Data_Sp_Condition_Etc_Value(int condition) const {
   return row ? row->ETC_Value : 0;
 }
 
-int DataBaseScript::Get_Max_Damage_Condition_Dot() const { return Max_Damage_Condition_Dot; }
+int DataBaseScript::max_damage_condition_dot() const { return Max_Damage_Condition_Dot; }
 
-float DataBaseScript::Get_Condition_Dot_Dam_Cached(int condition) const {
+float DataBaseScript::cached_condition_dot_dam(int condition) const {
   if (condition < 0 || condition >= kConditionCacheSize) return 1.0f;
   return Get_Condition_Dot_Dam_Ins[static_cast<size_t>(condition)];
 }
 
-float DataBaseScript::Get_Condition_Added_Hit_Dam_Cached(int condition) const {
+float DataBaseScript::cached_condition_added_hit_dam(int condition) const {
   if (condition < 0 || condition >= kConditionCacheSize) return 1.0f;
   return Get_Condition_Added_Hit_Dam_Ins[static_cast<size_t>(condition)];
 }

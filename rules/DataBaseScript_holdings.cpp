@@ -1,8 +1,6 @@
 // Holdings by currency kind, material rarity, egg weights, and the counts and yes/no checks over
 // owned and equipped items that the lobby's badges and the book screen read.
 #include "data/tables/DataTableManager.hpp"
-#include "engine/core/Current.hpp"
-#include "engine/io/DebugLog.hpp"
 #include "rules/CarryCapacity.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/ItemKindModel.hpp"
@@ -26,7 +24,7 @@ int DataBaseScript::Get_Rare_Material(int mat_index_) const {
   if (mat_index_ < 1) return 1;
   const RefMaterial* row = rule_row(&DataTableManager::refMaterial, mat_index_);
   if (!row) {
-    if (eng::has_current()) eng::log().warning("refMaterial has no row " + int_text(mat_index_));
+    rule_warning("refMaterial has no row " + int_text(mat_index_));
     return 1;
   }
   return row->ITEM_RARE;
@@ -36,34 +34,33 @@ int DataBaseScript::Get_Eggs_Weight(int index_) { return CarryCapacity::egg_weig
 
 int DataBaseScript::Get_Potion_Weight(int index) { return CarryCapacity::potion_weight(index); }
 
-int DataBaseScript::Max_Item_Index(int eq_type_) const {
+int DataBaseScript::max_item_index(int eq_type_) const {
   if (eq_type_ < 0 || eq_type_ >= static_cast<int>(MAX_EQ_INDEX.size())) {
-    if (eng::has_current())
-      eng::log().warning("MAX_EQ_INDEX has no entry for item kind " + int_text(eq_type_));
+    rule_warning("MAX_EQ_INDEX has no entry for item kind " + int_text(eq_type_));
     return 0;
   }
   return MAX_EQ_INDEX[static_cast<std::size_t>(eq_type_)];
 }
 
 int DataBaseScript::Check_Have_Number_Equipments(int eq_type_) const {
-  return player_items().owned_count(eq_type_, Max_Item_Index(eq_type_));
+  return player_items().owned_count(eq_type_, max_item_index(eq_type_));
 }
 
 int DataBaseScript::Check_Equiped_Number_Charm() const {
   const ItemKindModel items = player_items();
-  const int last = Max_Item_Index(EquipmentType::Charm);
+  const int last = max_item_index(EquipmentType::Charm);
   int n = 0;
   for (int i = 1; i <= last; ++i) n += items.worn(EquipmentType::Charm, i) ? 1 : 0;
   return n;
 }
 
 int DataBaseScript::Get_Tracking_TB_Max() const {
-  return player_items().highest_owned(EquipmentType::SecretBook, Max_Item_Index(EquipmentType::SecretBook));
+  return player_items().highest_owned(EquipmentType::SecretBook, max_item_index(EquipmentType::SecretBook));
 }
 
 bool DataBaseScript::Check_Bool_Not_Equiped_13_Charm() const {
   const ItemKindModel items = player_items();
-  const int last = Max_Item_Index(EquipmentType::Charm);
+  const int last = max_item_index(EquipmentType::Charm);
   for (int i = 1; i <= last; ++i) {
     if (items.owned(EquipmentType::Charm, i) && !items.worn(EquipmentType::Charm, i)) return true;
   }
@@ -72,7 +69,7 @@ bool DataBaseScript::Check_Bool_Not_Equiped_13_Charm() const {
 
 bool DataBaseScript::Check_Bool_Not_Equiped_17_SwordSoul() const {
   const ItemKindModel items = player_items();
-  const int last = Max_Item_Index(EquipmentType::SwordSoul);
+  const int last = max_item_index(EquipmentType::SwordSoul);
   for (int i = 1; i <= last; ++i) {
     if (items.owned(EquipmentType::SwordSoul, i) && !items.worn(EquipmentType::SwordSoul, i)) return true;
   }

@@ -8,8 +8,6 @@
 #include <string>
 
 #include "data/tables/DataTableManager.hpp"
-#include "engine/core/Current.hpp"
-#include "engine/io/DebugLog.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/ItemKindModel.hpp"
@@ -145,7 +143,7 @@ int DataBaseScript::Get_Price_Upgrade_Trainer_Skill(int skill, int lv_) const {
 
 std::array<std::string, 3> DataBaseScript::GetData_Trainer_Skill_Names(int skill, int level) const {
   const std::array<float, kTrainerSkillData> d = Get_Trainer_Skill_Datas(skill, level);
-  const NumberCulture culture = Display_Culture();
+  const NumberCulture culture = display_culture();
   const std::string v = float_text(d[kValue], culture);
   const DataBaseScript_QEL* qel = DataBaseScript_QEL::instance.get();
   const std::string sec = qel ? qel->String_Sec : std::string();
@@ -302,9 +300,8 @@ std::array<int, DataBaseScript::kPassiveSkillData> DataBaseScript::Get_Data_Pass
     const RefSkill_Passive* row = t->refSkillPassive.find(k);
     if (!row) continue;
     if (row->SP_INDEX < 0 || row->SP_INDEX >= kPassiveSkillData) {
-      if (eng::has_current())
-        eng::log().warning("refSkillPassive row " + int_text(k) + " names ability " + int_text(row->SP_INDEX) +
-                           ", outside the passive-skill array");
+      rule_warning("refSkillPassive row " + int_text(k) + " names ability " + int_text(row->SP_INDEX) +
+                   ", outside the passive-skill array");
       continue;
     }
     sums[static_cast<std::size_t>(row->SP_INDEX)] += row->SP_VALUE;

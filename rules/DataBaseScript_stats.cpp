@@ -6,8 +6,6 @@
 #include <string>
 
 #include "data/tables/DataTableManager.hpp"
-#include "engine/core/Current.hpp"
-#include "engine/io/DebugLog.hpp"
 #include "rules/AbilityIndex.hpp"
 #include "rules/DB_Equipment_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -99,12 +97,11 @@ constexpr float kPercent = 0.01f;
 /// The last index 1..MAX_EQ_INDEX[kind] that the record holds for the kind (a count beyond the
 /// record's arrays is logged and cut).
 int last_index(const DataBaseScript& db, const ItemKindModel& items, int kind) {
-  const int last = db.Max_Item_Index(kind);
+  const int last = db.max_item_index(kind);
   const int held = items.owned_length(kind) - 1;
   if (last > held && held >= 0) {
-    if (eng::has_current())
-      eng::log().warning("MAX_EQ_INDEX[" + int_text(kind) + "] = " + int_text(last) + " passes the save record (" +
-                         int_text(held) + ")");
+    rule_warning("MAX_EQ_INDEX[" + int_text(kind) + "] = " + int_text(last) + " passes the save record (" +
+                 int_text(held) + ")");
     return held;
   }
   return last;
@@ -313,7 +310,7 @@ float DataBaseScript::Get_Data_Hero_by_Stats(int stat, int variant) const {
 
 std::string DataBaseScript::Get_String_Stat_Data_Value(int index_, int numb_) const {
   const std::array<std::string, 3> parts = Get_String_Stat_Data(index_, numb_);
-  return parts[1] + float_text(Get_Data_Hero_by_Stats(index_, numb_), Display_Culture()) + parts[2];
+  return parts[1] + float_text(Get_Data_Hero_by_Stats(index_, numb_), display_culture()) + parts[2];
 }
 
 // ---- shares of the totals ----------------------------------------------------------------------

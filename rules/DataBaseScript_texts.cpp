@@ -34,7 +34,7 @@ std::string for_monsters(int id) { return rule_text(id) + "(" + rule_text(kTextM
 
 }  // namespace
 
-int DataBaseScript::Advanturer_Grade_Position(int index_) {
+int DataBaseScript::adventurer_grade_position(int index_) {
   if (index_ <= 0) return 0;
   if (index_ <= kAdvGradeCycle) return index_;
   const int p = index_ % kAdvGradeCycle;
@@ -192,7 +192,7 @@ std::string DataBaseScript::Get_String_Dungeon_Name(int mode_, int stage_, bool 
 
 std::string DataBaseScript::Get_String_Advanturer_Grade(int index_) const {
   static constexpr int kIds[] = {1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 424, 710, 709};
-  const int p = Advanturer_Grade_Position(index_);
+  const int p = adventurer_grade_position(index_);
   if (p == 0) return rule_text(kTextNone);
   std::string name = pick(kIds, p - 1);
   if (index_ > kAdvGradeCycle && index_ <= 2 * kAdvGradeCycle)

@@ -9,7 +9,7 @@
 namespace rvd {
 
 int DataBaseScript::Get_Exp_by_PlayerLv(int getexp_) const {
-  const int paid = Get_Exp_by_PlayerLv_Base(getexp_, player_record().playerLevel);
+  const int paid = exp_by_player_level_base(getexp_, player_record().playerLevel);
   return saturate_to_int(static_cast<std::int64_t>(paid) + Plus_Exp_Passive(paid));
 }
 

@@ -3,6 +3,7 @@
 // Every field is a hero level set by the scene (the values below are the defaults); a feature is
 // available when `playerLevel` is at least its field.
 #include <array>
+#include <string>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
@@ -60,9 +61,11 @@ class Unlock_Lv_Manager : public eng::Component {
   std::array<int, 5> UNLOCK_LV_SKILL{};  ///< unlock level of each trainer skill slot
   int LV_REVIEW = 12;                    ///< the review prompt at lobby entry
 
-  /// Sets every level above from the shipped editor values; the scene builders call it on every
-  /// unlock manager they create.
-  void Apply_Editor_Values();
+  /// The unlock texts of hero level `level_p_`: {"[" + text 542 + "]", the name of the first feature
+  /// that opens at exactly that level, ""}; three empty texts when none does. The features are
+  /// looked at in a fixed order: trainer, equipment, monster, craft, shop, mine, potion, weapon,
+  /// break, game modes 1 and 2, magic shop.
+  std::array<std::string, 3> Get_Unlock_String_By_Level(int level_p_) const;
 
   void on_created() override;
 };

@@ -52,10 +52,10 @@ void DataStreamManager::on_start() {
   // the time away must still be measured from the old one.
   start_stamp_ = settings::TIME_SAVE.get();
   Check_Data_Season_Version();
-  catch_up_ = start_routine(Wait_Catch_Up(), "Wait_Catch_Up");
+  catch_up_ = start_routine(wait_catch_up(), "wait_catch_up");
 }
 
-eng::Routine DataStreamManager::Wait_Catch_Up() {
+eng::Routine DataStreamManager::wait_catch_up() {
   co_await eng::seconds(kCatchUpDelay);
   caught_up_since_start_ = true;
   catch_up_from(start_stamp_);

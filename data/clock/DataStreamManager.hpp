@@ -76,7 +76,7 @@ class DataStreamManager : public eng::Component {
   void on_app_pause(bool paused) override;
 
  private:
-  eng::Routine Wait_Catch_Up();
+  eng::Routine wait_catch_up();
   /// Subtracts the whole seconds since the stamp `saved` (nothing when it is empty or unreadable).
   void catch_up_from(const std::string& saved);
   /// True when the active scene is one of those that grant tickets.

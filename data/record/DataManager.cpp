@@ -76,9 +76,9 @@ std::string backup_key(int slot) { return "gameData_backup_" + std::to_string(sl
 
 }  // namespace
 
-void DataManager::Init_Store() { PlayerPrefsPro2::Init(kPassPhrase); }
+void DataManager::init_store() { PlayerPrefsPro2::Init(kPassPhrase); }
 
-void DataManager::on_created() { Init_Store(); }
+void DataManager::on_created() { init_store(); }
 
 void DataManager::on_start() {
   if (PlayerPrefsPro2::HasKey(kRecordKey)) {
@@ -133,7 +133,7 @@ void DataManager::write_new_game_values() {
 }
 
 DataManager::GameData DataManager::read_stored_record() {
-  const std::string raw = PlayerPrefsPro2::GetString(kRecordKey);
+  const std::string raw = PlayerPrefsPro2::get_string(kRecordKey);
   try {
     return PlayerPrefsPro2::GetClass_String<GameData>(kRecordKey, raw);
   } catch (const std::exception&) {
@@ -198,7 +198,7 @@ std::string DataManager::GetHevanto12UUID() {
   return id;
 }
 
-int DataManager::Language_Of(std::string_view system_language) {
+int DataManager::language_of(std::string_view system_language) {
   for (const LanguageName& l : kLanguages) {
     if (l.name == system_language) return l.id;
   }
@@ -207,7 +207,7 @@ int DataManager::Language_Of(std::string_view system_language) {
 
 void DataManager::CheckLanguage() {
   const std::string& language = engine().device().system_language;
-  settings::Language.set(Language_Of(language));
+  settings::Language.set(language_of(language));
   eng::log().info(language);
 }
 

@@ -42,9 +42,9 @@ class DataManager : public Singleton<DataManager> {
   bool TestMode = false;
 
   /// Sets the store's cipher key from the build's pass phrase (never shown or logged).
-  static void Init_Store();
+  static void init_store();
 
-  /// Init_Store, when the owner is created.
+  /// init_store, when the owner is created.
   void on_created() override;
   /// Loads the stored record or, in `ThisScene` on a first launch, creates a new game; then marks
   /// the owner ready on the state component. A stored record that does not decode is copied to a
@@ -63,7 +63,7 @@ class DataManager : public Singleton<DataManager> {
   /// Sets "Language" from the device's system language and logs that language.
   void CheckLanguage();
   /// The language id of a system language name: "Korean" 1 ... "Russian" 9; any other 0.
-  static int Language_Of(std::string_view system_language);
+  static int language_of(std::string_view system_language);
   /// Stores the record as it is (nothing else).
   void Save_AutoPass();
   /// The save everyone uses: copies the running countdowns into the record first, then stores it.

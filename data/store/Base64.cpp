@@ -28,7 +28,7 @@ std::uint32_t value_of(char c) {
 
 }  // namespace
 
-std::string Base64::Encode(std::string_view bytes) {
+std::string Base64::encode(std::string_view bytes) {
   std::string out;
   out.resize((bytes.size() + 2) / 3 * 4);
   const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.data());
@@ -52,7 +52,7 @@ std::string Base64::Encode(std::string_view bytes) {
   return out;
 }
 
-std::string Base64::Decode(std::string_view text) {
+std::string Base64::decode(std::string_view text) {
   if (text.size() % 4 != 0) fail("length is not a multiple of 4");
   std::size_t padding = 0;
   if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;

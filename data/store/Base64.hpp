@@ -10,10 +10,10 @@ namespace rvd {
 class Base64 {
  public:
   /// The Base64 text of `bytes`; 4 characters per 3 bytes, the last group padded with "=".
-  static std::string Encode(std::string_view bytes);
+  static std::string encode(std::string_view bytes);
   /// The bytes of `text`; throws std::runtime_error on a length that is not a multiple of 4, a
   /// character outside the alphabet, misplaced padding or non-zero bits under the padding.
-  static std::string Decode(std::string_view text);
+  static std::string decode(std::string_view text);
 };
 
 }  // namespace rvd

@@ -27,28 +27,28 @@ void PlayerPrefsPro2::Init(std::string_view secretKey) {
   initialised_ = true;
 }
 
-std::string PlayerPrefsPro2::EntryName(std::string_view key) {
+std::string PlayerPrefsPro2::entry_name(std::string_view key) {
   const auto digest = PlayerPrefsPro2Cipher::Md5(key);
   return utf8_text::repaired(std::string_view(reinterpret_cast<const char*>(digest.data()), digest.size()));
 }
 
-bool PlayerPrefsPro2::HasKey(std::string_view key) { return eng::prefs().has(EntryName(key)); }
-void PlayerPrefsPro2::DeleteKey(std::string_view key) { eng::prefs().erase(EntryName(key)); }
+bool PlayerPrefsPro2::HasKey(std::string_view key) { return eng::prefs().has(entry_name(key)); }
+void PlayerPrefsPro2::DeleteKey(std::string_view key) { eng::prefs().erase(entry_name(key)); }
 void PlayerPrefsPro2::DeleteAll() { eng::prefs().erase_all(); }
 
-std::string PlayerPrefsPro2::GetString(std::string_view key) {
-  return eng::prefs().get_string(EntryName(key));
+std::string PlayerPrefsPro2::get_string(std::string_view key) {
+  return eng::prefs().get_string(entry_name(key));
 }
-void PlayerPrefsPro2::SetString(std::string_view key, std::string text) {
-  eng::prefs().set_string(EntryName(key), std::move(text));
-}
-
-std::string PlayerPrefsPro2::Seal(std::string_view json) {
-  return Base64::Encode(PlayerPrefsPro2Cipher::Encrypt(key_in_use(initialised_), json));
+void PlayerPrefsPro2::set_string(std::string_view key, std::string text) {
+  eng::prefs().set_string(entry_name(key), std::move(text));
 }
 
-std::string PlayerPrefsPro2::Open(std::string_view text) {
-  std::string plain = PlayerPrefsPro2Cipher::Decrypt(key_in_use(initialised_), Base64::Decode(text));
+std::string PlayerPrefsPro2::seal(std::string_view json) {
+  return Base64::encode(PlayerPrefsPro2Cipher::encrypt(key_in_use(initialised_), json));
+}
+
+std::string PlayerPrefsPro2::open(std::string_view text) {
+  std::string plain = PlayerPrefsPro2Cipher::decrypt(key_in_use(initialised_), Base64::decode(text));
   if (!utf8_text::valid(plain)) plain = utf8_text::repaired(plain);
   return plain;
 }

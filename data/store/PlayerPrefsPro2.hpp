@@ -25,23 +25,23 @@ class PlayerPrefsPro2 {
   /// Stores `value` under `key`, replacing any earlier value.
   template <class T>
   static void SetClass(std::string_view key, const T& value) {
-    SetString(key, GetStringData(key, value));
+    set_string(key, GetStringData(key, value));
   }
   /// The Base64 text that SetClass would store for `value`; stores nothing. `key` is not used.
   template <class T>
   static std::string GetStringData(std::string_view /*key*/, const T& value) {
-    return Seal(to_json_text(value));
+    return seal(to_json_text(value));
   }
   /// Reads the object stored under `key`; ask HasKey first (an absent entry does not decrypt).
   template <class T>
   static T GetClass(std::string_view key) {
-    return GetClass_String<T>(key, GetString(key));
+    return GetClass_String<T>(key, get_string(key));
   }
   /// Reads an object from a Base64 text such as a cloud copy; `key` is not used.
   template <class T>
   static T GetClass_String(std::string_view /*key*/, std::string_view IntoStringData_) {
     T value{};
-    from_json_text(Open(IntoStringData_), value);
+    from_json_text(open(IntoStringData_), value);
     return value;
   }
 
@@ -54,15 +54,15 @@ class PlayerPrefsPro2 {
 
   /// The entry name of a logical key: its MD5 digest decoded as UTF-8, each ill-formed part
   /// replaced by U+FFFD. "gameData" gives a 26-byte name that holds a NUL.
-  static std::string EntryName(std::string_view key);
+  static std::string entry_name(std::string_view key);
   /// The raw stored text under the entry name of `key` (empty when absent), without decoding.
-  static std::string GetString(std::string_view key);
+  static std::string get_string(std::string_view key);
   /// Stores a raw text under the entry name of `key`.
-  static void SetString(std::string_view key, std::string text);
+  static void set_string(std::string_view key, std::string text);
   /// JSON text to stored text: UTF-8 bytes, encrypted with `secret`, Base64.
-  static std::string Seal(std::string_view json);
+  static std::string seal(std::string_view json);
   /// Stored text to JSON text: Base64 decoded, decrypted with `secret`, read as UTF-8.
-  static std::string Open(std::string_view text);
+  static std::string open(std::string_view text);
 
  private:
   static bool initialised_;

@@ -49,11 +49,11 @@ PlayerPrefsPro2Cipher::Digest PlayerPrefsPro2Cipher::Md5(std::string_view bytes)
   return d;
 }
 
-std::string PlayerPrefsPro2Cipher::Encrypt(const Digest& key, std::string_view plain) {
+std::string PlayerPrefsPro2Cipher::encrypt(const Digest& key, std::string_view plain) {
   return run(key, plain, true);
 }
 
-std::string PlayerPrefsPro2Cipher::Decrypt(const Digest& key, std::string_view cipher) {
+std::string PlayerPrefsPro2Cipher::decrypt(const Digest& key, std::string_view cipher) {
   if (cipher.empty()) fail("empty input has no padding block");
   if (cipher.size() % kBlock != 0) fail("length is not a multiple of 8");
   return run(key, cipher, false);

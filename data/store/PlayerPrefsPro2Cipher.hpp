@@ -18,10 +18,10 @@ class PlayerPrefsPro2Cipher {
   static Digest Md5(std::string_view bytes);
   /// `plain` encrypted with two-key Triple DES ECB and PKCS#7 padding (8-byte blocks, so the
   /// result is 1 to 8 bytes longer than the input).
-  static std::string Encrypt(const Digest& key, std::string_view plain);
+  static std::string encrypt(const Digest& key, std::string_view plain);
   /// The reverse of Encrypt; throws std::runtime_error for an empty input, a length that is not a
   /// multiple of 8 or invalid padding (which is how a wrong key shows).
-  static std::string Decrypt(const Digest& key, std::string_view cipher);
+  static std::string decrypt(const Digest& key, std::string_view cipher);
 };
 
 }  // namespace rvd

@@ -35,16 +35,16 @@ void FloatSetting::set(float v) const { eng::prefs().set_float(name, v); }
 std::string TextSetting::get() const { return eng::prefs().get_string(name); }
 void TextSetting::set(std::string v) const { eng::prefs().set_string(name, std::move(v)); }
 
-std::span<const SettingInfo> SettingsKeys::All() { return kRegistry; }
+std::span<const SettingInfo> SettingsKeys::all() { return kRegistry; }
 
-const SettingInfo* SettingsKeys::Find(std::string_view name) {
+const SettingInfo* SettingsKeys::find(std::string_view name) {
   for (const SettingInfo& s : kRegistry) {
     if (s.name == name) return &s;
   }
   return nullptr;
 }
 
-bool SettingsKeys::ReadsDefault(const SettingInfo& info) {
+bool SettingsKeys::reads_default(const SettingInfo& info) {
   const eng::Prefs& prefs = eng::prefs();
   switch (info.kind) {
     case SettingKind::Int:

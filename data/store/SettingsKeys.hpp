@@ -44,11 +44,11 @@ struct TextSetting {
 class SettingsKeys {
  public:
   /// Every registered setting in registry order.
-  static std::span<const SettingInfo> All();
+  static std::span<const SettingInfo> all();
   /// The registered setting of that exact name, or nullptr.
-  static const SettingInfo* Find(std::string_view name);
+  static const SettingInfo* find(std::string_view name);
   /// Whether the preference store holds the setting's default (the zero of its kind) for it.
-  static bool ReadsDefault(const SettingInfo& info);
+  static bool reads_default(const SettingInfo& info);
 };
 
 /// Typed handles, one per registered setting: `settings::MODE.get()`, `settings::Potion_float.set(0.35f)`.

@@ -22,8 +22,8 @@ constexpr const char* kDownloadError = "ERROR DOWN STAGE";
 }  // namespace
 
 void DataTableManager::Set_Download_Stage() {
-  url_intostring_Stage_WAVE = Sheet_Service_Host + kSheetPath + URL_GSHEET_STAGE_WAVE +
-                              "/export?format=csv&id=" + URL_GSHEET_STAGE_WAVE + "&gid=" + Stage_Sheet_Gid;
+  url_intostring_Stage_WAVE = sheet_service_host + kSheetPath + URL_GSHEET_STAGE_WAVE +
+                              "/export?format=csv&id=" + URL_GSHEET_STAGE_WAVE + "&gid=" + stage_sheet_gid;
   start_routine(GetSheet_down_stage_wave(url_intostring_Stage_WAVE), "GetSheet_down_stage_wave");
 }
 

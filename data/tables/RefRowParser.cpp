@@ -36,12 +36,12 @@ bool drop_plus(std::string_view& s) {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void fail(std::string_view field, int column, const char* what) {
-  throw RefRowError("column " + std::to_string(column) + ": " + RefRowParser::Quote(field) + " " + what);
+  throw RefRowError("column " + std::to_string(column) + ": " + RefRowParser::quote(field) + " " + what);
 }
 
 }  // namespace
 
-int RefRowParser::Int(std::string_view field, int column) {
+int RefRowParser::to_int(std::string_view field, int column) {
   // Nearly every cell is a bare run of a few digits: read those at once.
   if (!field.empty() && field.size() <= kPlainDigitsMax) {
     const bool negative = field.front() == '-';
@@ -59,7 +59,7 @@ int RefRowParser::Int(std::string_view field, int column) {
   return value;
 }
 
-float RefRowParser::Float(std::string_view field, int column) {
+float RefRowParser::to_float(std::string_view field, int column) {
   std::string_view s = trim(field);
   if (!drop_plus(s) || s.empty()) fail(field, column, "is not a number");
   // Only digits or a point may open the number: from_chars would also take "inf" and "nan".
@@ -73,7 +73,7 @@ float RefRowParser::Float(std::string_view field, int column) {
   return value;
 }
 
-std::string RefRowParser::Quote(std::string_view field) {
+std::string RefRowParser::quote(std::string_view field) {
   std::string out = "\"";
   for (std::size_t i = 0; i < field.size() && i < kQuoteMax; ++i) {
     const auto c = static_cast<unsigned char>(field[i]);

@@ -26,33 +26,33 @@ class RefRowParser {
  public:
   /// `field` as a 32-bit int: optional sign, decimal digits, surrounding white space (space, tab, CR,
   /// LF, VT, FF) allowed. Throws RefRowError naming `column` otherwise.
-  static int Int(std::string_view field, int column);
+  static int to_int(std::string_view field, int column);
 
   /// `field` as a finite 32-bit float with a point as decimal separator and an optional exponent,
   /// whatever the process locale; surrounding white space allowed. Throws RefRowError otherwise.
-  static float Float(std::string_view field, int column);
+  static float to_float(std::string_view field, int column);
 
   /// `field` quoted for an error line: at most 40 characters, control characters escaped.
-  static std::string Quote(std::string_view field);
+  static std::string quote(std::string_view field);
 
   /// Parses one line's fields into `row` (columns 1..n in the row's column order, fields past n
   /// ignored) and returns the key of field 0.
   template <class Row>
-  static int Parse(std::span<const std::string_view> str, Row& row) {
-    const int key = Key<Row>(str);
-    Fill(str, row);
+  static int parse(std::span<const std::string_view> str, Row& row) {
+    const int key = key_of<Row>(str);
+    fill(str, row);
     return key;
   }
 
   /// Parses one line and adds its row to `table`; a key the table holds already throws RefRowError.
   /// The row is filled in place, and a line that fails half-way leaves no row behind.
   template <class Row>
-  static void Add(RefTable<Row>& table, std::span<const std::string_view> str) {
-    const int key = Key<Row>(str);
+  static void add(RefTable<Row>& table, std::span<const std::string_view> str) {
+    const int key = key_of<Row>(str);
     Row* row = table.add_empty(key);
     if (!row) throw RefRowError("duplicate key " + std::to_string(key));
     try {
-      Fill(str, *row);
+      fill(str, *row);
     } catch (...) {
       table.erase(key);
       throw;
@@ -65,32 +65,32 @@ class RefRowParser {
 
   /// Checks the field count and returns the key of field 0.
   template <class Row>
-  static int Key(std::span<const std::string_view> str) {
+  static int key_of(std::span<const std::string_view> str) {
     constexpr std::size_t n = kColumns<Row>;
     if (str.size() < n + 1) {
       throw RefRowError("too few fields: " + std::to_string(str.size()) + " of " + std::to_string(n + 1));
     }
-    return Int(str[0], 0);
+    return to_int(str[0], 0);
   }
 
   /// Fields 1..n into the row's columns (the field count is checked already).
   template <class Row>
-  static void Fill(std::span<const std::string_view> str, Row& row) {
+  static void fill(std::span<const std::string_view> str, Row& row) {
     constexpr auto cols = Row::columns();
     [&]<std::size_t... I>(std::index_sequence<I...>) {
-      (Assign(row.*std::get<I>(cols), str[I + 1], static_cast<int>(I + 1)), ...);
+      (assign(row.*std::get<I>(cols), str[I + 1], static_cast<int>(I + 1)), ...);
     }(std::make_index_sequence<kColumns<Row>>{});
   }
 
-  static void Assign(std::string& out, std::string_view field, int) {
+  static void assign(std::string& out, std::string_view field, int) {
     if (field.empty()) {
       out.clear();  // most cells of the text tables are empty; no copy needed
     } else {
       out.assign(field);
     }
   }
-  static void Assign(int& out, std::string_view field, int column) { out = Int(field, column); }
-  static void Assign(float& out, std::string_view field, int column) { out = Float(field, column); }
+  static void assign(int& out, std::string_view field, int column) { out = to_int(field, column); }
+  static void assign(float& out, std::string_view field, int column) { out = to_float(field, column); }
 };
 
 }  // namespace rvd

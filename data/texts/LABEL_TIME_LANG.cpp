@@ -15,11 +15,11 @@ void LABEL_TIME_LANG::on_start() { SetUI_LABEL(); }
 void LABEL_TIME_LANG::SetUI_LABEL() {
   eng::ui::Label* label = LABEL_DATA.get();
   if (!label) return;
-  label->text = Date_Time_Text(engine().clock().now_local(), engine().app().culture()) + " - " +
+  label->text = date_time_text(engine().clock().now_local(), engine().app().culture()) + " - " +
                 engine().device().system_language;
 }
 
-std::string LABEL_TIME_LANG::Date_Time_Text(std::chrono::system_clock::time_point local,
+std::string LABEL_TIME_LANG::date_time_text(std::chrono::system_clock::time_point local,
                                             const std::string& culture) {
   using namespace std::chrono;
   const auto day = floor<days>(local);

@@ -25,7 +25,7 @@ class LABEL_TIME_LANG : public eng::Component {
 
   /// `local` in the default date-and-time form of `culture`: "dd.MM.yyyy H:mm:ss" for "RU",
   /// "MM/dd/yyyy HH:mm:ss" for the invariant culture ("") and any other.
-  static std::string Date_Time_Text(std::chrono::system_clock::time_point local, const std::string& culture);
+  static std::string date_time_text(std::chrono::system_clock::time_point local, const std::string& culture);
 };
 
 }  // namespace rvd

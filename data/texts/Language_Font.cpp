@@ -8,7 +8,7 @@ void Language_Font::on_start() { SetFontChange(); }
 
 void Language_Font::SetFontChange() {
   eng::ui::Label* l = label();
-  const int font = Font_Map_A(language());
+  const int font = font_map_a(language());
   if (l && font >= 0) apply_font(*l, font);
 }
 

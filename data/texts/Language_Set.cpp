@@ -10,7 +10,7 @@ void Language_Set::on_start() {
   eng::ui::Label* l = label();
   const int id = language();
   if (JUSTFONT) {
-    const int font = Font_Map_A(id);
+    const int font = font_map_a(id);
     if (l && font >= 0) apply_font(*l, font);
     return;
   }
@@ -19,7 +19,7 @@ void Language_Set::on_start() {
   for (std::size_t i = 1; i < texts.size(); ++i) {
     if (texts[i]->empty()) *texts[i] = ENG;
   }
-  const int font = Font_Map_B(id);
+  const int font = font_map_b(id);
   if (!l || font < 0) return;
   apply_font(*l, font);
   l->text = *texts[static_cast<std::size_t>(id)];

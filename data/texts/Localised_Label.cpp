@@ -10,13 +10,13 @@
 
 namespace rvd {
 
-int Localised_Label::Font_Map_A(int language) {
+int Localised_Label::font_map_a(int language) {
   if (language >= 0 && language <= 4) return language;
   if (language >= 5 && language <= 9) return 0;
   return -1;
 }
 
-int Localised_Label::Font_Map_B(int language) {
+int Localised_Label::font_map_b(int language) {
   if (language == 0) return 0;
   if (language >= 1 && language <= 3) return 1;
   if (language >= 4 && language <= 9) return 4;

@@ -17,10 +17,10 @@ class Localised_Label : public eng::Component {
  public:
   /// Font index of font map A for a language id (0 to 4 keep their own font, 5 to 9 font 0); -1 for
   /// any other id (the font stays).
-  static int Font_Map_A(int language);
+  static int font_map_a(int language);
   /// Font index of font map B for a language id (0 font 0; 1, 2, 3 font 1; 4 to 9 font 4); -1 for any
   /// other id.
-  static int Font_Map_B(int language);
+  static int font_map_b(int language);
 
  protected:
   /// The label on this component's object, or nullptr.

@@ -12,10 +12,10 @@ constexpr const char* kRussianCulture = "RU";
 
 void Tavrin_Culture::on_start() {
   if (Bool_Ru) engine().app().set_culture(kRussianCulture);
-  engine().log().info("LAN:" + English_Name(engine().app().culture()));
+  engine().log().info("LAN:" + english_name(engine().app().culture()));
 }
 
-std::string Tavrin_Culture::English_Name(const std::string& culture) {
+std::string Tavrin_Culture::english_name(const std::string& culture) {
   if (culture == kRussianCulture) return "Russian";
   if (culture.empty()) return "Invariant Language (Invariant Country)";
   return culture;

@@ -17,7 +17,7 @@ class Tavrin_Culture : public eng::Component {
 
   /// The English name of a culture: "Russian" for "RU", "Invariant Language (Invariant Country)" for
   /// the invariant culture (""), the name itself for any other.
-  static std::string English_Name(const std::string& culture);
+  static std::string english_name(const std::string& culture);
 };
 
 }  // namespace rvd

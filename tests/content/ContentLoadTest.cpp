@@ -36,16 +36,7 @@ struct ShippedScene {
   explicit ShippedScene(bool with_rules = false) {
     engine.scenes().define("Content", [&](eng::SceneBuilder& b) {
       tables = &b.add<rvd::DataTableManager>(b.object("tables"));
-      tables->KR = rvd::editor::KR;
-      tables->JP = rvd::editor::JP;
-      tables->CN = rvd::editor::CN;
-      tables->CHA2 = rvd::editor::CHA2;
-      tables->FRANCE = rvd::editor::FRANCE;
-      tables->SPAIN = rvd::editor::SPAIN;
-      tables->GER = rvd::editor::GER;
-      tables->POR = rvd::editor::POR;
-      tables->RUA = rvd::editor::RUA;
-      tables->Bool_Server = rvd::editor::Bool_Server;
+      rvd::editor::apply(*tables);
       if (with_rules) {
         rules = &b.add<rvd::DataBaseScript>(b.object("rules"));
         rules->MAX_EQ_INDEX = rvd::editor::MAX_EQ_INDEX;
@@ -117,9 +108,9 @@ TEST(ShippedContentLoads, TheRulesStartOnTheShippedConditions) {
   EXPECT_EQ(rules.Get_Condition_Heal_Plus_Ins, static_cast<float>(t.refCondition.at(39).ETC_Value));
   EXPECT_EQ(rules.Get_Condition_Vamfire_Heal_Persent, static_cast<float>(t.refCondition.at(22).ETC_Value));
   EXPECT_EQ(rules.Get_Condition_Skill_Gauge_Down, static_cast<float>(t.refCondition.at(21).ETC_Value));
-  EXPECT_EQ(rules.Get_Condition_Added_Hit_Dam_Cached(0), 1.0f);
+  EXPECT_EQ(rules.cached_condition_added_hit_dam(0), 1.0f);
   for (int c = 1; c <= rvd::editor::kConditionCount; ++c) {
-    EXPECT_EQ(rules.Get_Condition_Added_Hit_Dam_Cached(c), t.refCondition.at(c).ADDED_DAM_HIT) << c;
-    EXPECT_EQ(rules.Get_Condition_Dot_Dam_Cached(c), t.refCondition.at(c).ADDED_DAM_DOT) << c;
+    EXPECT_EQ(rules.cached_condition_added_hit_dam(c), t.refCondition.at(c).ADDED_DAM_HIT) << c;
+    EXPECT_EQ(rules.cached_condition_dot_dam(c), t.refCondition.at(c).ADDED_DAM_DOT) << c;
   }
 }

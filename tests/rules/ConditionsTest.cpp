@@ -149,7 +149,7 @@ TEST_F(Conditions, DamageOverTimeIsHeldBetweenTenAndTheCapForSmallLargeAndEnormo
     SCOPED_TRACE(c.condition);
     EXPECT_EQ((db->*c.tick)(c.hp), c.want);
   }
-  EXPECT_EQ(db->Get_Max_Damage_Condition_Dot(), 10000);
+  EXPECT_EQ(db->max_damage_condition_dot(), 10000);
 }
 
 class Attacks : public testing::StatsScene {

@@ -94,7 +94,7 @@ TEST(Curves, TrainerExperienceIsScaledByTheLevelBandAndPaysAtLeastOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.exp) + " at level " + std::to_string(c.level));
-    EXPECT_EQ(DB::Get_Exp_by_PlayerLv_Base(c.exp, c.level), c.want);
+    EXPECT_EQ(DB::exp_by_player_level_base(c.exp, c.level), c.want);
   }
 }
 

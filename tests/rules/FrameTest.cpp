@@ -25,21 +25,21 @@ TEST_F(RulesSceneByHand, LimitsHoldTheirDefaultsAndTheItemCountsWaitForTheScene)
   EXPECT_EQ(db->MAX_SKINCL_INDEX, 66);
   EXPECT_EQ(db->MAX_P_SKILL_INDEX, 26);
   EXPECT_EQ(db->Max_Repeat_Quest_Inven, 8);
-  EXPECT_EQ(db->Get_Max_Damage_Condition_Dot(), 1000);
+  EXPECT_EQ(db->max_damage_condition_dot(), 1000);
   EXPECT_EQ(db->Get_Condition_Vamfire_Heal_Persent, 10.0f);
   EXPECT_EQ(qel->MAX_INDEX_MONSTER, 125);
   EXPECT_EQ(qel->String_Auto_Potion[0], "");
   engine.step(kFrame);
-  EXPECT_EQ(db->Get_Max_Damage_Condition_Dot(), 10000);
+  EXPECT_EQ(db->max_damage_condition_dot(), 10000);
   EXPECT_EQ(qel->String_Auto_Potion[0], "AUTOPOTION_0");
 }
 
 TEST_F(RulesScene, StartCachesTheConditionFactorsAndValues) {
   // Entry 0 names no condition and is the neutral factor; 1..50 come from the rows.
-  EXPECT_EQ(db->Get_Condition_Added_Hit_Dam_Cached(0), 1.0f);
-  EXPECT_EQ(db->Get_Condition_Dot_Dam_Cached(0), 1.0f);
-  EXPECT_EQ(db->Get_Condition_Added_Hit_Dam_Cached(21), 1.21f);
-  EXPECT_EQ(db->Get_Condition_Dot_Dam_Cached(50), 2.5f);
+  EXPECT_EQ(db->cached_condition_added_hit_dam(0), 1.0f);
+  EXPECT_EQ(db->cached_condition_dot_dam(0), 1.0f);
+  EXPECT_EQ(db->cached_condition_added_hit_dam(21), 1.21f);
+  EXPECT_EQ(db->cached_condition_dot_dam(50), 2.5f);
   EXPECT_EQ(db->Get_Condition_Skill_Gauge_Down, 30.0f);
   EXPECT_EQ(db->Get_Condition_Skill_Gauge_Down_Float, 30.0f * 0.01f);
   EXPECT_EQ(db->Get_Condition_Vamfire_Heal_Persent, 15.0f);
@@ -67,8 +67,8 @@ TEST_F(RulesScene, ConditionLookupsAnswerNumbersWithoutARowNeutrally) {
   }
   // The caches are arrays of 51: a condition number from a packet outside them reads 1.
   for (int outside : {-1, 51, 1 << 30}) {
-    EXPECT_EQ(db->Get_Condition_Added_Hit_Dam_Cached(outside), 1.0f);
-    EXPECT_EQ(db->Get_Condition_Dot_Dam_Cached(outside), 1.0f);
+    EXPECT_EQ(db->cached_condition_added_hit_dam(outside), 1.0f);
+    EXPECT_EQ(db->cached_condition_dot_dam(outside), 1.0f);
   }
 }
 
@@ -80,12 +80,12 @@ TEST_F(RulesSceneByHand, MissingConditionRowsAreLoggedAndReadAsNeutral) {
   engine.assets().put_text("tables/csv_Condition.csv", short_table);
   build();
   EXPECT_TRUE(engine.log().contains("no condition rows 21 22 23"));
-  EXPECT_EQ(db->Get_Condition_Added_Hit_Dam_Cached(20), 3.0f);
-  EXPECT_EQ(db->Get_Condition_Added_Hit_Dam_Cached(21), 1.0f);
-  EXPECT_EQ(db->Get_Condition_Dot_Dam_Cached(50), 1.0f);
+  EXPECT_EQ(db->cached_condition_added_hit_dam(20), 3.0f);
+  EXPECT_EQ(db->cached_condition_added_hit_dam(21), 1.0f);
+  EXPECT_EQ(db->cached_condition_dot_dam(50), 1.0f);
   EXPECT_EQ(db->Get_Condition_Vamfire_Heal_Persent, 0.0f);
   EXPECT_EQ(db->Get_Condition_Skill_Gauge_Down_Float, 0.0f);
-  EXPECT_EQ(db->Get_Max_Damage_Condition_Dot(), 10000);
+  EXPECT_EQ(db->max_damage_condition_dot(), 10000);
 }
 
 TEST_F(RulesScene, ElementBoundAbilityIndexesMapToTheirElement) {

@@ -73,8 +73,8 @@ TEST_F(ShippedTables, EveryWordingHasItsText) {
 
 TEST_F(ShippedTables, TheConditionTableFeedsTheStartUpCache) {
   EXPECT_FALSE(engine.log().contains("no condition rows"));
-  EXPECT_EQ(db->Get_Max_Damage_Condition_Dot(), 10000);
-  for (int i = 0; i <= 50; ++i) EXPECT_GT(db->Get_Condition_Dot_Dam_Cached(i), 0.0f) << i;
+  EXPECT_EQ(db->max_damage_condition_dot(), 10000);
+  for (int i = 0; i <= 50; ++i) EXPECT_GT(db->cached_condition_dot_dam(i), 0.0f) << i;
 }
 
 }  // namespace

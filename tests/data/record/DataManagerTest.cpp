@@ -170,7 +170,7 @@ TEST(DataManagerLanguage, SystemLanguageNames) {
                         {"", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(DataManager::Language_Of(c.name), c.id);
+    EXPECT_EQ(DataManager::language_of(c.name), c.id);
   }
 }
 
@@ -419,7 +419,7 @@ TEST_F(Owner, EventsExpireAfterFortyEightHoursOfPlay) {
 TEST_F(Owner, UndecodableRecordIsKeptBeforeAnythingSavesOverIt) {
   launch();                                   // a first launch stores a record
   const std::string broken = "AAAAAAAAAAAA";  // Base64 of bytes that do not decrypt
-  PlayerPrefsPro2::SetString("gameData", broken);
+  PlayerPrefsPro2::set_string("gameData", broken);
   engine_.log().clear();
 
   DataManager& owner = launch();
@@ -434,10 +434,10 @@ TEST_F(Owner, UndecodableRecordIsKeptBeforeAnythingSavesOverIt) {
   EXPECT_EQ(settings::gameData_backup_1.get(), broken);
 
   // The same text again takes no second slot; another one takes the next.
-  PlayerPrefsPro2::SetString("gameData", broken);
+  PlayerPrefsPro2::set_string("gameData", broken);
   launch();
   EXPECT_EQ(settings::gameData_backup_2.get(), "");
-  PlayerPrefsPro2::SetString("gameData", "not Base64 at all");
+  PlayerPrefsPro2::set_string("gameData", "not Base64 at all");
   launch();
   EXPECT_EQ(settings::gameData_backup_1.get(), broken);
   EXPECT_EQ(settings::gameData_backup_2.get(), "not Base64 at all");
@@ -447,7 +447,7 @@ TEST_F(Owner, LoadingAnUndecodableRecordThrowsAndKeepsTheRecordInUse) {
   DataManager& owner = launch();
   owner.gameData.gold = 55;
   const GameData before = owner.gameData;
-  PlayerPrefsPro2::SetString("gameData", "AAAAAAAAAAAA");
+  PlayerPrefsPro2::set_string("gameData", "AAAAAAAAAAAA");
   EXPECT_THROW(owner.LoadData(), std::runtime_error);
   EXPECT_EQ(first_difference(owner.gameData, before), "");
   EXPECT_EQ(settings::gameData_backup_1.get(), "AAAAAAAAAAAA");
@@ -455,7 +455,7 @@ TEST_F(Owner, LoadingAnUndecodableRecordThrowsAndKeepsTheRecordInUse) {
 
 TEST_F(Owner, AnEmptyStoredEntryIsAnErrorWithNothingToKeep) {
   launch();
-  PlayerPrefsPro2::SetString("gameData", "");
+  PlayerPrefsPro2::set_string("gameData", "");
   ASSERT_TRUE(PlayerPrefsPro2::HasKey("gameData"));
   engine_.log().clear();
   launch();

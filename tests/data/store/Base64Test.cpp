@@ -25,8 +25,8 @@ TEST(Base64, KnownVectorsBothWays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(Base64::Encode(c.bytes), c.text);
-    EXPECT_EQ(Base64::Decode(c.text), c.bytes);
+    EXPECT_EQ(Base64::encode(c.bytes), c.text);
+    EXPECT_EQ(Base64::decode(c.text), c.bytes);
   }
 }
 
@@ -45,7 +45,7 @@ TEST(Base64, MalformedTextIsRejected) {
   };
   for (const char* text : bad) {
     SCOPED_TRACE(text);
-    EXPECT_THROW(Base64::Decode(text), std::runtime_error);
+    EXPECT_THROW(Base64::decode(text), std::runtime_error);
   }
 }
 

@@ -25,9 +25,9 @@ TEST(PlayerPrefsPro2Cipher, KnownAnswers) {
   const auto key = PlayerPrefsPro2Cipher::Md5("TESTPHRASE");
   EXPECT_EQ(hex(key), "dd785f052f18d61cf8bb49db18c39926");
   EXPECT_EQ(hex(PlayerPrefsPro2Cipher::Md5("gameData")), "3e40c24f654b5db313544900af53b5f7");
-  EXPECT_EQ(Base64::Encode(PlayerPrefsPro2Cipher::Encrypt(key, R"({"a":1})")), "a7K884XNOmk=");
-  EXPECT_EQ(Base64::Encode(PlayerPrefsPro2Cipher::Encrypt(key, "")), "+7Fn8XW4T6w=");  // one padding block
-  EXPECT_EQ(PlayerPrefsPro2Cipher::Decrypt(key, Base64::Decode("a7K884XNOmk=")), R"({"a":1})");
+  EXPECT_EQ(Base64::encode(PlayerPrefsPro2Cipher::encrypt(key, R"({"a":1})")), "a7K884XNOmk=");
+  EXPECT_EQ(Base64::encode(PlayerPrefsPro2Cipher::encrypt(key, "")), "+7Fn8XW4T6w=");  // one padding block
+  EXPECT_EQ(PlayerPrefsPro2Cipher::decrypt(key, Base64::decode("a7K884XNOmk=")), R"({"a":1})");
 }
 
 TEST(PlayerPrefsPro2Cipher, PaddingFillsTheLastBlock) {
@@ -35,18 +35,18 @@ TEST(PlayerPrefsPro2Cipher, PaddingFillsTheLastBlock) {
   for (std::size_t n : {0u, 1u, 7u, 8u, 9u, 100u}) {
     SCOPED_TRACE(n);
     const std::string plain(n, 'x');
-    const std::string c = PlayerPrefsPro2Cipher::Encrypt(key, plain);
+    const std::string c = PlayerPrefsPro2Cipher::encrypt(key, plain);
     EXPECT_EQ(c.size(), (n / 8 + 1) * 8);
-    EXPECT_EQ(PlayerPrefsPro2Cipher::Decrypt(key, c), plain);
+    EXPECT_EQ(PlayerPrefsPro2Cipher::decrypt(key, c), plain);
   }
 }
 
 TEST(PlayerPrefsPro2Cipher, UndecryptableInputIsAnError) {
   const auto key = PlayerPrefsPro2Cipher::Md5("TESTPHRASE");
-  const std::string good = PlayerPrefsPro2Cipher::Encrypt(key, R"({"a":1})");
-  EXPECT_THROW(PlayerPrefsPro2Cipher::Decrypt(key, ""), std::runtime_error);
-  EXPECT_THROW(PlayerPrefsPro2Cipher::Decrypt(key, good.substr(0, 7)), std::runtime_error);
-  EXPECT_THROW(PlayerPrefsPro2Cipher::Decrypt(PlayerPrefsPro2Cipher::Md5("OTHERPHRAS"), good),
+  const std::string good = PlayerPrefsPro2Cipher::encrypt(key, R"({"a":1})");
+  EXPECT_THROW(PlayerPrefsPro2Cipher::decrypt(key, ""), std::runtime_error);
+  EXPECT_THROW(PlayerPrefsPro2Cipher::decrypt(key, good.substr(0, 7)), std::runtime_error);
+  EXPECT_THROW(PlayerPrefsPro2Cipher::decrypt(PlayerPrefsPro2Cipher::Md5("OTHERPHRAS"), good),
                std::runtime_error);
 }
 

@@ -49,7 +49,7 @@ class Store : public ::testing::Test {
 TEST_F(Store, KnownAnswersForAFixedPassPhrase) {
   // The entry name of "gameData": its MD5 3e40c24f654b5db313544900af53b5f7 read as UTF-8, with
   // U+FFFD for each ill-formed part; the digest's 00 byte stays, so names are byte strings.
-  const std::string name = PlayerPrefsPro2::EntryName("gameData");
+  const std::string name = PlayerPrefsPro2::entry_name("gameData");
   EXPECT_EQ(name, std::string("\x3e\x40\xef\xbf\xbd\x4f\x65\x4b\x5d\xef\xbf\xbd\x13\x54\x49\x00"
                               "\xef\xbf\xbd\x53\xef\xbf\xbd\xef\xbf\xbd",
                               26));
@@ -74,7 +74,7 @@ TEST_F(Store, StoredTextIsTheCloudTextAndReadsBack) {
   PlayerPrefsPro2::SetClass("gameData", record);
 
   const std::string text = PlayerPrefsPro2::GetStringData("gameData", record);
-  EXPECT_EQ(engine_.prefs().get_string(PlayerPrefsPro2::EntryName("gameData")), text);
+  EXPECT_EQ(engine_.prefs().get_string(PlayerPrefsPro2::entry_name("gameData")), text);
   EXPECT_EQ(first_difference(PlayerPrefsPro2::GetClass<GameData>("gameData"), record), "");
   EXPECT_EQ(first_difference(PlayerPrefsPro2::GetClass_String<GameData>("unused", text), record), "");
   EXPECT_FALSE(engine_.prefs().has("gameData"));  // the logical key is never an entry name
@@ -95,7 +95,7 @@ TEST_F(Store, HasKeyLooksOnlyAtTheDerivedEntry) {
 }
 
 TEST_F(Store, DeleteAllErasesTheRecordAndEverySetting) {
-  for (const SettingInfo& s : SettingsKeys::All()) {
+  for (const SettingInfo& s : SettingsKeys::all()) {
     switch (s.kind) {
       case SettingKind::Int:
         engine_.prefs().set_int(s.name, 7);
@@ -111,9 +111,9 @@ TEST_F(Store, DeleteAllErasesTheRecordAndEverySetting) {
   PlayerPrefsPro2::SetClass("gameData", GameData{});
   PlayerPrefsPro2::DeleteAll();
   EXPECT_FALSE(PlayerPrefsPro2::HasKey("gameData"));
-  for (const SettingInfo& s : SettingsKeys::All()) {
+  for (const SettingInfo& s : SettingsKeys::all()) {
     SCOPED_TRACE(s.name);
-    EXPECT_TRUE(SettingsKeys::ReadsDefault(s));
+    EXPECT_TRUE(SettingsKeys::reads_default(s));
   }
   EXPECT_EQ(settings::Language.get(), 0);  // English until a new game sets it again
 }

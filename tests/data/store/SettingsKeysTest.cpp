@@ -14,11 +14,11 @@ namespace {
 
 TEST(SettingsKeys, RegistryNamesEveryKeyOnceWithItsKind) {
   std::set<std::string_view> names;
-  for (const SettingInfo& s : SettingsKeys::All()) {
+  for (const SettingInfo& s : SettingsKeys::all()) {
     SCOPED_TRACE(s.name);
     EXPECT_TRUE(names.insert(s.name).second) << "listed twice";
     EXPECT_FALSE(s.meaning.empty());
-    EXPECT_EQ(SettingsKeys::Find(s.name), &s);
+    EXPECT_EQ(SettingsKeys::find(s.name), &s);
   }
   struct Case {
     const char* name;
@@ -43,19 +43,19 @@ TEST(SettingsKeys, RegistryNamesEveryKeyOnceWithItsKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const SettingInfo* s = SettingsKeys::Find(c.name);
+    const SettingInfo* s = SettingsKeys::find(c.name);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->kind, c.kind);
   }
-  EXPECT_EQ(SettingsKeys::Find("gameData"), nullptr);  // the record is not a plain setting
-  EXPECT_EQ(SettingsKeys::Find("Autoskill"), nullptr);
+  EXPECT_EQ(SettingsKeys::find("gameData"), nullptr);  // the record is not a plain setting
+  EXPECT_EQ(SettingsKeys::find("Autoskill"), nullptr);
 }
 
 TEST(SettingsKeys, HandlesReadTheZeroOfTheirKindUntilWritten) {
   eng::Engine engine(eng::testing::config());
-  for (const SettingInfo& s : SettingsKeys::All()) {
+  for (const SettingInfo& s : SettingsKeys::all()) {
     SCOPED_TRACE(s.name);
-    EXPECT_TRUE(SettingsKeys::ReadsDefault(s));
+    EXPECT_TRUE(SettingsKeys::reads_default(s));
   }
   settings::Potion_float.set(0.35f);
   settings::MODE.set(3);
@@ -64,7 +64,7 @@ TEST(SettingsKeys, HandlesReadTheZeroOfTheirKindUntilWritten) {
   EXPECT_EQ(settings::MODE.get(), 3);
   EXPECT_EQ(settings::NOTICE1.get(), "Double gold");
   EXPECT_EQ(engine.prefs().get_int("MODE"), 3);  // the handle writes the plain entry of that name
-  EXPECT_FALSE(SettingsKeys::ReadsDefault(*SettingsKeys::Find("MODE")));
+  EXPECT_FALSE(SettingsKeys::reads_default(*SettingsKeys::find("MODE")));
   EXPECT_EQ(settings::AUTOSKILL.get(), 0);  // case matters
   settings::autoskill.set(1);
   EXPECT_EQ(settings::AUTOSKILL.get(), 0);

@@ -68,9 +68,9 @@ struct Downloaded {
     engine.scenes().define("Tables", [&](eng::SceneBuilder& b) {
       tables = &b.add<DataTableManager>(b.object("tables"));
       tables->Bool_Server = true;
-      tables->Sheet_Service_Host = host;
+      tables->sheet_service_host = host;
       tables->URL_GSHEET_STAGE_WAVE = "DOC42";
-      tables->Stage_Sheet_Gid = "77";
+      tables->stage_sheet_gid = "77";
     });
     engine.scenes().load_now("Tables");
   }

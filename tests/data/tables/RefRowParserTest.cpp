@@ -35,7 +35,7 @@ template <class Row>
 Row ParseRow(std::string_view line, int expected_key) {
   Row row;
   const auto fields = SplitFields(line);
-  EXPECT_EQ(RefRowParser::Parse(std::span<const std::string_view>(fields), row), expected_key);
+  EXPECT_EQ(RefRowParser::parse(std::span<const std::string_view>(fields), row), expected_key);
   return row;
 }
 
@@ -80,11 +80,11 @@ TEST(RefRowParser, IntFieldsAreWholeDecimalNumbersWithinRange) {
       {"\xd9\xa3", {}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(RefRowParser::Quote(c.field));
+    SCOPED_TRACE(RefRowParser::quote(c.field));
     if (c.value) {
-      EXPECT_EQ(RefRowParser::Int(c.field, 3), *c.value);
+      EXPECT_EQ(RefRowParser::to_int(c.field, 3), *c.value);
     } else {
-      EXPECT_THROW(RefRowParser::Int(c.field, 3), RefRowError);
+      EXPECT_THROW(RefRowParser::to_int(c.field, 3), RefRowError);
     }
   }
 }
@@ -102,18 +102,18 @@ TEST(RefRowParser, FloatFieldsArePointDecimalsAndFinite) {
       {"1e", {}},    {"0x1p3", {}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(RefRowParser::Quote(c.field));
+    SCOPED_TRACE(RefRowParser::quote(c.field));
     if (c.value) {
-      EXPECT_EQ(RefRowParser::Float(c.field, 4), *c.value);
+      EXPECT_EQ(RefRowParser::to_float(c.field, 4), *c.value);
     } else {
-      EXPECT_THROW(RefRowParser::Float(c.field, 4), RefRowError);
+      EXPECT_THROW(RefRowParser::to_float(c.field, 4), RefRowError);
     }
   }
 }
 
 TEST(RefRowParser, ErrorsNameTheColumnAndQuoteTheField) {
   try {
-    RefRowParser::Int("x\r", 6);
+    RefRowParser::to_int("x\r", 6);
     FAIL() << "no error";
   } catch (const RefRowError& e) {
     EXPECT_STREQ(e.what(), "column 6: \"x\\r\" is not an integer");
@@ -123,9 +123,9 @@ TEST(RefRowParser, ErrorsNameTheColumnAndQuoteTheField) {
 TEST(RefRowParser, RowNeedsEveryColumnAndIgnoresTheRest) {
   Ref13Charm charm;
   const auto short_row = SplitFields("1,name,2,3,4,5,6");
-  EXPECT_THROW(RefRowParser::Parse(std::span<const std::string_view>(short_row), charm), RefRowError);
+  EXPECT_THROW(RefRowParser::parse(std::span<const std::string_view>(short_row), charm), RefRowError);
   const auto long_row = SplitFields("1,name,2,3,4,5,6,7,not a number,,x");
-  EXPECT_EQ(RefRowParser::Parse(std::span<const std::string_view>(long_row), charm), 1);
+  EXPECT_EQ(RefRowParser::parse(std::span<const std::string_view>(long_row), charm), 1);
   EXPECT_EQ(charm.ITME_SP_2_VAL, 7);
 }
 
@@ -133,8 +133,8 @@ TEST(RefRowParser, DuplicateKeyIsRejectedAndKeepsTheFirstRow) {
   RefTable<RefTB> table("refTB");
   const auto first = SplitFields("4,first,1,2,3,4,5,6,7");
   const auto again = SplitFields("4,again,9,9,9,9,9,9,9");
-  RefRowParser::Add(table, std::span<const std::string_view>(first));
-  EXPECT_THROW(RefRowParser::Add(table, std::span<const std::string_view>(again)), RefRowError);
+  RefRowParser::add(table, std::span<const std::string_view>(first));
+  EXPECT_THROW(RefRowParser::add(table, std::span<const std::string_view>(again)), RefRowError);
   ASSERT_EQ(table.size(), 1u);
   EXPECT_EQ(table.at(4).ITEM_NAME, "first");
 }
