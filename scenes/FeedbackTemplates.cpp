@@ -1,6 +1,7 @@
 #include "scenes/FeedbackTemplates.hpp"
 
 #include <string>
+#include <vector>
 
 #include "collection/UI_POPUP_GET_ITEMS.hpp"
 #include "collection/UI_POPUP_ITEM_4.hpp"
@@ -15,6 +16,7 @@
 #include "feedback/Label_Message.hpp"
 #include "feedback/Sprite_Message.hpp"
 #include "feedback/lobby_fx/UIEF_Upgrade_Wp.hpp"
+#include "feedback/sound/BGM_MANAGER.hpp"
 #include "shop/Draw_Weapon.hpp"
 #include "shop/UI_GetWp_11x.hpp"
 
@@ -27,12 +29,25 @@ constexpr bool kModal = true;
 constexpr bool kToast = false;
 constexpr bool kWithIcon = true;
 
+/// `n` clips "<name>_0" ... "<name>_<n-1>".
+std::vector<eng::SoundRef> clips(const std::string& name, int n) {
+  std::vector<eng::SoundRef> v;
+  for (int i = 0; i < n; ++i) v.push_back({name + "_" + std::to_string(i)});
+  return v;
+}
+
+/// A button `name` under `parent` that runs `action` when tapped.
+template <class Action>
+void button(eng::SceneBuilder& b, const char* name, eng::Obj parent, Action action) {
+  const eng::Obj o = b.object(name, parent);
+  b.add<eng::ui::TouchArea>(o);
+  b.add<eng::ui::Button>(o).on_click.push_back(std::move(action));
+}
+
 /// A close button under `parent` that runs `close` when tapped.
 template <class Close>
 void close_button(eng::SceneBuilder& b, eng::Obj parent, Close close) {
-  const eng::Obj button = b.object("Btn_Close", parent);
-  b.add<eng::ui::TouchArea>(button);
-  b.add<eng::ui::Button>(button).on_click.push_back(std::move(close));
+  button(b, "Btn_Close", parent, std::move(close));
 }
 
 /// A result card under `parent` (or a root), with its hidden "new" mark.
@@ -211,7 +226,28 @@ EffectManager_Click& FeedbackTemplates::add_click_player(eng::SceneBuilder& b, e
   EffectManager_Click& click = b.add<EffectManager_Click>(o);
   click.Audio_This = &b.add<eng::AudioSource>(o);
   click.SFX_Button_Click = {{"sfx_click"}};
+  click.SFX_Button_Error = {{"sfx_error"}};
+  click.SFX_Button_Buy = {{"sfx_buy"}};
+  click.SFX_Button_Sell = {{"sfx_sell"}};
+  click.SFX_Button_Craft = {{"sfx_craft"}};
+  click.AudioSound_Success = {{"sfx_success"}};
+  click.AudioSound_Fail = {{"sfx_fail"}};
+  click.AudioSound_Upgrade = clips("sfx_upgrade", 2);
+  click.AudioSound_Equip = clips("sfx_equip", 2);
+  click.AudioSound_Item = clips("sfx_item", 3);
+  click.AudioSound_Throw = {"sfx_throw"};
+  click.AudioSound_ITEM_UP_Success = {"sfx_item_up_success"};
+  click.AudioSound_ITEM_UP_Fail = {"sfx_item_up_fail"};
   return click;
+}
+
+BGM_MANAGER& FeedbackTemplates::add_music(eng::SceneBuilder& b, eng::Obj o) {
+  BGM_MANAGER& music = b.add<BGM_MANAGER>(o);
+  eng::AudioSource& source = b.add<eng::AudioSource>(o);
+  source.clip = {"bgm_lobby"};
+  source.loop = true;
+  music.thisaudio = &source;
+  return music;
 }
 
 }  // namespace rvd

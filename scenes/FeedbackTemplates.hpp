@@ -1,10 +1,10 @@
 #pragma once
 // FeedbackTemplates: the popups of the feedback hub as the lobby and battle scenes carry them, and
-// the hub and click player those scenes add. Every label toast has a close button; the full reward
-// toasts, the four-reward popup and the draw results are modal; the weapon-upgrade result is staged.
-// The lists of popups whose screens are not built yet (tutorials, shop goods, the level-up popup,
-// the battle toasts, the grade advance, the sweep list) stay empty until those screens bring their
-// templates.
+// the hub, click player and music those scenes add. Every label toast has a close button; the full
+// reward toasts, the four-reward popup and the draw results are modal; the weapon-upgrade result is
+// staged. The lists of popups whose screens are not built yet (tutorials, shop goods, the level-up
+// popup, the battle toasts, the grade advance, the sweep list) stay empty until those screens bring
+// their templates.
 #include <string>
 
 #include "engine/core/Obj.hpp"
@@ -13,6 +13,7 @@
 
 namespace rvd {
 
+class BGM_MANAGER;
 class EffectManager;
 class EffectManager_Click;
 
@@ -23,8 +24,11 @@ class FeedbackTemplates {
 
   /// Adds the scene's hub on `o` with a sound source of its own and the catalogue's templates.
   static EffectManager& add_hub(eng::SceneBuilder& b, eng::Obj o);
-  /// Adds the scene's click player on `o` with a sound source of its own.
+  /// Adds the scene's click player on `o` with a sound source of its own and a clip for every index
+  /// the screens play.
   static EffectManager_Click& add_click_player(eng::SceneBuilder& b, eng::Obj o);
+  /// Adds the lobby music on `o`: its manager and its looping source "bgm_lobby".
+  static BGM_MANAGER& add_music(eng::SceneBuilder& b, eng::Obj o);
   /// Sets every template list of `hub` that the catalogue has.
   static void set_templates(EffectManager& hub);
 
