@@ -6,7 +6,6 @@
 #include "collection/UI_POPUP_GET_ITEMS.hpp"
 #include "collection/UI_POPUP_ITEM_4.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Label.hpp"
@@ -16,12 +15,13 @@
 #include "feedback/EffectManager_Click.hpp"
 #include "feedback/Label_Message.hpp"
 #include "feedback/Sprite_Message.hpp"
-#include "feedback/lobby_fx/UIEF_Upgrade_Wp.hpp"
 #include "feedback/UI_Iap_Ads.hpp"
 #include "feedback/UI_POPUP_IAP.hpp"
 #include "feedback/UI_TEXT_Ingame.hpp"
+#include "feedback/lobby_fx/UIEF_Upgrade_Wp.hpp"
 #include "feedback/sound/BGM_MANAGER.hpp"
 #include "feedback/sound/EffectManager_GamePlay.hpp"
+#include "feedback/timed/Des_Second.hpp"
 #include "shop/Draw_Weapon.hpp"
 #include "shop/UI_GetWp_11x.hpp"
 
@@ -130,7 +130,7 @@ eng::Template floating_text() {
   return {"UI_Text", {}, {}, {1, 1, 1}, [](eng::SceneBuilder& b) {
             const eng::Obj root = b.object("UI_Text");
             b.add<UI_TEXT_Ingame>(root).Label_TEXT = &b.add<eng::ui::Label>(root);
-            b.engine().destroy(root, kFloatingTextSeconds);
+            b.add<Des_Second>(root).DesTime = kFloatingTextSeconds;
             return root;
           }};
 }
@@ -157,7 +157,9 @@ eng::Template upgrade_popup() {
             const auto label = [&](const char* name, eng::Obj parent) {
               return b.ref(b.add<eng::ui::Label>(b.object(name, parent)));
             };
-            const auto sprite = [&](const char* name) { return b.ref(b.add<eng::ui::Sprite>(b.object(name, root))); };
+            const auto sprite = [&](const char* name) {
+              return b.ref(b.add<eng::ui::Sprite>(b.object(name, root)));
+            };
             popup.Sprite_Icon_WP = sprite("Icon_WP");
             popup.Sprite_Icon_SD = sprite("Icon_SD");
             popup.Sprite_Frame = {sprite("Frame_0"), sprite("Frame_1")};

@@ -281,7 +281,7 @@ TEST_F(FloatingText, StandsWhereItsPointPlusTheRandomOffsetIsSeenOnTheUiLayer) {
 
 TEST_F(FloatingText, TheCataloguesTextRemovesItself) {
   game->Make_UI_TEXT(0, "MISS", {});
-  engine.run_frames(95, kFrame);
+  engine.run_frames(96, kFrame);  // 1.5 s from its first frame
   EXPECT_TRUE(engine.find_by_name("UI_Text"));
   engine.step(kFrame);
   EXPECT_FALSE(engine.find_by_name("UI_Text"));
