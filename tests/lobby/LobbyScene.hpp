@@ -163,9 +163,6 @@ class LobbyScene : public ::testing::Test {
   /// One-shot plays of `clip` so far.
   std::size_t played(const std::string& clip) { return engine.audio().count(eng::AudioEvent::OneShot, clip); }
 
-  bool logged(const std::string& line) { return engine.log().contains(line); }
-  std::size_t times_logged(const std::string& line) { return engine.log().count(line); }
-
   eng::Engine engine;
   DataBaseScript* db = nullptr;
   DataBaseScript_QEL* qel = nullptr;
