@@ -1,5 +1,6 @@
 // rividudo tables: loads the shipped tables the way the game does and prints each table's row count
 // and every line that was left out, so a content change can be checked without starting the game.
+// Exits 1 when a line was left out or a table is missing or holds no row.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -30,6 +31,7 @@ int cmd_tables(const Args& args) {
   const DataTableManager& tables = holder->add<DataTableManager>();
 
   std::size_t rows = 0;
+  std::size_t empty = 0;
   const auto report = tables.table_report();
   for (const RefTableReport& t : report) {
     std::printf("%-26s %-18s %6zu rows\n", t.table.c_str(), t.map.c_str(), t.rows);
@@ -45,9 +47,15 @@ int cmd_tables(const Args& args) {
   for (const RefSkippedLine& s : tables.skipped_lines()) {
     std::printf("skipped: %s line %d: %s\n", s.table.c_str(), s.line, s.reason.c_str());
   }
-  std::printf("%zu tables, %zu rows, %zu lines skipped, %zu tables missing\n", report.size(), rows,
-              tables.skipped_lines().size(), missing);
-  return tables.skipped_lines().empty() && missing == 0 ? 0 : 1;
+  // The game needs every table filled: one without rows fails the check like a missing one.
+  for (const RefTableReport& t : report) {
+    if (t.rows != 0 || engine.log().contains("csv " + t.table + kMissingAsset)) continue;
+    std::printf("empty: %s holds no row\n", t.table.c_str());
+    ++empty;
+  }
+  std::printf("%zu tables, %zu rows, %zu lines skipped, %zu tables missing, %zu tables empty\n", report.size(),
+              rows, tables.skipped_lines().size(), missing, empty);
+  return tables.skipped_lines().empty() && missing == 0 && empty == 0 ? 0 : 1;
 }
 
 }  // namespace rvd::app

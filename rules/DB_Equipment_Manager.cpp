@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "data/record/DataManager.hpp"
-#include "data/tables/DataTableManager.hpp"
 #include "data/record/GameData.hpp"
-#include "engine/core/Engine.hpp"
+#include "data/tables/DataTableManager.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/ItemKindModel.hpp"
@@ -41,10 +40,6 @@ const ProKind* pro_kind(int eq_type_) {
 
 /// The neutral table data of an unknown kind: rare 1, experience base 1.
 constexpr std::array<int, DB_Equipment_Manager::kProDataSize> kNoProRow{1, 0, 1, 0, 0, 0, 0, 0, 0, 0};
-
-void warn(const std::string& text) {
-  if (eng::has_current()) eng::log().warning(text);
-}
 
 /// The proficiency row of item `index` of the kind; nullptr when the table holds none.
 const RefEqPro* pro_row(const ProKind& k, int index) { return rule_row(k.table, index); }
@@ -118,8 +113,9 @@ DB_Equipment_Manager::ProBonus DB_Equipment_Manager::Get_Data_Eq_Pro_Data_All(in
       if (level <= 0) continue;
       const RefEqPro* r = pro_row(*k, i);
       if (!r || r->S_SCO_SP_INDEX < 0 || r->S_SCO_SP_INDEX >= kProBonusSize) {
-        warn("proficiency of item " + int_text(i) + " of kind " + int_text(eq_type_) +
-             (r ? " names ability " + int_text(r->S_SCO_SP_INDEX) : std::string(" has no row")) + "; no bonus");
+        rule_warning("proficiency of item " + int_text(i) + " of kind " + int_text(eq_type_) +
+                     (r ? " names ability " + int_text(r->S_SCO_SP_INDEX) : std::string(" has no row")) +
+                     "; no bonus");
         continue;
       }
       int64_t& entry = sum[static_cast<std::size_t>(r->S_SCO_SP_INDEX)];
@@ -164,8 +160,8 @@ void DB_Equipment_Manager::toGetExp_Pro(int eq_type_, int pro_index_, int exp_) 
   if (!k || pro_index_ <= 0) return;
   std::vector<float>& exp = player_record().*k->exp;
   if (static_cast<std::size_t>(pro_index_) >= exp.size()) {
-    warn("proficiency experience of item " + int_text(pro_index_) + " of kind " + int_text(eq_type_) +
-         " is beyond the save record");
+    rule_warning("proficiency experience of item " + int_text(pro_index_) + " of kind " + int_text(eq_type_) +
+                 " is beyond the save record");
     return;
   }
   exp[static_cast<std::size_t>(pro_index_)] += static_cast<float>(exp_);
@@ -179,8 +175,8 @@ void DB_Equipment_Manager::toLvup_Pro(int eq_type_, int pro_index_) {
   std::vector<float>& exp = g.*k->exp;
   if (pro_index_ < 0 || static_cast<std::size_t>(pro_index_) >= level.size() ||
       static_cast<std::size_t>(pro_index_) >= exp.size()) {
-    warn("proficiency level of item " + int_text(pro_index_) + " of kind " + int_text(eq_type_) +
-         " is beyond the save record");
+    rule_warning("proficiency level of item " + int_text(pro_index_) + " of kind " + int_text(eq_type_) +
+                 " is beyond the save record");
     return;
   }
   const auto i = static_cast<std::size_t>(pro_index_);

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "data/tables/DataTableManager.hpp"
-#include "engine/core/Engine.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/ItemKindModel.hpp"
 #include "rules/Numbers.hpp"
+#include "rules/RuleInputs.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
 
 namespace rvd {
@@ -87,19 +87,15 @@ const KindRows* rows_of(int kind) {
   return &kKindRows[static_cast<std::size_t>(kind)];
 }
 
-void warn(const std::string& line) {
-  if (eng::has_current()) eng::log().warning(line);
-}
-
 /// The row of `index` in the kind's table; a missing row (or table owner) is logged.
 std::optional<ItemRow> find_row(const KindRows& rows, int index) {
   const DataTableManager* t = DataTableManager::Instance.get();
   if (!t) {
-    warn("DataTableManager is missing; no row " + int_text(index) + " of " + std::string(rows.table));
+    rule_warning("DataTableManager is missing; no row " + int_text(index) + " of " + std::string(rows.table));
     return std::nullopt;
   }
   std::optional<ItemRow> row = rows.read(*t, index);
-  if (!row) warn(std::string(rows.table) + " has no row " + int_text(index));
+  if (!row) rule_warning(std::string(rows.table) + " has no row " + int_text(index));
   return row;
 }
 
@@ -263,7 +259,7 @@ namespace {
 /// unlock manager (logged, since every battle scene should carry one).
 int equipment_unlock_level() {
   if (const Unlock_Lv_Manager* u = Unlock_Lv_Manager::instance.get()) return u->LV_0_Equipment_BTN;
-  warn("Unlock_Lv_Manager is missing; the equipment drop gate uses its default level");
+  rule_warning("Unlock_Lv_Manager is missing; the equipment drop gate uses its default level");
   return Unlock_Lv_Manager::kDefault_LV_0_Equipment_BTN;
 }
 }  // namespace

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "data/record/DataManager.hpp"
-#include "data/tables/DataTableManager.hpp"
 #include "data/record/GameData.hpp"
-#include "engine/core/Engine.hpp"
+#include "data/tables/DataTableManager.hpp"
 #include "rules/AbilityIndex.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
@@ -75,10 +74,6 @@ bool is_kind(int kind) { return kind >= kMonsterCL && kind <= kLastKind; }
 bool is_eq_collection(int eq_collection) { return eq_collection >= 1 && eq_collection <= kEqCollections; }
 /// The kind number of equipment collection 1..3.
 int eq_kind(int eq_collection) { return kEquipment1CL + eq_collection - 1; }
-
-void warn(const std::string& text) {
-  if (eng::has_current()) eng::log().warning(text);
-}
 
 const DataTableManager* tables() { return DataTableManager::Instance.get(); }
 
@@ -168,12 +163,13 @@ void add_bonus(const DataBaseScript& db, int kind, BonusSum& sum) {
     int ab_index = 0;
     int value = 0;
     if (!entry_bonus(kind, n, ab_index, value)) {
-      warn("collection " + int_text(kind) + " entry " + int_text(n) + " is completed but has no row; no bonus");
+      rule_warning("collection " + int_text(kind) + " entry " + int_text(n) +
+                   " is completed but has no row; no bonus");
       continue;
     }
     if (ab_index < 0 || ab_index >= DataBaseScript::kCollectionBonusSize) {
-      warn("collection " + int_text(kind) + " entry " + int_text(n) + " names ability " + int_text(ab_index) +
-           "; no bonus");
+      rule_warning("collection " + int_text(kind) + " entry " + int_text(n) + " names ability " +
+                   int_text(ab_index) + "; no bonus");
       continue;
     }
     const std::int64_t times = kind == kSkinCL ? 1 : add_saturating(1, entry_level(kind, n));
@@ -301,8 +297,8 @@ void DataBaseScript::toBool_EqCollection_On(int collection_type_, int index_) {
   if (!is_eq_collection(collection_type_)) return;
   std::vector<bool>& done = player_record().*kKinds[eq_kind(collection_type_)].done;
   if (index_ < 0 || static_cast<std::size_t>(index_) >= done.size()) {
-    warn("equipment collection " + int_text(collection_type_) + " has no entry " + int_text(index_) +
-         " in the save record");
+    rule_warning("equipment collection " + int_text(collection_type_) + " has no entry " + int_text(index_) +
+                 " in the save record");
     return;
   }
   done[static_cast<std::size_t>(index_)] = true;
@@ -312,8 +308,8 @@ void DataBaseScript::toLevelup_EqCollection(int collection_type_, int index_) {
   if (!is_eq_collection(collection_type_)) return;
   std::vector<std::int32_t>& level = player_record().*kKinds[eq_kind(collection_type_)].level;
   if (index_ < 0 || static_cast<std::size_t>(index_) >= level.size()) {
-    warn("equipment collection " + int_text(collection_type_) + " has no entry " + int_text(index_) +
-         " in the save record");
+    rule_warning("equipment collection " + int_text(collection_type_) + " has no entry " + int_text(index_) +
+                 " in the save record");
     return;
   }
   std::int32_t& l = level[static_cast<std::size_t>(index_)];

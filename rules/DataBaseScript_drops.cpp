@@ -186,7 +186,7 @@ std::string DataBaseScript::Check_String_Taming_Cheat(int mon_index_) const {
   const RefRividudo* row = rule_row(&DataTableManager::refRividudo, mon_index_);
   if (!row) {
     // An empty key would match the first throw; the default key keeps taming by chance.
-    if (eng::has_current()) eng::log().warning("refRividudo has no row " + int_text(mon_index_));
+    rule_warning("refRividudo has no row " + int_text(mon_index_));
     return kDefaultTamingKey;
   }
   return int_text(row->MM_TAM_KEY);

@@ -1,7 +1,6 @@
 // Holdings by currency kind, material rarity, egg weights, and the counts and yes/no checks over
 // owned and equipped items that the lobby's badges and the book screen read.
 #include "data/tables/DataTableManager.hpp"
-#include "engine/core/Engine.hpp"
 #include "rules/CarryCapacity.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/ItemKindModel.hpp"
@@ -25,7 +24,7 @@ int DataBaseScript::Get_Rare_Material(int mat_index_) const {
   if (mat_index_ < 1) return 1;
   const RefMaterial* row = rule_row(&DataTableManager::refMaterial, mat_index_);
   if (!row) {
-    if (eng::has_current()) eng::log().warning("refMaterial has no row " + int_text(mat_index_));
+    rule_warning("refMaterial has no row " + int_text(mat_index_));
     return 1;
   }
   return row->ITEM_RARE;
@@ -37,8 +36,7 @@ int DataBaseScript::Get_Potion_Weight(int index) { return CarryCapacity::potion_
 
 int DataBaseScript::max_item_index(int eq_type_) const {
   if (eq_type_ < 0 || eq_type_ >= static_cast<int>(MAX_EQ_INDEX.size())) {
-    if (eng::has_current())
-      eng::log().warning("MAX_EQ_INDEX has no entry for item kind " + int_text(eq_type_));
+    rule_warning("MAX_EQ_INDEX has no entry for item kind " + int_text(eq_type_));
     return 0;
   }
   return MAX_EQ_INDEX[static_cast<std::size_t>(eq_type_)];

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "data/tables/DataTableManager.hpp"
-#include "engine/core/Engine.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/ItemKindModel.hpp"
@@ -16,10 +15,6 @@
 
 namespace rvd {
 namespace {
-
-void warn(const std::string& text) {
-  if (eng::has_current()) eng::log().warning(text);
-}
 
 const DataBaseScript_QEL* item_service() { return DataBaseScript_QEL::instance.get(); }
 
@@ -231,7 +226,7 @@ std::array<int, 3> DataBaseScript::GetData_Craft_Material(int index_) const {
   const RefMaterial* row = rule_row(&DataTableManager::refMaterial, index_);
   if (!row) {
     // Never a free recipe: a material without a row costs what the default recipe costs.
-    warn("refMaterial has no row " + int_text(index_));
+    rule_warning("refMaterial has no row " + int_text(index_));
     return kCraftMaterialDefault;
   }
   return {row->ITEM_CRAFT_INDEX, row->ITEM_CRAFT_NUMB, row->ITEM_CRAFT_GOLD};
@@ -251,7 +246,7 @@ std::array<int, 6> DataBaseScript::Get_Data_Magicshop_2(int numb_) const {
   if (numb_ < 1) return kMagicshopDefault;
   const RefMagicshop* row = rule_row(&DataTableManager::refMagicshop, numb_);
   if (!row) {
-    warn("refMagicshop has no row " + int_text(numb_));
+    rule_warning("refMagicshop has no row " + int_text(numb_));
     return kMagicshopDefault;
   }
   return {row->MS_ITEM_TYPE, row->MS_ITEM_INDEX, row->MS_ITEM_NUMB,

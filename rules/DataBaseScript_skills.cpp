@@ -8,7 +8,6 @@
 #include <string>
 
 #include "data/tables/DataTableManager.hpp"
-#include "engine/core/Engine.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/ItemKindModel.hpp"
@@ -301,9 +300,8 @@ std::array<int, DataBaseScript::kPassiveSkillData> DataBaseScript::Get_Data_Pass
     const RefSkill_Passive* row = t->refSkillPassive.find(k);
     if (!row) continue;
     if (row->SP_INDEX < 0 || row->SP_INDEX >= kPassiveSkillData) {
-      if (eng::has_current())
-        eng::log().warning("refSkillPassive row " + int_text(k) + " names ability " + int_text(row->SP_INDEX) +
-                           ", outside the passive-skill array");
+      rule_warning("refSkillPassive row " + int_text(k) + " names ability " + int_text(row->SP_INDEX) +
+                   ", outside the passive-skill array");
       continue;
     }
     sums[static_cast<std::size_t>(row->SP_INDEX)] += row->SP_VALUE;

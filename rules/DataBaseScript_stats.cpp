@@ -6,7 +6,6 @@
 #include <string>
 
 #include "data/tables/DataTableManager.hpp"
-#include "engine/core/Engine.hpp"
 #include "rules/AbilityIndex.hpp"
 #include "rules/DB_Equipment_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -101,9 +100,8 @@ int last_index(const DataBaseScript& db, const ItemKindModel& items, int kind) {
   const int last = db.max_item_index(kind);
   const int held = items.owned_length(kind) - 1;
   if (last > held && held >= 0) {
-    if (eng::has_current())
-      eng::log().warning("MAX_EQ_INDEX[" + int_text(kind) + "] = " + int_text(last) + " passes the save record (" +
-                         int_text(held) + ")");
+    rule_warning("MAX_EQ_INDEX[" + int_text(kind) + "] = " + int_text(last) + " passes the save record (" +
+                 int_text(held) + ")");
     return held;
   }
   return last;

@@ -2,7 +2,8 @@
 // Checked reads of the two inputs every formula stands on: entries of the save record's arrays and
 // the table owner (its rows and texts). A record array read beyond its end gives the neutral value instead of
 // reaching past the vector; a formula that must have a row asks the table owner through `rule_tables`, which
-// throws when there is none, like a row lookup that finds nothing.
+// throws when there is none, like a row lookup that finds nothing. A read that falls back says so
+// through `rule_warning`.
 
 #include <array>
 #include <cstddef>
@@ -50,6 +51,11 @@ inline std::string rule_name(int id) {
   const DataTableManager* t = DataTableManager::Instance.get();
   return t ? t->Get_Name_Data(id) : std::string();
 }
+
+/// Writes `text` as a warning line of the current engine's debug log; nothing when no engine runs (a
+/// rule called from a plain unit test). The rules' fallbacks (a missing row, an index past a limit)
+/// say so through here.
+void rule_warning(const std::string& text);
 
 /// The table owner; throws std::runtime_error when the scene has none.
 inline const DataTableManager& rule_tables() {

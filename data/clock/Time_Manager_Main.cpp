@@ -36,7 +36,7 @@ void Time_Manager_Main::on_start() {
 void Time_Manager_Main::on_app_pause(bool paused) {
   if (paused || OFFLINE_REWARD) return;
   // Time has passed in the background: one fresh exchange. The old base answers until it ends.
-  asked_ = false;
+  asked_at_.reset();
   start_routine(wait_answer(), "wait_answer");
 }
 
@@ -53,10 +53,27 @@ eng::Routine Time_Manager_Main::wait_answer() {
   }
 }
 
+bool Time_Manager_Main::may_ask() const {
+  if (exchange_) return false;
+  if (!asked_at_) return true;
+  return !base_ && engine().clock().monotonic_seconds() - *asked_at_ >= retry_seconds;
+}
+
 void Time_Manager_Main::ask_server() {
-  if (asked_) return;
-  asked_ = true;
+  if (!may_ask()) return;
+  asked_at_ = engine().clock().monotonic_seconds();
   exchange_ = engine().sntp().query(server_host, server_port, eng::net::kSntpTimeoutMs);
+}
+
+void Time_Manager_Main::retry() {
+  if (!may_ask()) return;
+  // Before the start the start's own routine takes the answer; a clock that cannot run routines
+  // takes it at the next read.
+  if (started() && object().active_in_tree()) {
+    start_routine(wait_answer(), "wait_answer");
+  } else {
+    ask_server();
+  }
 }
 
 void Time_Manager_Main::take_answer() {
@@ -81,8 +98,8 @@ DateTime Time_Manager_Main::device_local_time() const {
 
 DateTime Time_Manager_Main::GetNetworkTime() {
   if (OFFLINE_REWARD) return device_local_time();
-  ask_server();
   take_answer();
+  retry();
   if (!base_) return device_local_time();
   const auto& clock = engine().clock();
   const double elapsed = clock.monotonic_seconds() - base_->monotonic;

@@ -7,7 +7,8 @@
 // The idle mine reads the time every frame, so a read never waits for the network: one exchange with
 // the server is started when the clock starts and again when the application resumes; its answer
 // becomes a time base that later reads advance with the monotonic clock. Until an answer has come,
-// and after an exchange failed, the device's clock answers.
+// and after an exchange failed, the device's clock answers, and a read starts a new exchange at most
+// once per `retry_seconds`, so a game started offline gets the server's time once the network is back.
 
 #include <cstdint>
 #include <memory>
@@ -37,6 +38,8 @@ class Time_Manager_Main : public eng::Component {
   std::string server_host = kDefaultServerHost;
   /// Setting: UDP port of the SNTP server; 123.
   int server_port = eng::net::kSntpPort;
+  /// Setting: seconds from the start of one exchange to the next while none has answered; 60.
+  double retry_seconds = 60;
 
   /// The current local time from the server, or from the device while there is no answer.
   DateTime GetNetworkTime();
@@ -78,14 +81,19 @@ class Time_Manager_Main : public eng::Component {
 
   /// Asks the server and takes its answer in the frame it comes; the first one also runs Start_Check_Month().
   eng::Routine wait_answer();
-  /// Starts one exchange unless one has been started since the last start or resume.
+  /// True when no exchange is under way and none has been started since the last start or resume,
+  /// or the last one failed at least `retry_seconds` ago.
+  bool may_ask() const;
+  /// Starts one exchange when may_ask().
   void ask_server();
+  /// A read's retry: starts an exchange whose answer is taken in the frame it comes.
+  void retry();
   /// Takes the outcome of a finished exchange into the time base.
   void take_answer();
   DateTime device_local_time() const;
 
   std::shared_ptr<eng::net::SntpOp> exchange_;
-  bool asked_ = false;
+  std::optional<double> asked_at_;  // monotonic seconds at the last exchange's start; empty: ask anew
   std::optional<Base> base_;
   bool month_pending_ = false;
 };

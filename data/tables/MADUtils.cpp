@@ -27,13 +27,15 @@ void split_fields(std::string_view line, std::vector<std::string_view>& fields) 
   }
 }
 
-// Walks the lines after the header: `each(line_number, line)`, the header being line 1.
+// Walks the lines after the header: `each(line_number, line)`, the header being line 1. One line feed
+// that ends the text closes its last line and opens none (an editor adds it on saving).
 template <class F>
 void for_each_row_line(std::string_view text, F&& each) {
   std::size_t pos = text.find(kLineBreak);
   int line_number = 1;
   while (pos != std::string_view::npos) {
     const std::size_t start = pos + 1;
+    if (start == text.size()) return;
     pos = text.find(kLineBreak, start);
     const std::size_t end = pos == std::string_view::npos ? text.size() : pos;
     each(++line_number, text.substr(start, end - start));

@@ -26,7 +26,7 @@ class MADUtils {
 
   /// Splits `csvFile`, a table text in memory, and hands every line after the header to
   /// `addDictionary`. Lines are split at LF only (a CR stays at the end of its line's last field), and
-  /// fields at every comma; there is no quoting. An empty line, or a line whose callback throws, is
+  /// fields at every comma; there is no quoting. One LF at the very end of the text opens no line. An empty line, or a line whose callback throws, is
   /// passed to `skipLine` and the splitting goes on; without `skipLine` the error propagates.
   static void CSVLoad_Text(std::string_view csvFile, const AddDictionary& addDictionary,
                            const SkipLine& skipLine = {});

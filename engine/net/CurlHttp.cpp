@@ -34,12 +34,20 @@ struct CurlHttp::Transfer {
   std::unique_ptr<curl_slist, ListDeleter> headers;
   std::shared_ptr<HttpOp> op;
   std::string data;
+  std::size_t max_bytes = 0;  // the reply body's cap
+  bool too_large = false;     // the reply passed the cap and was cut off
   char error[CURL_ERROR_SIZE] = {};
   std::string setup_error;  // set when the request could not be started
 
+  // Gets the body as the caller will see it, decoded already: the cap holds for a compressed reply
+  // that unpacks to more than it too.
   static size_t on_data(char* ptr, size_t size, size_t count, void* user) noexcept {
     auto* self = static_cast<Transfer*>(user);
     const size_t n = size * count;
+    if (n > self->max_bytes - self->data.size()) {
+      self->too_large = true;
+      return 0;  // curl aborts the transfer as a write error
+    }
     try {
       self->data.append(ptr, n);
     } catch (...) {
@@ -101,6 +109,7 @@ std::shared_ptr<HttpOp> CurlHttp::start(std::unique_ptr<Transfer> t) {
     t->setup_error = "could not create the transfer";
   } else if (t->setup_error.empty()) {
     CURL* e = t->easy.get();
+    t->max_bytes = settings_.max_reply_bytes;
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::on_data);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
@@ -164,6 +173,9 @@ void CurlHttp::finish(Transfer* t, int curl_code) {
     if (r.status >= kFirstHttpErrorStatus) r.error = "HTTP error " + std::to_string(r.status);
     r.bytes.assign(owned->data.begin(), owned->data.end());
     r.body = std::move(owned->data);
+  } else if (owned->too_large) {
+    r.network_error = true;
+    r.error = "reply larger than " + std::to_string(settings_.max_reply_bytes) + " bytes";
   } else {
     r.network_error = true;
     r.error = owned->error[0] ? std::string(owned->error)

@@ -1,21 +1,24 @@
 #pragma once
 // The real HTTP client: libcurl's multi interface, advanced without waiting once per frame.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/net/Http.hpp"
 
-
 namespace eng::net {
 
 class CurlHttp : public Http {
  public:
-  /// Time-outs of every request; a request that passes one ends as a network error.
+  /// Limits of every request; a request that passes one ends as a network error.
   struct Settings {
     long connect_timeout_ms = 10'000;  ///< milliseconds to reach the server; usually 10 s
     long total_timeout_ms = 30'000;    ///< milliseconds for the whole transfer; usually 30 s
+    /// Largest reply body in bytes as the caller gets it (after any content decoding); usually 8 MiB.
+    /// A longer one is cut off as it arrives, so it never takes more memory than this.
+    std::size_t max_reply_bytes = std::size_t{8} << 20;
   };
 
   CurlHttp();

@@ -1,14 +1,12 @@
 #include "engine/net/UdpSntp.hpp"
 
 #include <arpa/inet.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <optional>
@@ -33,10 +31,13 @@ std::string errno_text(int err) { return std::generic_category().message(err); }
 
 struct UdpSntp::Query {
   std::shared_ptr<SntpOp> op;
+  int port = 0;
+  int timeout_ms = 0;
+  std::unique_ptr<HostLookup> lookup;  // while the server's name is looked up
   int fd = -1;
   sockaddr_in server{};
-  double deadline = 0;       // monotonic seconds
-  std::string failure;       // set when the query failed before anything was sent
+  double deadline = 0;  // monotonic seconds; set when the request is sent
+  std::string failure;  // set when the query failed before anything was sent
 
   ~Query() {
     if (fd >= 0) ::close(fd);
@@ -47,26 +48,16 @@ struct UdpSntp::Query {
            from.sin_port == server.sin_port && from.sin_addr.s_addr == server.sin_addr.s_addr;
   }
 
-  void open(const std::string& host, int port) {
-    if (port <= 0 || port > kMaxPort) {
-      failure = "invalid port";
+  // Opens the socket to the address found and sends the request; the receive time-out starts now.
+  void send_to(const HostAddress& found, double now) {
+    deadline = now + std::max(timeout_ms, 0) / 1000.0;
+    if (!found.ok()) {
+      failure = found.error;
       return;
     }
-    char port_text[8];
-    auto [end, ec] = std::to_chars(port_text, port_text + sizeof(port_text) - 1, port);
-    *end = '\0';
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_DGRAM;
-    addrinfo* found = nullptr;
-    const int rc = ::getaddrinfo(host.c_str(), port_text, &hints, &found);
-    if (rc != 0 || !found) {
-      failure = "could not resolve " + host + ": " + ::gai_strerror(rc);
-      if (found) ::freeaddrinfo(found);
-      return;
-    }
-    std::memcpy(&server, found->ai_addr, std::min<std::size_t>(sizeof(server), found->ai_addrlen));
-    ::freeaddrinfo(found);
+    server.sin_family = AF_INET;
+    server.sin_port = htons(static_cast<uint16_t>(port));
+    server.sin_addr.s_addr = found.ipv4;
 
     fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) {
@@ -107,16 +98,25 @@ struct UdpSntp::Query {
   }
 };
 
-UdpSntp::UdpSntp(std::function<double()> monotonic_seconds)
-    : monotonic_(monotonic_seconds ? std::move(monotonic_seconds) : std::function<double()>(&steady_seconds)) {}
+UdpSntp::UdpSntp(std::function<double()> monotonic_seconds, Resolver resolver)
+    : monotonic_(monotonic_seconds ? std::move(monotonic_seconds) : std::function<double()>(&steady_seconds)),
+      resolver_(resolver ? std::move(resolver) : Resolver(&HostLookup::resolve_with_system)) {}
 
 UdpSntp::~UdpSntp() = default;
 
 std::shared_ptr<SntpOp> UdpSntp::query(std::string host, int port, int timeout_ms) {
   auto q = std::make_unique<Query>();
   q->op = std::make_shared<SntpOp>(host, port);
-  q->deadline = monotonic_() + std::max(timeout_ms, 0) / 1000.0;
-  q->open(host, port);
+  q->port = port;
+  q->timeout_ms = timeout_ms;
+  if (port <= 0 || port > kMaxPort) {
+    q->failure = "invalid port";
+  } else if (in_addr numeric{}; ::inet_pton(AF_INET, host.c_str(), &numeric) == 1) {
+    // A dotted address needs no lookup: the request goes out at once.
+    q->send_to(HostAddress{numeric.s_addr, {}}, monotonic_());
+  } else {
+    q->lookup = std::make_unique<HostLookup>(resolver_, std::move(host));
+  }
   auto op = q->op;
   queries_.push_back(std::move(q));
   return op;
@@ -128,6 +128,14 @@ void UdpSntp::poll() {
   const double now = monotonic_();
   for (auto it = queries_.begin(); it != queries_.end();) {
     Query& q = **it;
+    if (q.lookup) {
+      if (!q.lookup->ready()) {
+        ++it;
+        continue;
+      }
+      q.send_to(q.lookup->take(), now);
+      q.lookup.reset();
+    }
     std::optional<SntpResult> r;
     if (!q.failure.empty()) {
       r.emplace().error = q.failure;

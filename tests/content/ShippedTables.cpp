@@ -109,20 +109,10 @@ std::set<int> key_set(const std::string& asset) {
 
 const std::vector<std::string>& loader_order() {
   static const std::vector<std::string> order = {
-      "csv_Language",         "csv_Name",          "csv_Rividudo",       "csv_Skin",
-      "csv_Condition",        "csv_Stage_1",       "csv_1_Weapon",       "csv_3_helmet",
-      "csv_4_glove",          "csv_5_armor",       "csv_6_belt",         "csv_7_wing",
-      "csv_8_shoes",          "csv_9_neckless",    "csv_10_earring",     "csv_11_ring",
-      "csv_12_guarder",       "csv_13_charm",      "csv_14_book",        "csv_15_pet",
-      "csv_16_honor",         "csv_17_swordsoul",  "csv_18_tb",          "csv_19_advanturer",
-      "csv_ability",          "csv_artipact",      "csv_Skin_Collect",   "csv_Mon_Collect",
-      "csv_Eq_Collect",       "csv_Eq2_Collect",   "csv_Eq3_Collect",    "csv_Mat_Collect",
-      "csv_Hero_Collect",     "csv_Monsoul_Collect", "csv_Material",     "csv_skill",
-      "csv_skillPassive",     "csv_Fastquest",     "csv_Magicshop",      "csv_wp_pro",
-      "csv_skin_pro",         "csv_monster_pro",   "csv_Stage_2_DarkTown", "csv_Stage_3_Beast",
-      "csv_Stage_4_Chest",    "csv_Stage5_Nazaric", "csv_Stage_6_Bong",  "csv_Stage_7_Golem",
-      "csv_Stage_8_Dragon",   "csv_Stage9_Adv",    "csv_Stage_10_Tower", "csv_Stage_11_Arena",
-      "csv_Stage_12_ElderDragon"};
+#define RVD_TABLE(row, map, asset, parser) #asset,
+#include "data/tables/DataTables.inc"
+#undef RVD_TABLE
+  };
   return order;
 }
 

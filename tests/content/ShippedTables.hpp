@@ -44,7 +44,7 @@ const TableText& table(const std::string& asset);
 /// The keys of a table as a set.
 std::set<int> key_set(const std::string& asset);
 
-/// The 53 asset names in the loader's order.
+/// The 53 asset names in the loader's order (the game's own list, data/tables/DataTables.inc).
 const std::vector<std::string>& loader_order();
 
 }  // namespace content_test

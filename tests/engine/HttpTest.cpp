@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <zlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstddef>
 #include <string>
 #include <thread>
 
@@ -36,6 +41,39 @@ int poll_until_done(CurlHttp& http, const HttpOp& op) {
 
 const std::string kBinary("\x89PNG\0\xff\x01\0", 8);
 
+// The reply cap of the size tests, and the length of the endless-looking body the server streams.
+constexpr std::size_t kCap = std::size_t{1} << 20;
+constexpr std::size_t kStreamedBody = std::size_t{64} << 20;
+constexpr std::size_t kStreamChunk = std::size_t{64} << 10;
+
+// `n` zero bytes in gzip form: a few kilobytes that unpack to n.
+std::string gzip_of_zeros(std::size_t n) {
+  z_stream z{};
+  deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+  const std::string zeros(kStreamChunk, '\0');
+  std::string out;
+  char buf[16384];
+  std::size_t left = n;
+  int flush = Z_NO_FLUSH;
+  do {
+    const std::size_t take = std::min(left, zeros.size());
+    left -= take;
+    flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+    z.avail_in = static_cast<uInt>(take);
+    do {
+      z.next_out = reinterpret_cast<Bytef*>(buf);
+      z.avail_out = sizeof(buf);
+      deflate(&z, flush);
+      out.append(buf, sizeof(buf) - z.avail_out);
+    } while (z.avail_out == 0);
+  } while (flush != Z_FINISH);
+  deflateEnd(&z);
+  return out;
+}
+
+std::size_t size_param(const httplib::Request& req) { return std::stoul(req.get_param_value("n")); }
+
 class LoopbackServer : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,13 +87,35 @@ class LoopbackServer : public ::testing::Test {
       res.set_content(req.get_header_value("Content-Type") + "|" + req.get_header_value("X-Coupon") + "|" + req.body,
                       "text/plain");
     });
+    // A body of exactly n bytes, and n zero bytes sent gzip-compressed.
+    server_.Get("/sized", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(std::string(size_param(req), 'x'), "application/octet-stream");
+    });
+    server_.Get("/gzip", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(gzip_of_zeros(size_param(req)), "application/octet-stream");
+      res.set_header("Content-Encoding", "gzip");
+    });
+    // A long body made as it is sent, counting what went out; it stops when the client hangs up.
+    server_.Get("/stream", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_content_provider(kStreamedBody, "application/octet-stream",
+                               [this](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                                 const std::string chunk(std::min(length, kStreamChunk), 'x');
+                                 if (!sink.write(chunk.data(), chunk.size())) return false;
+                                 streamed_ += chunk.size();
+                                 return true;
+                               });
+    });
+    // A hung-up client must end the server's writes, not the test.
+    std::signal(SIGPIPE, SIG_IGN);
     port_ = server_.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port_, 0);
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     for (int i = 0; i < kMaxPolls && !server_.is_running(); ++i) std::this_thread::sleep_for(kPollPause);
     ASSERT_TRUE(server_.is_running());
   }
-  void TearDown() override {
+  void TearDown() override { stop_server(); }
+  // Ends the server and waits for its threads; what they counted is final afterwards.
+  void stop_server() {
     server_.stop();
     if (thread_.joinable()) thread_.join();
   }
@@ -64,6 +124,7 @@ class LoopbackServer : public ::testing::Test {
   httplib::Server server_;
   std::thread thread_;
   int port_ = 0;
+  std::atomic<std::size_t> streamed_{0};
 };
 
 TEST_F(LoopbackServer, RequestsEndWithTheServersReply) {
@@ -108,6 +169,56 @@ TEST_F(LoopbackServer, RequestsEndWithTheServersReply) {
     }
   }
   EXPECT_EQ(http.pending(), 0u);
+}
+
+TEST_F(LoopbackServer, ReplyPastTheCapEndsFailedWhetherSentPlainOrCompressed) {
+  struct Case {
+    const char* name;
+    std::string path;
+    bool fits;
+    std::string body;  // the body the caller gets when it fits
+  };
+  const Case cases[] = {
+      {"exactly the cap", "/sized?n=" + std::to_string(kCap), true, std::string(kCap, 'x')},
+      {"one byte past the cap", "/sized?n=" + std::to_string(kCap + 1), false, ""},
+      {"compressed, unpacking to half the cap", "/gzip?n=" + std::to_string(kCap / 2), true,
+       std::string(kCap / 2, '\0')},
+      // A few kilobytes on the wire that would unpack to 32 MiB.
+      {"compressed, unpacking past the cap", "/gzip?n=" + std::to_string(32 * kCap), false, ""},
+  };
+  CurlHttp http(CurlHttp::Settings{.max_reply_bytes = kCap});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto op = http.get(url(c.path));
+    poll_until_done(http, *op);
+    ASSERT_TRUE(op->done());
+    const auto& r = op->result();
+    EXPECT_EQ(r.failed(), !c.fits) << r.error;
+    EXPECT_EQ(r.network_error, !c.fits);
+    EXPECT_EQ(r.error, c.fits ? "" : "reply larger than 1048576 bytes");
+    EXPECT_EQ(r.body.size(), c.body.size());
+    EXPECT_TRUE(r.body == c.body);
+    EXPECT_EQ(r.bytes.size(), c.body.size());
+  }
+  EXPECT_EQ(http.pending(), 0u);
+}
+
+TEST_F(LoopbackServer, LongReplyIsCutOffAsItArrives) {
+  CurlHttp http(CurlHttp::Settings{.max_reply_bytes = kCap});
+  auto op = http.get(url("/stream"));
+  poll_until_done(http, *op);
+  ASSERT_TRUE(op->done());
+  EXPECT_EQ(op->result().error, "reply larger than 1048576 bytes");
+  EXPECT_TRUE(op->result().body.empty());
+  stop_server();
+  // The client hung up at the cap: the server got rid of little more than the cap and what the
+  // loopback's socket buffers hold, far from the whole body.
+  EXPECT_GE(streamed_, kCap);
+  EXPECT_LT(streamed_, kStreamedBody / 4);
+}
+
+TEST(CurlHttp, RepliesAreCappedAtAFewMegabytesByDefault) {
+  EXPECT_EQ(CurlHttp().settings().max_reply_bytes, std::size_t{8} << 20);
 }
 
 /// Awaits one GET in a routine and notes the frame in which it resumed.

@@ -7,14 +7,20 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/net/SntpPacket.hpp"
 #include "engine/net/UdpSntp.hpp"
+#include "engine/testing/HeldResolver.hpp"
 
 namespace {
 
 using namespace std::chrono;
+using eng::net::HostAddress;
 using eng::net::NtpTimestamp;
 using eng::net::UdpSntp;
 
@@ -83,6 +89,11 @@ class Responder {
   }
   ~Responder() { ::close(fd_); }
   int port() const { return port_; }
+  /// True when a datagram waits to be read; never waits.
+  bool has_request() const {
+    pollfd p{fd_, POLLIN, 0};
+    return ::poll(&p, 1, 0) == 1;
+  }
 
   // Waits (bounded) for the client's request; returns its bytes and remembers where it came from.
   std::vector<uint8_t> receive() {
@@ -121,6 +132,16 @@ void poll_until_done(UdpSntp& sntp, const eng::net::SntpOp& op) {
   }
 }
 
+// Polls, as frames would, until the request has reached the server (a name is looked up first);
+// returns the request's bytes.
+std::vector<uint8_t> poll_until_sent(UdpSntp& sntp, Responder& server) {
+  for (int i = 0; i < 5000 && !server.has_request(); ++i) {
+    sntp.poll();
+    if (!server.has_request()) ::usleep(1000);
+  }
+  return server.receive();
+}
+
 // Polls fifty times a millisecond apart, long enough for a reply on loopback to be read.
 void poll_for_a_while(UdpSntp& sntp) {
   for (int i = 0; i < 50; ++i) {
@@ -134,7 +155,7 @@ TEST(UdpSntp, GoodReplyGivesTheServersTime) {
   UdpSntp sntp(clock.fn());
   Responder server;
   auto op = sntp.query("localhost", server.port(), 3000);
-  const auto request = server.receive();
+  const auto request = poll_until_sent(sntp, server);
   ASSERT_EQ(request.size(), 48u);
   EXPECT_EQ(request[0], 0x1B);
   sntp.poll();
@@ -221,6 +242,69 @@ TEST(UdpSntp, FailuresEndInALaterPollWithAnError) {
     EXPECT_FALSE(op->result().ok());
     EXPECT_FALSE(op->result().error.empty());
   }
+}
+
+TEST(UdpSntp, SlowLookupNeverHoldsUpAPollAndItsTimeOutStartsAtTheSending) {
+  ManualClock clock;
+  auto held = std::make_shared<eng::testing::HeldResolver>();
+  UdpSntp sntp(clock.fn(), eng::testing::HeldResolver::of(held));
+  Responder server;
+  auto op = sntp.query("time.example", server.port(), 3000);
+  // A thousand polls and ten seconds go by while the resolver is held.
+  for (int i = 0; i < 1000; ++i) sntp.poll();
+  clock.now += 10;
+  sntp.poll();
+  EXPECT_FALSE(op->done());
+  EXPECT_FALSE(server.has_request());
+  EXPECT_EQ(sntp.pending(), 1u);
+  held->open();
+  ASSERT_EQ(poll_until_sent(sntp, server).size(), 48u);
+  EXPECT_EQ(held->asked_on_own_thread(), 0);
+  EXPECT_FALSE(op->done()) << "the receive time-out counts from the sending, not from the query";
+  server.answer(reply_with(86400, 0));
+  poll_until_done(sntp, *op);
+  ASSERT_TRUE(op->done());
+  ASSERT_TRUE(op->result().ok()) << op->result().error;
+  EXPECT_EQ(op->result().time->seconds, 86400u);
+}
+
+TEST(UdpSntp, FailedLookupEndsTheQueryWithItsError) {
+  struct Case {
+    const char* name;
+    UdpSntp::Resolver resolver;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"no address", [](const std::string& host) { return HostAddress{0, "could not resolve " + host}; },
+       "could not resolve time.example"},
+      {"the resolver throws",
+       [](const std::string&) -> HostAddress { throw std::runtime_error("resolver broke"); },
+       "name lookup failed: resolver broke"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManualClock clock;
+    UdpSntp sntp(clock.fn(), c.resolver);
+    auto op = sntp.query("time.example", 123, 3000);
+    poll_until_done(sntp, *op);
+    ASSERT_TRUE(op->done());
+    EXPECT_FALSE(op->result().ok());
+    EXPECT_EQ(op->result().error, c.error);
+    EXPECT_EQ(sntp.pending(), 0u);
+  }
+}
+
+TEST(UdpSntp, ClientDestroyedDuringALookupLeavesTheLookupSafe) {
+  auto held = std::make_shared<eng::testing::HeldResolver>();
+  {
+    UdpSntp sntp({}, eng::testing::HeldResolver::of(held));
+    auto op = sntp.query("time.example", 123, 3000);
+    sntp.poll();
+    EXPECT_FALSE(op->done());
+  }  // the client goes with its query while the lookup is held
+  // Once the lookup thread has let go of the resolver it has written all it ever writes: the
+  // sanitizers see any write to freed memory.
+  EXPECT_TRUE(eng::testing::HeldResolver::open_and_wait_for_lookups(std::move(held)));
 }
 
 }  // namespace

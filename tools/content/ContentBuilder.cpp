@@ -1,8 +1,11 @@
 #include "tools/content/ContentBuilder.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace rvd::content {
 
@@ -12,88 +15,70 @@ ContentBuilder::ContentBuilder() {
   define_monsters();
 }
 
-std::vector<CsvTable> ContentBuilder::build() {
-  // Built in an order where every table finds the names and texts it refers to; returned in the
-  // loader's order.
-  CsvTable monsters = monster_table();
-  CsvTable skills = skill_table();
-  CsvTable conditions = condition_table();
-  CsvTable skins = skin_table();
-  std::vector<CsvTable> equipment;
-  for (int kind : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) equipment.push_back(equipment_table(kind));
-  CsvTable charms = charm_table();
-  CsvTable books = equipment_table(14);
-  CsvTable pets = equipment_table(15);
-  CsvTable honors = equipment_table(16);
-  CsvTable souls = sword_soul_table();
-  CsvTable secret_books = secret_book_table();
-  CsvTable grades = adventurer_table();
-  CsvTable abilities = ability_table();
-  CsvTable artifacts = artifact_table();
-  CsvTable materials = material_table();
-  CsvTable skin_collection = skin_collection_table();
-  CsvTable monster_collection = monster_collection_table();
-  CsvTable eq1 = equipment_collection_table(1);
-  CsvTable eq2 = equipment_collection_table(2);
-  CsvTable eq3 = equipment_collection_table(3);
-  CsvTable material_collection = material_collection_table();
-  CsvTable hero_collection = hero_collection_table();
-  CsvTable soul_collection = monster_soul_collection_table();
-  CsvTable passive = passive_skill_table();
-  CsvTable fast_quests = fast_quest_table();
-  CsvTable magic_shop = magic_shop_table();
-  CsvTable weapon_pro = proficiency_table(1);
-  CsvTable skin_pro = proficiency_table(2);
-  CsvTable monster_pro = proficiency_table(0);
-  CsvTable stage1 = stage1_table();
-  CsvTable stage2 = stage_dungeon_table(2);
-  CsvTable stage3 = stage_dungeon_table(3);
-  CsvTable stage4 = stage4_table();
-  CsvTable stage5 = stage5_table();
-  CsvTable stage6 = stage_soul_table(6);
-  CsvTable stage7 = stage_soul_table(7);
-  CsvTable stage8 = stage_soul_table(8);
-  CsvTable stage9 = stage9_table();
-  CsvTable stage10 = stage10_table();
-  CsvTable stage11 = stage11_table();
-  CsvTable stage12 = stage_soul_table(12);
+namespace {
 
+/// The asset names in the order the game loads them.
+constexpr const char* kLoadOrder[] = {
+#define RVD_TABLE(row, map, asset, parser) #asset,
+#include "data/tables/DataTables.inc"
+#undef RVD_TABLE
+};
+
+/// `made` in the game's load order; throws std::logic_error when a table is missing or the game
+/// loads no such table.
+std::vector<CsvTable> in_load_order(std::vector<CsvTable> made) {
   std::vector<CsvTable> out;
-  out.push_back(text_.table());
-  out.push_back(names_.table());
-  out.push_back(std::move(monsters));
-  out.push_back(std::move(skins));
-  out.push_back(std::move(conditions));
-  out.push_back(std::move(stage1));
-  for (CsvTable& t : equipment) out.push_back(std::move(t));
-  out.push_back(std::move(charms));
-  out.push_back(std::move(books));
-  out.push_back(std::move(pets));
-  out.push_back(std::move(honors));
-  out.push_back(std::move(souls));
-  out.push_back(std::move(secret_books));
-  out.push_back(std::move(grades));
-  out.push_back(std::move(abilities));
-  out.push_back(std::move(artifacts));
-  out.push_back(std::move(skin_collection));
-  out.push_back(std::move(monster_collection));
-  out.push_back(std::move(eq1));
-  out.push_back(std::move(eq2));
-  out.push_back(std::move(eq3));
-  out.push_back(std::move(material_collection));
-  out.push_back(std::move(hero_collection));
-  out.push_back(std::move(soul_collection));
-  out.push_back(std::move(materials));
-  out.push_back(std::move(skills));
-  out.push_back(std::move(passive));
-  out.push_back(std::move(fast_quests));
-  out.push_back(std::move(magic_shop));
-  out.push_back(std::move(weapon_pro));
-  out.push_back(std::move(skin_pro));
-  out.push_back(std::move(monster_pro));
-  for (CsvTable* t : {&stage2, &stage3, &stage4, &stage5, &stage6, &stage7, &stage8, &stage9, &stage10, &stage11, &stage12})
-    out.push_back(std::move(*t));
+  for (const char* asset : kLoadOrder) {
+    auto it = std::find_if(made.begin(), made.end(), [&](const CsvTable& t) { return t.asset() == asset; });
+    if (it == made.end()) throw std::logic_error(std::string("the generator makes no table ") + asset);
+    out.push_back(std::move(*it));
+    made.erase(it);
+  }
+  if (!made.empty()) throw std::logic_error("the game loads no table " + made.front().asset());
   return out;
+}
+
+}  // namespace
+
+std::vector<CsvTable> ContentBuilder::build() {
+  // Built in an order where every table finds the names and texts it refers to (the two text tables
+  // last, once every other table has added its texts); returned in the loader's order.
+  std::vector<CsvTable> made;
+  made.push_back(monster_table());
+  made.push_back(skill_table());
+  made.push_back(condition_table());
+  made.push_back(skin_table());
+  for (int kind : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) made.push_back(equipment_table(kind));
+  made.push_back(charm_table());
+  for (int kind : {14, 15, 16}) made.push_back(equipment_table(kind));
+  made.push_back(sword_soul_table());
+  made.push_back(secret_book_table());
+  made.push_back(adventurer_table());
+  made.push_back(ability_table());
+  made.push_back(artifact_table());
+  made.push_back(material_table());
+  made.push_back(skin_collection_table());
+  made.push_back(monster_collection_table());
+  for (int collection : {1, 2, 3}) made.push_back(equipment_collection_table(collection));
+  made.push_back(material_collection_table());
+  made.push_back(hero_collection_table());
+  made.push_back(monster_soul_collection_table());
+  made.push_back(passive_skill_table());
+  made.push_back(fast_quest_table());
+  made.push_back(magic_shop_table());
+  for (int kind : {1, 2, 0}) made.push_back(proficiency_table(kind));
+  made.push_back(stage1_table());
+  for (int mode : {2, 3}) made.push_back(stage_dungeon_table(mode));
+  made.push_back(stage4_table());
+  made.push_back(stage5_table());
+  for (int mode : {6, 7, 8}) made.push_back(stage_soul_table(mode));
+  made.push_back(stage9_table());
+  made.push_back(stage10_table());
+  made.push_back(stage11_table());
+  made.push_back(stage_soul_table(12));
+  made.push_back(text_.table());
+  made.push_back(names_.table());
+  return in_load_order(std::move(made));
 }
 
 std::vector<ContentFile> build_content() {

@@ -22,6 +22,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/net/UdpSntp.hpp"
+#include "engine/testing/HeldResolver.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace rvd {
@@ -96,27 +97,28 @@ class Responder {
 class NetworkClock : public ::testing::Test {
  protected:
   // The engine's SNTP client is the real one; its time-outs run on the fake monotonic clock.
-  void make_engine(std::unique_ptr<eng::Clock> clock) {
+  // `resolver` looks up server names; the system's when empty.
+  void make_engine(std::unique_ptr<eng::Clock> clock, eng::net::UdpSntp::Resolver resolver = {}) {
     eng::Config c = eng::testing::config();
     eng::Clock* raw = clock.get();
     c.clock = std::move(clock);
-    c.sntp = std::make_unique<eng::net::UdpSntp>([raw] { return raw->monotonic_seconds(); });
+    c.sntp = std::make_unique<eng::net::UdpSntp>([raw] { return raw->monotonic_seconds(); }, std::move(resolver));
     engine_.emplace(std::move(c));
   }
-  void make_engine() {
+  void make_engine(eng::net::UdpSntp::Resolver resolver = {}) {
     auto clock = std::make_unique<eng::FakeClock>(kDeviceNow, kOffset);
     fake_ = clock.get();
-    make_engine(std::move(clock));
+    make_engine(std::move(clock), std::move(resolver));
   }
 
-  // The clock on a fresh object with the record owner, asking the responder.
-  void load(bool offline = false) {
+  // The clock on a fresh object with the record owner, asking the responder at `host`.
+  void load(bool offline = false, std::string host = "127.0.0.1") {
     const int port = server().port();
-    e().scenes().define("Fixture", [port, offline](eng::SceneBuilder& b) {
+    e().scenes().define("Fixture", [port, offline, host](eng::SceneBuilder& b) {
       eng::Obj o = b.object("Managers");
       b.add<DataManager>(o).ThisScene = "Fixture";  // a new game, so saves go through
       Time_Manager_Main& t = b.add<Time_Manager_Main>(o);
-      t.server_host = "127.0.0.1";
+      t.server_host = host;
       t.server_port = port;
       t.OFFLINE_REWARD = offline;
     });
@@ -324,6 +326,99 @@ TEST_F(NetworkClock, OfflineTimeIsTheDeviceClockAndIsLogged) {
   const DateTime t = clock().GetNetworkTime_Offline();
   EXPECT_EQ(t.to_text(), "2024-03-10 21:00:00");
   EXPECT_TRUE(e().log().contains("offline time : 2024-03-10 21:00:00"));
+}
+
+TEST_F(NetworkClock, FailedExchangeIsTriedAgainAtMostOncePerMinuteOfReads) {
+  make_engine();
+  load();  // the server is silent: the network is down
+  frame();
+  fake_->advance(kTimeoutSeconds);
+  frame();
+  ASSERT_FALSE(clock().asking());
+  ASSERT_EQ(server().requests(), 1);
+  // Reads every frame for the rest of the minute since the first exchange started: no new exchange.
+  for (int s = kTimeoutSeconds; s < 59; ++s) {
+    fake_->advance(1);
+    clock().Check_Now_Time();
+    frame();
+  }
+  EXPECT_EQ(server().requests(), 1);
+  // A minute has passed, yet frames alone never ask: only a read does.
+  fake_->advance(1);
+  for (int i = 0; i < 5; ++i) frame();
+  EXPECT_EQ(server().requests(), 1);
+  EXPECT_EQ(clock().GetNetworkTime(), device_now());
+  EXPECT_TRUE(clock().asking());
+  frame();
+  EXPECT_EQ(server().requests(), 2);
+  clock().GetNetworkTime();
+  frame();
+  EXPECT_EQ(server().requests(), 2) << "one exchange at a time";
+  fake_->advance(kTimeoutSeconds);
+  frame();
+  EXPECT_FALSE(clock().asking());
+  EXPECT_EQ(e().log().count("Error? - offline time get"), 2u);
+
+  // The network comes back: the next read a minute after the last try asks, and the answer is taken
+  // in the frame it comes, even though nobody reads for half a minute afterwards.
+  server().answer_with(reply(kSeconds2025, 0));
+  fake_->advance(60 - kTimeoutSeconds - 1);
+  clock().Check_Now_Time();
+  frame();
+  EXPECT_EQ(server().requests(), 2) << "59 seconds after the last try";
+  fake_->advance(1);
+  clock().Check_Now_Time();
+  frame();
+  frame();
+  EXPECT_EQ(server().requests(), 3);
+  ASSERT_TRUE(clock().on_network_time());
+  fake_->advance(30);
+  EXPECT_EQ(clock().GetNetworkTime().to_text(), "2025-06-01 09:00:30");
+  // Once the server has answered, reads never ask again.
+  fake_->advance(600);
+  for (int i = 0; i < 5; ++i) {
+    clock().Check_Now_Time();
+    frame();
+  }
+  EXPECT_EQ(server().requests(), 3);
+}
+
+TEST_F(NetworkClock, SlowNameLookupNeverHoldsUpAFrameAndTheTimeArrivesAfterIt) {
+  auto held = std::make_shared<eng::testing::HeldResolver>();
+  make_engine(eng::testing::HeldResolver::of(held));
+  server().answer_with(reply(kSeconds2025, 0));
+  load(false, "time.example");
+  // A resolver as slow as the network allows: the frames go on at their rate meanwhile.
+  const std::uint64_t first = e().time().frame();
+  for (int i = 0; i < 500; ++i) {
+    frame();
+    ASSERT_EQ(clock().GetNetworkTime(), device_now());
+  }
+  EXPECT_EQ(e().time().frame(), first + 500);
+  EXPECT_TRUE(clock().asking());
+  EXPECT_EQ(server().requests(), 0);
+  EXPECT_EQ(held->asked_on_own_thread(), 0);
+  held->open();
+  for (int i = 0; i < 5000 && !clock().on_network_time(); ++i) {
+    frame();
+    if (!clock().on_network_time()) ::usleep(1000);
+  }
+  ASSERT_TRUE(clock().on_network_time());
+  EXPECT_EQ(clock().GetNetworkTime().to_text(), "2025-06-01 09:00:00");
+  EXPECT_EQ(settings::MONTH.get(), 6);
+  EXPECT_EQ(server().requests(), 1);
+}
+
+TEST_F(NetworkClock, EngineGoneDuringALookupLeavesTheLookupSafe) {
+  auto held = std::make_shared<eng::testing::HeldResolver>();
+  make_engine(eng::testing::HeldResolver::of(held));
+  load(false, "time.example");
+  frame();
+  ASSERT_TRUE(clock().asking());
+  engine_.reset();
+  // Once the lookup thread has let go of the resolver it has written all it ever writes: the
+  // sanitizers see any write to freed memory.
+  EXPECT_TRUE(eng::testing::HeldResolver::open_and_wait_for_lookups(std::move(held)));
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// UI_POPUP_ITEM_4: the four-reward gain popup that the feedback hub makes and fills by three
+// messages in this order: the kinds, the indexes, then the counts, on which it draws. It keeps the
+// three arrays by reference. A reward with a count below 1 is not shown. Modal only when the
+// template says so. (Its cells are shown or hidden here; the reward cells draw the rewards once
+// those exist.)
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/MessageMap.hpp"
+#include "engine/core/Obj.hpp"
+
+namespace rvd {
+
+class UI_POPUP_ITEM_4 : public eng::Component {
+ public:
+  /// Rewards drawn.
+  static constexpr int kRewards = 4;
+
+  /// The popup closes the input gate when it starts and opens it again when it closes.
+  bool With_UI_Active = false;
+  /// The four reward cells.
+  std::vector<eng::Obj> Items_Result;
+  /// The rewards as `WalletItemType`, index (the material for kind 0) and count; kept by reference.
+  eng::Shared<int> Get_Data_Item_Type;
+  eng::Shared<int> Get_Data_Item_Index;
+  eng::Shared<int> Get_Data_Item_Numb;
+
+  /// Receive "GetData_Item_Type", "GetData_Item_Index" and "GetData_Item_Numb"; the last draws.
+  void GetData_Item_Type(eng::Shared<int> getdata_);
+  void GetData_Item_Index(eng::Shared<int> getdata_);
+  void GetData_Item_Numb(eng::Shared<int> getdata_);
+  /// Shows cell i for a count of 1 or more and hides it otherwise (a missing entry counts 0).
+  void SetUI_Items();
+  /// The close button: the standard click, the gate opened again when modal, the popup destroyed.
+  void DesThis();
+
+  void on_start() override;
+  const eng::MessageMap* message_map() const override;
+};
+
+}  // namespace rvd

@@ -1,0 +1,23 @@
+#include "feedback/InputGate.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "feedback/EffectManager_Click.hpp"
+#include "shell/State_Manager.hpp"
+
+namespace rvd {
+
+void close_input_gate() {
+  if (State_Manager* state = State_Manager::instance.get()) state->UI_ACTIVE = false;
+}
+
+void open_input_gate() {
+  if (State_Manager* state = State_Manager::instance.get()) state->UI_ACTIVE = true;
+}
+
+void close_popup(eng::Component& popup, bool modal) {
+  if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Click(0);
+  if (modal) open_input_gate();
+  popup.engine().destroy(popup.obj());
+}
+
+}  // namespace rvd

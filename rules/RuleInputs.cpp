@@ -1,0 +1,11 @@
+#include "rules/RuleInputs.hpp"
+
+#include "engine/core/Engine.hpp"
+
+namespace rvd {
+
+void rule_warning(const std::string& text) {
+  if (eng::has_current()) eng::log().warning(text);
+}
+
+}  // namespace rvd

@@ -1,0 +1,177 @@
+#include "scenes/FeedbackTemplates.hpp"
+
+#include <string>
+
+#include "collection/UI_POPUP_GET_ITEMS.hpp"
+#include "collection/UI_POPUP_ITEM_4.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/Sprite.hpp"
+#include "engine/ui/TouchArea.hpp"
+#include "feedback/EffectManager.hpp"
+#include "feedback/EffectManager_Click.hpp"
+#include "feedback/Label_Message.hpp"
+#include "feedback/Sprite_Message.hpp"
+#include "shop/Draw_Weapon.hpp"
+#include "shop/UI_GetWp_11x.hpp"
+
+namespace rvd {
+
+namespace {
+
+constexpr int kBatch11 = 11;
+constexpr bool kModal = true;
+constexpr bool kToast = false;
+constexpr bool kWithIcon = true;
+
+/// A close button under `parent` that runs `close` when tapped.
+template <class Close>
+void close_button(eng::SceneBuilder& b, eng::Obj parent, Close close) {
+  const eng::Obj button = b.object("Btn_Close", parent);
+  b.add<eng::ui::TouchArea>(button);
+  b.add<eng::ui::Button>(button).on_click.push_back(std::move(close));
+}
+
+/// A result card under `parent` (or a root), with its hidden "new" mark.
+Draw_Weapon& card(eng::SceneBuilder& b, const std::string& name, eng::Obj parent, bool in_batch) {
+  const eng::Obj o = b.object(name, parent);
+  Draw_Weapon& c = b.add<Draw_Weapon>(o);
+  c.Bool_11x = in_batch;
+  c.OB_NEW = b.object("New", o, false);
+  return c;
+}
+
+eng::Template batch_popup(std::string name, int cards) {
+  return {name, {}, {}, {1, 1, 1}, [name, cards](eng::SceneBuilder& b) {
+            const eng::Obj root = b.object(name);
+            UI_GetWp_11x& popup = b.add<UI_GetWp_11x>(root);
+            for (int i = 0; i < cards; ++i)
+              popup.INVEN_DRAWS.push_back(b.ref(card(b, "Card_" + std::to_string(i), root, true)));
+            close_button(b, root, [p = b.ref(popup)] {
+              if (p) p->Desthis();
+            });
+            return root;
+          }};
+}
+
+eng::Template get_items_popup() {
+  return {"Get_Items", {}, {}, {1, 1, 1}, [](eng::SceneBuilder& b) {
+            const eng::Obj root = b.object("Get_Items");
+            UI_POPUP_GET_ITEMS& popup = b.add<UI_POPUP_GET_ITEMS>(root);
+            popup.INVENS_ITEMS.resize(1);
+            close_button(b, root, [p = b.ref(popup)] {
+              if (p) p->DesThis();
+            });
+            return root;
+          }};
+}
+
+eng::Template get_items_4_popup() {
+  return {"Get_Items_4", {}, {}, {1, 1, 1}, [](eng::SceneBuilder& b) {
+            const eng::Obj root = b.object("Get_Items_4");
+            UI_POPUP_ITEM_4& popup = b.add<UI_POPUP_ITEM_4>(root);
+            popup.With_UI_Active = true;
+            for (int i = 0; i < UI_POPUP_ITEM_4::kRewards; ++i)
+              popup.Items_Result.push_back(b.object("Reward_" + std::to_string(i), root));
+            close_button(b, root, [p = b.ref(popup)] {
+              if (p) p->DesThis();
+            });
+            return root;
+          }};
+}
+
+eng::Template single_card() {
+  return {"Card_1x", {}, {}, {1, 1, 1}, [](eng::SceneBuilder& b) {
+            Draw_Weapon& c = card(b, "Card_1x", {}, false);
+            close_button(b, c.obj(), [p = b.ref(c)] {
+              if (p) p->Desthis();
+            });
+            return c.obj();
+          }};
+}
+
+/// Every template of the catalogue, made once.
+struct Catalogue {
+  std::vector<eng::Template> system_messages;
+  eng::Template material_line = FeedbackTemplates::label_popup("Material_Line", kToast, kWithIcon);
+  eng::Template material_full = FeedbackTemplates::label_popup("Material_Full", kModal, kWithIcon);
+  eng::Template gem_line = FeedbackTemplates::label_popup("Gem_Line", kToast);
+  eng::Template gem_full = FeedbackTemplates::label_popup("Gem_Full", kModal);
+  eng::Template gold_line = FeedbackTemplates::label_popup("Gold_Line", kToast);
+  eng::Template gold_full = FeedbackTemplates::label_popup("Gold_Full", kModal);
+  eng::Template ruby = FeedbackTemplates::label_popup("Ruby", kToast);
+  eng::Template stat_reset = FeedbackTemplates::label_popup("Stat_Reset", kToast);
+  eng::Template power_notice = FeedbackTemplates::label_popup("Power_Change", kToast);
+  eng::Template get_items = get_items_popup();
+  eng::Template get_items_4 = get_items_4_popup();
+  eng::Template card_1x = single_card();
+  eng::Template cards_11x = batch_popup("Cards_11x", kBatch11);
+  eng::Template cards_55x = batch_popup("Cards_55x", UI_GetWp_11x::kBatch55);
+
+  Catalogue() {
+    for (int style = 0; style < FeedbackTemplates::kSystemMessageStyles; ++style)
+      system_messages.push_back(
+          FeedbackTemplates::label_popup("SystemMessage_" + std::to_string(style), kToast));
+  }
+};
+
+const Catalogue& catalogue() {
+  static const Catalogue c;
+  return c;
+}
+
+}  // namespace
+
+eng::Template FeedbackTemplates::label_popup(std::string name, bool modal, bool with_icon) {
+  return {name, {}, {}, {1, 1, 1}, [name, modal, with_icon](eng::SceneBuilder& b) {
+            const eng::Obj root = b.object(name);
+            Label_Message& message = b.add<Label_Message>(root);
+            message.Label_This = &b.add<eng::ui::Label>(root);
+            message.With_UI_Active = modal;
+            if (with_icon) {
+              const eng::Obj icon = b.object("Icon", root);
+              b.add<Sprite_Message>(root).Sprite_This = &b.add<eng::ui::Sprite>(icon);
+            }
+            close_button(b, root, [m = b.ref(message)] {
+              if (m) m->DesThis();
+            });
+            return root;
+          }};
+}
+
+void FeedbackTemplates::set_templates(EffectManager& hub) {
+  const Catalogue& c = catalogue();
+  hub.SystemMessageOb.clear();
+  for (const eng::Template& t : c.system_messages) hub.SystemMessageOb.push_back(&t);
+  hub.SMSG_Material = {&c.material_line, &c.material_full};
+  hub.SMSG_Gem = {&c.gem_line, &c.gem_full};
+  hub.SMSG_Gold = {&c.gold_line, &c.gold_full};
+  hub.SystemMessageOb_Ruby = {&c.ruby};
+  hub.SMSG_Sp = &c.stat_reset;
+  hub.SMSG_POWER_UPDOWN = &c.power_notice;
+  hub.SMSG_GET_ITEMS = &c.get_items;
+  hub.SMSG_Get_Items_4 = &c.get_items_4;
+  hub.SMSG_GETEQ_1X = &c.card_1x;
+  hub.SMSG_GETEQ_11X = &c.cards_11x;
+  hub.SMSG_GETEQ_55X = &c.cards_55x;
+}
+
+EffectManager& FeedbackTemplates::add_hub(eng::SceneBuilder& b, eng::Obj o) {
+  EffectManager& hub = b.add<EffectManager>(o);
+  hub.Audio_This = &b.add<eng::AudioSource>(o);
+  hub.AudioSound_ = {{"sfx_button"}, {"sfx_back"}};
+  hub.SFX_Button_Click = {{"sfx_click"}};
+  set_templates(hub);
+  return hub;
+}
+
+EffectManager_Click& FeedbackTemplates::add_click_player(eng::SceneBuilder& b, eng::Obj o) {
+  EffectManager_Click& click = b.add<EffectManager_Click>(o);
+  click.Audio_This = &b.add<eng::AudioSource>(o);
+  click.SFX_Button_Click = {{"sfx_click"}};
+  return click;
+}
+
+}  // namespace rvd
