@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+#include <string>
+
 #include "data/record/DataManager.hpp"
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "engine/core/Engine.hpp"
@@ -92,6 +96,22 @@ TEST(AccessorPerEngine, AnEngineTornDownWithAnOwnerTheAccessorMadeLeavesTheNextO
   second.scenes().load_now("WithOwner");
   EXPECT_EQ(DataManager::Instance()->object().name(), "Owner");  // found anew, nothing kept from the first
   EXPECT_EQ(DataManager::Instance()->gameData.gold, 0.0);
+}
+
+/// An engine left for the program's exit: destroyed among the statics, after those of the game.
+std::unique_ptr<eng::Engine> g_engine_at_exit;
+
+TEST(AccessorPerEngine, AnEngineLeftForTheProgramsExitTearsDownTouchingNothingFreed) {
+  EXPECT_EXIT(
+      {
+        g_engine_at_exit = std::make_unique<eng::Engine>(eng::testing::config());
+        g_engine_at_exit->scenes().define("Empty", [](eng::SceneBuilder&) {});
+        g_engine_at_exit->scenes().load_now("Empty");
+        DataManager::Instance();  // an owner the accessor makes and keeps
+        g_engine_at_exit->step(kDt);
+        std::exit(0);  // the sanitizer ends the program otherwise
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
