@@ -11,7 +11,6 @@
 #include "app/Boot.hpp"
 #include "app/Commands.hpp"
 #include "app/ProfileLock.hpp"
-#include "app/cmd_record.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/record/RecordKeeper.hpp"
 #include "engine/core/Engine.hpp"

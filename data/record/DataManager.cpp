@@ -10,6 +10,7 @@
 #include "data/record/RecordKeeper.hpp"
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "data/store/SettingsKeys.hpp"
+#include "data/store/Utf8Text.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/DebugGui.hpp"
 #include "shell/Event_Main.hpp"
@@ -107,7 +108,8 @@ void DataManager::on_start() {
 }
 
 void DataManager::recover(const std::string& raw, const std::string& why) {
-  eng::log().error("gameData could not be read: " + why);
+  // The decoder may quote the damaged bytes; the log takes text.
+  eng::log().error("gameData could not be read: " + utf8_text::repaired(why));
   // Whatever is saved next replaces this entry, so keep the player's data elsewhere first.
   const std::string backup = RecordKeeper::keep_backup(raw);
   const std::string kept = backup.empty() ? "its entry holds no text" : "its stored text is kept in " + backup;
