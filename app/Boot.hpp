@@ -13,9 +13,6 @@
 
 namespace rvd::app {
 
-/// Name of the carried object that holds the first scene's managers (record owner, clocks).
-inline constexpr const char* kManagersObject = "Managers";
-
 class ProfileLock;
 
 /// Profile and content choices shared by the commands.

@@ -15,8 +15,8 @@
 #include "app/Commands.hpp"
 #include "app/ProfileLock.hpp"
 #include "app/StopSignals.hpp"
+#include "app/clock_line.hpp"
 #include "app/cmd_record.hpp"
-#include "app/start_clocks.hpp"
 #include "engine/core/Engine.hpp"
 #include "scenes/SceneRegistry.hpp"
 
@@ -116,9 +116,7 @@ int cmd_play(const Args& args) {
     std::fflush(stdout);
   };
 
-  e.scenes().load_now(SceneRegistry::first_scene());
-  start_record_owner(e, SceneRegistry::first_scene());
-  start_clocks(e);
+  e.scenes().load_now(SceneRegistry::first_scene());  // the first scene brings up the carried managers
   bool player_shown = false;
   bool clock_shown = false;
   report();

@@ -20,9 +20,6 @@
 #include "data/record/NumberText.hpp"
 #include "data/record/RecordKeeper.hpp"
 #include "data/store/PlayerPrefsPro2.hpp"
-#include "shell/Event_Main.hpp"
-#include "shell/Global_GameData.hpp"
-#include "shell/Main_DontDes.hpp"
 #include "shell/State_Manager.hpp"
 
 namespace rvd::app {
@@ -30,15 +27,6 @@ namespace rvd::app {
 namespace {
 constexpr const char* kUsage = "rividudo record [--profile DIR] [--entry NAME]";
 }  // namespace
-
-void start_record_owner(eng::Engine& engine, const std::string& first_scene) {
-  eng::Obj root = engine.create_object(kManagersObject);
-  root->add<Main_DontDes>();
-  root->add<State_Manager>();
-  root->add<Global_GameData>();
-  root->add<Event_Main>();
-  root->add<DataManager>().ThisScene = first_scene;
-}
 
 std::string player_line(const GameData& record) {
   std::string gold;

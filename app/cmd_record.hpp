@@ -1,17 +1,12 @@
 #pragma once
 // The save record on the command line: `rividudo record` prints a profile's stored record, and the
-// play command uses the start-up helpers below to bring up the record owner and report the player.
+// play command reports the player with the start-up lines below.
 #include <cstdio>
 #include <string>
 
 #include "data/record/GameData.hpp"
-#include "engine/core/Engine.hpp"
 
 namespace rvd::app {
-
-/// Creates the carried object of the first scene's record managers (state, globals, event flags and
-/// the record owner, which creates a new game in `first_scene` or loads the stored record there).
-void start_record_owner(eng::Engine& engine, const std::string& first_scene);
 
 /// "player: id <User_ID>, level <playerLevel>, gold <gold>" for the start-up lines.
 std::string player_line(const GameData& record);

@@ -9,17 +9,14 @@
 
 #include "app/Boot.hpp"
 #include "app/Commands.hpp"
-#include "data/tables/DataTableManager.hpp"
 #include "data/tables/Map_Csv_Manager.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/SceneBuilder.hpp"
-#include "rules/DataBaseScript.hpp"
+#include "scenes/Managers.hpp"
 
 namespace rvd::app {
 
 namespace {
 constexpr const char* kUsage = "rividudo stage MODE STAGE WAVE [--assets DIR] [--seed N]";
-constexpr const char* kScene = "Stage";
 }  // namespace
 
 int cmd_stage(const Args& args) {
@@ -49,14 +46,8 @@ int cmd_stage(const Args& args) {
   config.assets_dir = assets;
   config.seed = seed;
   eng::Engine engine(std::move(config));
-  Map_Csv_Manager* stages = nullptr;
-  engine.scenes().define(kScene, [&](eng::SceneBuilder& b) {
-    const eng::Obj o = b.object("managers");
-    b.add<DataTableManager>(o);
-    b.add<DataBaseScript>(o).apply_editor_values();
-    stages = &b.add<Map_Csv_Manager>(o);
-  });
-  engine.scenes().load_now(kScene);
+  const Managers managers = Managers::load_alone(engine, {.tables = true, .rules = true});
+  const Map_Csv_Manager* stages = managers.stages.get();
   try {
     const Map_Csv_Data v = stages->Get_Map_Csv_Datas(numbers[0], numbers[1], numbers[2]);
     for (std::size_t i = 0; i < v.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "app/Commands.hpp"
 #include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
+#include "scenes/Managers.hpp"
 
 namespace rvd::app {
 
@@ -27,8 +28,7 @@ int cmd_tables(const Args& args) {
   eng::Config config;
   config.assets_dir = assets;
   eng::Engine engine(std::move(config));
-  const eng::Obj holder = engine.create_object("DataTableManager");
-  const DataTableManager& tables = holder->add<DataTableManager>();
+  const DataTableManager& tables = *Managers::load_alone(engine, {.tables = true}).tables;
 
   std::size_t rows = 0;
   std::size_t empty = 0;

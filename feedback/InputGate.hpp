@@ -14,6 +14,8 @@ namespace rvd {
 void close_input_gate();
 /// Sets `UI_ACTIVE` again.
 void open_input_gate();
+/// True while `UI_ACTIVE` is set, and in a scene without a state component (nothing closes it there).
+bool input_gate_open();
 /// The close operation of a popup: the standard click (click clip 0), the gate opened again when
 /// `modal`, and the popup's object destroyed.
 void close_popup(eng::Component& popup, bool modal);

@@ -289,13 +289,7 @@ class DataBaseScript : public eng::Component {
   /// Extra percentage points of the VIP total VIP_IAP: 0, 0.3, 1, 2, 3, 4 from 0, 3, 10, 50, 100, 200.
   float Get_Plus_Persent_Vip() const;
 
-  // Frame: editor values, condition lookups, element-bound ability indexes, quality
-  // (DataBaseScript_frame.cpp).
-
-  /// Sets every limit the content fixes (item counts, stage counts, collection sizes, chapters,
-  /// level passes, hero level cap) from the editor values; the scene builders call it on every
-  /// service they create. Limits the content leaves open keep their defaults.
-  void apply_editor_values();
+  // Frame: condition lookups, element-bound ability indexes, quality (DataBaseScript_frame.cpp).
 
   /// `ADDED_DAM_HIT` of a condition's row, the damage factor on a hit while it holds; 1 for a
   /// condition of 0 or less or one without a row.

@@ -60,10 +60,6 @@ class Unlock_Lv_Manager : public eng::Component {
   std::array<int, 5> UNLOCK_LV_SKILL{};  ///< unlock level of each trainer skill slot
   int LV_REVIEW = 12;                    ///< the review prompt at lobby entry
 
-  /// Sets every level above from the shipped editor values; the scene builders call it on every
-  /// unlock manager they create.
-  void apply_editor_values();
-
   void on_created() override;
 };
 

@@ -1,8 +1,13 @@
-// Compile-time checks that the editor values fit the save record and agree with each other; a value
-// that breaks one fails the build instead of a player's game.
+// The editor values' copy onto the services, and compile-time checks that the values fit the save
+// record and agree with each other: a value that breaks one fails the build instead of a player's game.
 #include "scenes/EditorValues.hpp"
 
 #include <cstddef>
+#include <string>
+
+#include "data/tables/DataTableManager.hpp"
+#include "rules/DataBaseScript.hpp"
+#include "rules/Unlock_Lv_Manager.hpp"
 
 namespace rvd::editor {
 namespace {
@@ -77,4 +82,96 @@ static_assert(LV_0_Equipment_BTN <= 3, "the tutorial charm drop at level 3 needs
 static_assert(kBattleMusicCount > 11, "dungeon stages play the clip of their mode number");
 
 }  // namespace
+
+void apply(DataBaseScript& rules) {
+  rules.MAX_HERO_LV = MAX_HERO_LV;
+  rules.MAX_EQ_INDEX = MAX_EQ_INDEX;
+  rules.MAX_MONCL_INDEX = MAX_MONCL_INDEX;
+  rules.MAX_EQCL_INDEX = MAX_EQCL_INDEX;
+  rules.MAX_EQCL2_INDEX = MAX_EQCL2_INDEX;
+  rules.MAX_EQCL3_INDEX = MAX_EQCL3_INDEX;
+  rules.MAX_MATCL_INDEX = MAX_MATCL_INDEX;
+  rules.MAX_SKINCL_INDEX = MAX_SKINCL_INDEX;
+  rules.MAX_HEROCL_INDEX = MAX_HEROCL_INDEX;
+  rules.MAX_MONSOUL_CL_INDEX = MAX_MONSOUL_CL_INDEX;
+  rules.MAX_P_SKILL_INDEX = MAX_P_SKILL_INDEX;
+  rules.MAX_MAGICSHOP_INDEX = MAX_MAGICSHOP_INDEX;
+  rules.MAX_CHAPTER = MAX_CHAPTER;
+  rules.MAX_MODE_1_STAGE = MAX_MODE_1_STAGE;
+  rules.MAX_MODE_2_DARKCASTLE = MAX_MODE_2_DARKCASTLE;
+  rules.MAX_MODE_3_BEAST = MAX_MODE_3_BEAST;
+  rules.MAX_MODE_4_CHEST = MAX_MODE_4_CHEST;
+  rules.MAX_MODE_5_NAZARIC = MAX_MODE_5_NAZARIC;
+  rules.MAX_MODE_6_BONG = MAX_MODE_6_BONG;
+  rules.MAX_MODE_7_GOLEM = MAX_MODE_7_GOLEM;
+  rules.MAX_MODE_8_DRAGON = MAX_MODE_8_DRAGON;
+  rules.MAX_MODE_9_ADV = MAX_MODE_9_ADV;
+  rules.MAX_MODE_10_UNLIMITTOWER = MAX_MODE_10_UNLIMITTOWER;
+  rules.MAX_MODE_11_ARENA = MAX_MODE_11_ARENA;
+  rules.MAX_MODE_12_ELDERDRAGON = MAX_MODE_12_ELDERDRAGON;
+  rules.GOAL_LV_1 = GOAL_LV_1;
+  rules.GOAL_LV_2 = GOAL_LV_2;
+  rules.GOAL_LV_3 = GOAL_LV_3;
+  rules.GOAL_LV_4 = GOAL_LV_4;
+}
+
+void apply(Unlock_Lv_Manager& unlock) {
+  unlock.LV_Skill_On = LV_Skill_On;
+  unlock.LV_Trainer_Skill_On = LV_Trainer_Skill_On;
+  unlock.LV_AutoSkill_On = LV_AutoSkill_On;
+  unlock.LV_Potion_On = LV_Potion_On;
+  unlock.LV_AutoPotion_On = LV_AutoPotion_On;
+  unlock.LV_SPD_UP = LV_SPD_UP;
+  unlock.LV_SPD_UP_2X = LV_SPD_UP_2X;
+  unlock.LV_0_Equipment_BTN = LV_0_Equipment_BTN;
+  unlock.LV_1_Trainer_BTN = LV_1_Trainer_BTN;
+  unlock.LV_2_Monster_BTN = LV_2_Monster_BTN;
+  unlock.LV_3_CRAFT_BTN = LV_3_CRAFT_BTN;
+  unlock.LV_4_Shop_BTN = LV_4_Shop_BTN;
+  unlock.LV_5_Mine_BTN = LV_5_Mine_BTN;
+  unlock.LV_8_Quets_BTN = LV_8_Quets_BTN;
+  unlock.LV_9_Book_BTN = LV_9_Book_BTN;
+  unlock.LV_10_Event_BTN = LV_10_Event_BTN;
+  unlock.LV_11_Bag_BTN = LV_11_Bag_BTN;
+  unlock.LV_12_Potion_BTN = LV_12_Potion_BTN;
+  unlock.LV_13_Collection_BTN = LV_13_Collection_BTN;
+  unlock.LV_14_Rank = LV_14_Rank;
+  unlock.LV_15_Pro = LV_15_Pro;
+  unlock.Tap_1_0_Training_Manual = Tap_1_0_Training_Manual;
+  unlock.Tap_1_1_Skin = Tap_1_1_Skin;
+  unlock.Tap_1_2_Merge = Tap_1_2_Merge;
+  unlock.Tap_1_3_Trainer_Skill = Tap_1_3_Trainer_Skill;
+  unlock.Tap_2_1_MagicCircle = Tap_2_1_MagicCircle;
+  unlock.Tap_2_2_Passive = Tap_2_2_Passive;
+  unlock.Tap_2_3_Elemental_Reinforce = Tap_2_3_Elemental_Reinforce;
+  unlock.Tap_2_4_Monster_Summon = Tap_2_4_Monster_Summon;
+  unlock.LV_LVUP_ITEM_On = LV_LVUP_ITEM_On;
+  unlock.LV_Weapon_On = LV_Weapon_On;
+  unlock.LV_NEXT_BTN_On = LV_NEXT_BTN_On;
+  unlock.LV_TAME_GIVEUP_BTN_On = LV_TAME_GIVEUP_BTN_On;
+  unlock.LV_AutoMove_On = LV_AutoMove_On;
+  unlock.LV_UNLOCK_MODE = LV_UNLOCK_MODE;
+  unlock.LV_BTN_BREAK = LV_BTN_BREAK;
+  unlock.Tap_MagicShop = Tap_MagicShop;
+  unlock.Tap_Secretbook = Tap_Secretbook;
+  unlock.Tap_Charm = Tap_Charm;
+  unlock.UNLOCK_LV_SKILL = UNLOCK_LV_SKILL;
+  unlock.LV_REVIEW = LV_REVIEW;
+}
+
+void apply(DataTableManager& tables) {
+  tables.EN = EN;
+  tables.KR = KR;
+  tables.JP = JP;
+  tables.CN = CN;
+  tables.CHA2 = CHA2;
+  tables.FRANCE = FRANCE;
+  tables.SPAIN = SPAIN;
+  tables.GER = GER;
+  tables.POR = POR;
+  tables.RUA = RUA;
+  tables.Bool_Server = Bool_Server;
+  tables.URL_GSHEET_STAGE_WAVE = std::string(URL_GSHEET_STAGE_WAVE);
+}
+
 }  // namespace rvd::editor

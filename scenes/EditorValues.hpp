@@ -1,8 +1,9 @@
 #pragma once
 // The values the scenes set on their components in the editor: item counts, stage counts, collection
 // sizes, level passes, unlock levels, language switches and the other limits that the shipped tables
-// must agree with. Every scene builder takes them from here, and the content generator and the
-// content test read the same numbers, so a table and its limit cannot drift apart.
+// must agree with. Every scene builder takes them from here (and copies them onto the services with
+// `editor::apply`), and the content generator and the content test read the same numbers, so a table
+// and its limit cannot drift apart.
 //
 // The unlock levels are spread one feature per level over the first thirty levels, so that every
 // level-up up to 30 opens something and shows its tutorial (two fields at the same level would hide
@@ -208,3 +209,27 @@ inline constexpr bool Bool_Server = false;
 inline constexpr std::string_view URL_GSHEET_STAGE_WAVE = "";
 
 }  // namespace rvd::editor
+
+// ---- Their copy onto the services -------------------------------------------------------------------
+// The services keep these values in public fields with defaults of their own; the scene builders set
+// them with the functions below on every service they create, before it wakes.
+
+namespace rvd {
+
+class DataBaseScript;
+class DataTableManager;
+class Unlock_Lv_Manager;
+
+namespace editor {
+
+/// Sets every limit the content fixes on a rules service (item counts, stage counts, collection
+/// sizes, chapters, level passes, hero level cap). Limits the content leaves open keep their defaults.
+void apply(DataBaseScript& rules);
+/// Sets every unlock level and the mode and skill unlock lists on an unlock manager.
+void apply(Unlock_Lv_Manager& unlock);
+/// Sets the language switches, the server switch and the sheet id on a table owner. Call it before
+/// the owner wakes: the tables load then, and the server switch decides where the stages come from.
+void apply(DataTableManager& tables);
+
+}  // namespace editor
+}  // namespace rvd

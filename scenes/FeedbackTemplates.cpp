@@ -14,6 +14,7 @@
 #include "feedback/EffectManager_Click.hpp"
 #include "feedback/Label_Message.hpp"
 #include "feedback/Sprite_Message.hpp"
+#include "feedback/lobby_fx/UIEF_Upgrade_Wp.hpp"
 #include "shop/Draw_Weapon.hpp"
 #include "shop/UI_GetWp_11x.hpp"
 
@@ -92,6 +93,43 @@ eng::Template single_card() {
           }};
 }
 
+/// The weapon-upgrade result: six stage objects (the check button on stage 3, the result levels and
+/// the close button on stage 5), the weapon and second icons with their two frames, the levels
+/// before and after, and the success and failure marks, hidden until the outcome is told.
+eng::Template upgrade_popup() {
+  return {"Upgrade_Wp", {}, {}, {1, 1, 1}, [](eng::SceneBuilder& b) {
+            const eng::Obj root = b.object("Upgrade_Wp");
+            UIEF_Upgrade_Wp& popup = b.add<UIEF_Upgrade_Wp>(root);
+            for (int i = 0; i < UIEF_Upgrade_Wp::kStages; ++i)
+              popup.UI_STATE_OB.push_back(b.object("Stage_" + std::to_string(i), root, false));
+            const auto label = [&](const char* name, eng::Obj parent) {
+              return b.ref(b.add<eng::ui::Label>(b.object(name, parent)));
+            };
+            const auto sprite = [&](const char* name) { return b.ref(b.add<eng::ui::Sprite>(b.object(name, root))); };
+            popup.Sprite_Icon_WP = sprite("Icon_WP");
+            popup.Sprite_Icon_SD = sprite("Icon_SD");
+            popup.Sprite_Frame = {sprite("Frame_0"), sprite("Frame_1")};
+            popup.Label_Plus = label("Plus", root);
+            popup.Label_Plus_Next = label("Plus_Next", root);
+            const eng::Obj result = popup.UI_STATE_OB[UIEF_Upgrade_Wp::kResultStage];
+            popup.Label_Plus_SUCCESS = label("Plus_Success", result);
+            popup.Label_Plus_Next_SUCCESS = label("Plus_Next_Success", result);
+            popup.OB_SUCCESS = {b.object("Success", root, false)};
+            popup.OB_FAIL = {b.object("Fail", root, false)};
+            const eng::Obj check = b.object("Btn_Check", popup.UI_STATE_OB[UIEF_Upgrade_Wp::kCheckStage]);
+            b.add<eng::ui::TouchArea>(check);
+            b.add<eng::ui::Button>(check).on_click.push_back([p = b.ref(popup)] {
+              if (p) p->tocheck_btn();
+            });
+            const eng::Obj end = b.object("Btn_End", result);
+            b.add<eng::ui::TouchArea>(end);
+            b.add<eng::ui::Button>(end).on_click.push_back([p = b.ref(popup)] {
+              if (p) p->toend();
+            });
+            return root;
+          }};
+}
+
 /// Every template of the catalogue, made once.
 struct Catalogue {
   std::vector<eng::Template> system_messages;
@@ -109,6 +147,7 @@ struct Catalogue {
   eng::Template card_1x = single_card();
   eng::Template cards_11x = batch_popup("Cards_11x", kBatch11);
   eng::Template cards_55x = batch_popup("Cards_55x", UI_GetWp_11x::kBatch55);
+  eng::Template upgrade = upgrade_popup();
 
   Catalogue() {
     for (int style = 0; style < FeedbackTemplates::kSystemMessageStyles; ++style)
@@ -156,6 +195,7 @@ void FeedbackTemplates::set_templates(EffectManager& hub) {
   hub.SMSG_GETEQ_1X = &c.card_1x;
   hub.SMSG_GETEQ_11X = &c.cards_11x;
   hub.SMSG_GETEQ_55X = &c.cards_55x;
+  hub.UIEF_UPGRADE = &c.upgrade;
 }
 
 EffectManager& FeedbackTemplates::add_hub(eng::SceneBuilder& b, eng::Obj o) {

@@ -1,9 +1,10 @@
 #pragma once
 // FeedbackTemplates: the popups of the feedback hub as the lobby and battle scenes carry them, and
 // the hub and click player those scenes add. Every label toast has a close button; the full reward
-// toasts, the four-reward popup and the draw results are modal. The lists of popups whose screens
-// are not built yet (tutorials, shop goods, the level-up popup, the upgrade effect, the battle
-// toasts, the grade advance, the sweep list) stay empty until those screens bring their templates.
+// toasts, the four-reward popup and the draw results are modal; the weapon-upgrade result is staged.
+// The lists of popups whose screens are not built yet (tutorials, shop goods, the level-up popup,
+// the battle toasts, the grade advance, the sweep list) stay empty until those screens bring their
+// templates.
 #include <string>
 
 #include "engine/core/Obj.hpp"

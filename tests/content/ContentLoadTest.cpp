@@ -35,16 +35,7 @@ struct ShippedScene {
   explicit ShippedScene(bool with_rules = false) {
     engine.scenes().define("Content", [&](eng::SceneBuilder& b) {
       tables = &b.add<rvd::DataTableManager>(b.object("tables"));
-      tables->KR = rvd::editor::KR;
-      tables->JP = rvd::editor::JP;
-      tables->CN = rvd::editor::CN;
-      tables->CHA2 = rvd::editor::CHA2;
-      tables->FRANCE = rvd::editor::FRANCE;
-      tables->SPAIN = rvd::editor::SPAIN;
-      tables->GER = rvd::editor::GER;
-      tables->POR = rvd::editor::POR;
-      tables->RUA = rvd::editor::RUA;
-      tables->Bool_Server = rvd::editor::Bool_Server;
+      rvd::editor::apply(*tables);
       if (with_rules) {
         rules = &b.add<rvd::DataBaseScript>(b.object("rules"));
         rules->MAX_EQ_INDEX = rvd::editor::MAX_EQ_INDEX;

@@ -10,7 +10,7 @@ namespace {
 using testing::RulesScene;
 
 TEST_F(RulesScene, EditorValuesFillTheLimitsTheContentFixes) {
-  db->apply_editor_values();
+  editor::apply(*db);
   EXPECT_EQ(db->MAX_EQ_INDEX, editor::MAX_EQ_INDEX);
   EXPECT_EQ(db->Get_Max_Stage_Dungeon(2), editor::MAX_MODE_2_DARKCASTLE);
   EXPECT_EQ(db->MAX_CHAPTER, editor::MAX_CHAPTER);

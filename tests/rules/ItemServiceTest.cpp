@@ -127,7 +127,7 @@ TEST_F(ItemsScene, DropGatesOpenOneLevelApartAroundTheEquipmentUnlock) {
 }
 
 TEST_F(ItemsScene, TheShippedUnlockLevelsGateDrops) {
-  unlock->apply_editor_values();
+  editor::apply(*unlock);
   EXPECT_EQ(unlock->LV_0_Equipment_BTN, editor::LV_0_Equipment_BTN);
   EXPECT_EQ(unlock->LV_UNLOCK_MODE, editor::LV_UNLOCK_MODE);
   record().playerLevel = editor::LV_0_Equipment_BTN - 1;
@@ -248,7 +248,7 @@ class ShippedItems : public testing::ItemsScene {
 
   void SetUp() override {
     ItemsScene::SetUp();
-    db->apply_editor_values();
+    editor::apply(*db);
   }
 };
 

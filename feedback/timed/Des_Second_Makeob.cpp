@@ -1,0 +1,28 @@
+#include "feedback/timed/Des_Second_Makeob.hpp"
+
+#include "engine/core/Engine.hpp"
+
+namespace rvd {
+
+void Des_Second_Makeob::on_start() {
+  streamtime = 0;
+  bool_end = false;
+}
+
+void Des_Second_Makeob::on_frame() {
+  streamtime += engine().time().delta();
+  if (streamtime >= DesTime && !bool_end) DesThis();
+}
+
+void Des_Second_Makeob::DesThis() {
+  // A second call in the frame of the first would copy the replacement twice.
+  if (bool_end) return;
+  bool_end = true;
+  if (OB_DES)
+    engine().spawn(OB_DES, transform().position(), OB_DES->rotation);
+  else
+    engine().log().error("Des_Second_Makeob on '" + object().name() + "': OB_DES is not set");
+  engine().destroy(obj());
+}
+
+}  // namespace rvd

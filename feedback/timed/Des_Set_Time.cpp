@@ -1,0 +1,9 @@
+#include "feedback/timed/Des_Set_Time.hpp"
+
+#include "engine/core/Engine.hpp"
+
+namespace rvd {
+
+void Des_Set_Time::SetTime(float Des_time_set_) { engine().destroy(obj(), Des_time_set_); }
+
+}  // namespace rvd
