@@ -128,6 +128,7 @@ void DataManager::recover(const std::string& raw, const std::string& why) {
     return;
   }
   eng::log().warning("gameData could not be read (" + kept + "); " + last_good + "; started a new game");
+  gameData = GameData{};  // whatever ran before the owner started may have touched the record
   create_new_game();
 }
 
