@@ -81,8 +81,12 @@ class LobbyScene : public ::testing::Test {
       b.add<Main_DontDes>(managers);
       b.add<DataManager>(managers);
     });
+    // A stored record for the owner to load, so that it saves; the tests then see only their saves.
+    DataManager::init_store();
+    PlayerPrefsPro2::SetClass(DataManager::kRecordKey, GameData{});
     engine.scenes().load_now("Boot");
     engine.step(kFrame);  // the managers start: the record owner loads, the object is kept alive
+    PlayerPrefsPro2::DeleteKey(DataManager::kRecordKey);
     engine.log().clear();
   }
 
