@@ -10,7 +10,8 @@
 // command is int cmd_<name>(const Args&) in app/cmd_<name>.cpp. The first entry is the default.
 #define RIVIDUDO_COMMANDS(X)                                                                               \
   X(play, "rividudo [play] [--profile DIR] [--seed N] [--dt S] [--frames N | --seconds S] [--assets DIR]") \
-  X(record, "rividudo record [--profile DIR]")                                                             \
+  X(record, "rividudo record [--profile DIR] [--entry NAME]")                                              \
+  X(restore, "rividudo restore [--profile DIR] NAME")                                                      \
   X(tables, "rividudo tables [--assets DIR]")                                                              \
   X(stage, "rividudo stage MODE STAGE WAVE [--assets DIR] [--seed N]")                                     \
   /* end of the table */

@@ -15,6 +15,8 @@
 
 namespace rvd {
 
+class StatSums;
+
 class DataBaseScript : public eng::Component {
  public:
   /// The rules service of the scene; set when the component is created.
@@ -607,7 +609,8 @@ class DataBaseScript : public eng::Component {
   // ---- Stat totals over every source of abilities (DataBaseScript_stats.cpp) ------------------
   // S(k) is the sum at ability index k over the equipped items, all collections, the equipped
   // charms and sword souls; E(k, e) the element-bound special and passive item abilities. Every
-  // total is recomputed from the record and the tables at each call. A row missing for an owned or
+  // total is recomputed from the record and the tables at each call (within one power check or
+  // team choice the sums under them are taken once, see StatSums). A row missing for an owned or
   // equipped item is a data error: the lookup throws and ends the computation.
 
   /// Number of entries of an item ability row.
@@ -1173,6 +1176,10 @@ class DataBaseScript : public eng::Component {
   std::array<float, kConditionCacheSize> Get_Condition_Dot_Dam_Ins{};
   /// Entry i: Get_Condition_Added_Hit_Dam_by_sp_index(i) from the start on (all 0 before).
   std::array<float, kConditionCacheSize> Get_Condition_Added_Hit_Dam_Ins{};
+
+  friend class StatSums;
+  /// The sums of the computation under way (see StatSums); none between computations.
+  mutable StatSums* sums_ = nullptr;
 };
 
 }  // namespace rvd

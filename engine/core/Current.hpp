@@ -4,8 +4,10 @@
 // (engine/io/DebugLog.hpp for log(), engine/io/Random.hpp for random(), engine/io/Prefs.hpp for
 // prefs(), engine/core/Time.hpp, engine/core/Scenes.hpp), and engine/core/Engine.hpp only for the
 // engine's other services.
+#include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Obj.hpp"
@@ -39,6 +41,8 @@ Obj create_object(std::string name, Obj parent = {});
 namespace detail {
 /// The first living component on an active object, in creation order, that `match` accepts.
 Component* find_first_match(bool (*match)(Component&));
+void* find_local(const std::type_info& type);
+void* keep_local(const std::type_info& type, std::shared_ptr<void> value);
 }  // namespace detail
 
 /// First living component of type T on an active object, in creation order. The type test is
@@ -47,6 +51,13 @@ template <class T>
 T* find_first() {
   Component* c = detail::find_first_match([](Component& x) { return dynamic_cast<T*>(&x) != nullptr; });
   return c ? dynamic_cast<T*>(c) : nullptr;
+}
+
+/// Engine::local<T>() of the current engine: state that lives exactly as long as that engine.
+template <class T>
+T& local() {
+  if (void* kept = detail::find_local(typeid(T))) return *static_cast<T*>(kept);
+  return *static_cast<T*>(detail::keep_local(typeid(T), std::make_shared<T>()));
 }
 
 }  // namespace eng

@@ -13,6 +13,7 @@
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/io/PrefsFlusher.hpp"
 #include "engine/io/Random.hpp"
 #include "engine/net/Http.hpp"
 #include "engine/net/Sntp.hpp"
@@ -65,6 +66,7 @@ Engine::Engine(Config config) {
   random_ = std::make_unique<Random>(config.seed);
   log_ = std::make_unique<DebugLog>();
   prefs_ = std::make_unique<Prefs>(std::move(config.prefs));
+  prefs_flusher_ = std::make_unique<PrefsFlusher>();
   clock_ = std::move(config.clock);
   device_ = std::move(config.device);
   assets_ = std::make_unique<Assets>(std::move(config.assets_dir));
@@ -77,6 +79,7 @@ Engine::Engine(Config config) {
   http_ = std::move(config.http);
   sntp_ = std::move(config.sntp);
   g_current = this;
+  for (std::string& notice : prefs_->take_notices()) log_->warning(std::move(notice));
   // The systems' lists exist from the start: a list first asked for during a walk would stay
   // empty until that walk ends, and its phase would miss a frame.
   live_components<Collider>();
@@ -92,6 +95,7 @@ Engine::~Engine() {
 
 Random& Engine::random() { return *random_; }
 Prefs& Engine::prefs() { return *prefs_; }
+const PrefsFlusher& Engine::prefs_flusher() const { return *prefs_flusher_; }
 DebugLog& Engine::log() { return *log_; }
 App& Engine::app() { return *app_; }
 const DeviceInfo& Engine::device() const { return *device_; }
@@ -341,7 +345,7 @@ void Engine::pause_app() {
     Component* c = components_[i];
     if (c->alive() && c->created_ && c->owner_->active_in_tree()) guard(c, "on_app_pause", [c] { c->on_app_pause(true); });
   }
-  flush_prefs();
+  flush_prefs(/*force=*/true);  // a paused game may be ended without another call
 }
 
 void Engine::resume_app() {
@@ -365,13 +369,8 @@ void Engine::quit() {
   teardown();
 }
 
-void Engine::flush_prefs() {
-  if (!prefs_->dirty()) return;
-  try {
-    prefs_->flush();
-  } catch (const std::exception& e) {
-    log_->error(std::string("prefs flush failed: ") + e.what());
-  }
+void Engine::flush_prefs(bool force) {
+  prefs_flusher_->flush(*prefs_, *log_, clock_->monotonic_seconds(), force);
 }
 
 }  // namespace eng

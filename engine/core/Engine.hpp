@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -51,6 +52,7 @@ class DebugLog;
 class Input;
 class Physics;
 class Prefs;
+class PrefsFlusher;
 class Random;
 class RenderView;
 struct Config;
@@ -96,6 +98,8 @@ class Engine {
   Time& time() { return time_; }
   Random& random();
   Prefs& prefs();
+  /// How the last writes of the prefs went (a store that cannot be written says why).
+  const PrefsFlusher& prefs_flusher() const;
   DebugLog& log();
   Scenes& scenes() { return scenes_; }
   App& app();
@@ -192,6 +196,17 @@ class Engine {
   T* first_live(Pick&& pick);
   Scheduler& scheduler() { return scheduler_; }
 
+  /// State of type T (default-constructed on first use) that lives exactly as long as this engine:
+  /// for code whose interface is static, such as a store's key or an accessor's cached instance, so
+  /// nothing of it outlives the engine and a second engine in the same process starts clean. It
+  /// outlasts the teardown of every object.
+  template <class T>
+  T& local();
+  /// The local of `type`, or nullptr when there is none yet (for local<T>).
+  void* find_local(const std::type_info& type) const;
+  /// Keeps `value` as the local of `type` and returns it (for local<T>).
+  void* keep_local(const std::type_info& type, std::shared_ptr<void> value);
+
  private:
   friend class SceneObject;
   friend class Component;
@@ -256,7 +271,8 @@ class Engine {
   void flush();
   void finalize_destroyed();
   void free_destroyed();
-  void flush_prefs();
+  /// Writes pending prefs; `force` ignores the wait of a failing store (pause, quit).
+  void flush_prefs(bool force = false);
   void unload_scene();
   void teardown();
   void touch() {
@@ -279,11 +295,15 @@ class Engine {
   void run_gui();
   Obj spawn_impl(TemplateRef t, bool world, Vec3 pos, Quat rot, Obj parent);
 
+  // Declared first, so destroyed last: the objects' teardown may still reach it.
+  std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> locals_;
+
   // Held through pointers so that this header needs only their names; made in the constructor.
   Time time_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<DebugLog> log_;
   std::unique_ptr<Prefs> prefs_;
+  std::unique_ptr<PrefsFlusher> prefs_flusher_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<DeviceInfo> device_;
   std::unique_ptr<Assets> assets_;
@@ -348,6 +368,13 @@ T* Engine::first_live(Pick&& pick) {
   for (Component* c : components_)
     if (auto* t = dynamic_cast<T*>(c); t && live(t) && pick(*t)) return t;
   return nullptr;
+}
+
+template <class T>
+T& Engine::local() {
+  if (void* kept = find_local(typeid(T))) return *static_cast<T*>(kept);
+  // Made before it is kept: T's constructor may ask for other locals.
+  return *static_cast<T*>(keep_local(typeid(T), std::make_shared<T>()));
 }
 
 // Free helpers over current() (current(), log(), random(), prefs(), find_first ...) are in

@@ -4,6 +4,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/io/DebugLog.hpp"
+#include "engine/io/Prefs.hpp"
+#include "engine/io/PrefsFlusher.hpp"
 
 namespace eng {
 
@@ -248,7 +250,8 @@ void Engine::teardown() {
   free_destroyed();
   posted_.clear();
   delayed_.clear();
-  flush_prefs();
+  flush_prefs(/*force=*/true);
+  prefs_flusher_->report_end(*prefs_, *log_);
 }
 
 // ---- Spawning.
@@ -302,6 +305,24 @@ std::vector<Obj> find_with_tag(std::string_view tag) { return current().find_wit
 void destroy(Obj o, float delay_seconds) { current().destroy(std::move(o), delay_seconds); }
 void keep_across_scenes(Obj o) { current().keep_across_scenes(std::move(o)); }
 Obj create_object(std::string name, Obj parent) { return current().create_object(std::move(name), std::move(parent)); }
+
+void* Engine::find_local(const std::type_info& type) const {
+  for (const auto& [t, value] : locals_)
+    if (*t == type) return value.get();
+  return nullptr;
+}
+
+void* Engine::keep_local(const std::type_info& type, std::shared_ptr<void> value) {
+  void* kept = value.get();
+  locals_.emplace_back(&type, std::move(value));
+  return kept;
+}
+
+void* detail::find_local(const std::type_info& type) { return current().find_local(type); }
+
+void* detail::keep_local(const std::type_info& type, std::shared_ptr<void> value) {
+  return current().keep_local(type, std::move(value));
+}
 
 Component* detail::find_first_match(bool (*match)(Component&)) {
   for (Component* c : current().components())
