@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "app/device_info.hpp"
 #include "engine/io/Clock.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/net/CurlHttp.hpp"
@@ -74,6 +75,10 @@ eng::Config make_config(const BootOptions& opts) {
   c.clock = std::make_unique<eng::SystemClock>();
   c.sntp = std::make_unique<eng::net::UdpSntp>();
   c.http = std::make_unique<eng::net::CurlHttp>();
+  fill_from_machine(c.device);
+  if (!opts.language.empty()) c.device.system_language = opts.language;
+  c.device.screen_w = opts.screen_w;
+  c.device.screen_h = opts.screen_h;
   c.device.unique_id = device_id(profile);
   c.seed = opts.seed
                ? *opts.seed

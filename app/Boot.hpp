@@ -18,12 +18,15 @@ struct BootOptions {
   std::filesystem::path profile;      ///< Empty: default_profile_dir().
   std::optional<std::uint64_t> seed;  ///< Empty: from the device clock.
   std::filesystem::path assets;       ///< Empty: the repository's assets/.
+  std::string language;               ///< Empty: the system language from the locale.
+  int screen_w = 1080;                ///< Screen width in pixels.
+  int screen_h = 1920;                ///< Screen height in pixels.
 };
 
 /// $XDG_DATA_HOME/rividudo, else ~/.local/share/rividudo.
 std::filesystem::path default_profile_dir();
 /// An engine configuration on the profile's SQLite prefs (directory created if missing), the real
-/// clock and the seed; throws std::runtime_error when the profile cannot be opened.
+/// clock, the seed and this machine's device texts; throws std::runtime_error when the profile cannot be opened.
 eng::Config make_config(const BootOptions& opts);
 /// An engine on make_config(opts); when that fails, prints "rividudo: <why>" to stderr and
 /// returns nothing (the command then exits with 1).
