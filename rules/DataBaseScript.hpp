@@ -15,6 +15,8 @@
 
 namespace rvd {
 
+class StatSums;
+
 class DataBaseScript : public eng::Component {
  public:
   /// The rules service of the scene; set when the component is created.
@@ -518,6 +520,35 @@ class DataBaseScript : public eng::Component {
   /// Can_Buy_Full_Charge_Potion, or Can_Buy_Full_Charge_Egg of egg kind 0 (the battle shop's badge).
   bool Can_Buy_Full_Charge_Potion_and_Egg() const;
 
+  // Lobby pots, the idle mine, the sign-in gate and the cloud-save delay (DataBaseScript_lobby.cpp).
+  // Pots 6..10 are the element pots of elements 1..5; every other pot counts element 0. Nothing
+  // here writes the record: the lobby grants the yields through its wallet.
+
+  /// The element of a pot: `pot_index_` - 5 for pots 6..10, else 0.
+  int Get_Elemental_Gold_Pot(int pot_index_) const;
+  /// Owned monsters among 1..MAX_EQ_INDEX[0] whose element is exactly `ele_` (0 counts the monsters
+  /// without an element).
+  int Check_Number_Monster_Bool_by_Elemental(int ele_) const;
+  /// Gold a pot yields per cycle: 100 + 100 x the owned monsters of its element.
+  int Get_Gold_Lobby_Pot(int INDEX_) const;
+  /// Seconds of one pot cycle: 600 for every pot.
+  int Get_Gold_Lobby_Pot_Time(int pot_index_) const;
+  /// {potion kind, count} a pot yields per cycle, n the owned monsters of its element (integer
+  /// division): pot 6 {0, n + 7}, 7 {5, n / 4 + 2}, 8 {1, n / 3 + 3}, 9 {6, n / 5 + 2},
+  /// 10 {4, n / 3 + 3}; any other pot {0, 1}.
+  std::array<int, 2> Get_Red_Potion_Lobby_Pot(int POT_INDEX_) const;
+  /// Seconds between two collections of the mine: 600.
+  int Get_Mine_Min_Time() const;
+  /// The mine's capacity in gold: 50000.
+  int Get_Mine_Max_Gold() const;
+  /// Gold mined over `time_diff_` seconds: one per whole second, held to 0..50000 (NaN gives 0).
+  int Get_Gold_With_Time_Mine(double time_diff_) const;
+  /// The sign-in gate of features that need the game services: true when signed in; otherwise the
+  /// need-login message, a sign-in started when `bool_with_auto_login_` (not awaited), and false.
+  bool Check_Bool_Social_Pass(bool bool_with_auto_login_);
+  /// Seconds the record's cloud delay must reach before the options screen offers the cloud save: 120.
+  float Get_Delay_Time_Cloud() const;
+
   // Experience curves and level caps (DataBaseScript_curves.cpp; the paid trainer experience in
   // DataBaseScript_trainer_exp.cpp).
 
@@ -578,7 +609,8 @@ class DataBaseScript : public eng::Component {
   // ---- Stat totals over every source of abilities (DataBaseScript_stats.cpp) ------------------
   // S(k) is the sum at ability index k over the equipped items, all collections, the equipped
   // charms and sword souls; E(k, e) the element-bound special and passive item abilities. Every
-  // total is recomputed from the record and the tables at each call. A row missing for an owned or
+  // total is recomputed from the record and the tables at each call (within one power check or
+  // team choice the sums under them are taken once, see StatSums). A row missing for an owned or
   // equipped item is a data error: the lookup throws and ends the computation.
 
   /// Number of entries of an item ability row.
@@ -1144,6 +1176,10 @@ class DataBaseScript : public eng::Component {
   std::array<float, kConditionCacheSize> Get_Condition_Dot_Dam_Ins{};
   /// Entry i: Get_Condition_Added_Hit_Dam_by_sp_index(i) from the start on (all 0 before).
   std::array<float, kConditionCacheSize> Get_Condition_Added_Hit_Dam_Ins{};
+
+  friend class StatSums;
+  /// The sums of the computation under way (see StatSums); none between computations.
+  mutable StatSums* sums_ = nullptr;
 };
 
 }  // namespace rvd

@@ -16,6 +16,7 @@
 #include "rules/ItemKindModel.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
+#include "rules/StatSums.hpp"
 
 namespace rvd {
 namespace {
@@ -195,6 +196,7 @@ int element_of(int monster) { return monster >= 1 ? monster_row(monster).MM_ELE 
 
 int DataBaseScript_QEL::Get_Total_Damage_MM_Player(int monster) const {
   const DataBaseScript& db = rules();
+  const StatSums sums(db);
   const PlayerMonster m = player_monster(monster);
   const int base = trunc_to_int(Grade_Plus_Damage(m.grade) * static_cast<float>(Get_Damage_By_Lv(monster, m.level)));
   const float percent =
@@ -209,6 +211,7 @@ int DataBaseScript_QEL::Get_Total_Damage_MM_Player(int monster) const {
 
 double DataBaseScript_QEL::Get_Total_Hp_MM_Player(int monster) const {
   const DataBaseScript& db = rules();
+  const StatSums sums(db);
   const PlayerMonster m = player_monster(monster);
   const double h = Get_Hp_By_Lv(monster, m.level) * static_cast<double>(Grade_Plus_Hp(m.grade));
   const float p =
@@ -221,6 +224,7 @@ double DataBaseScript_QEL::Get_Total_Hp_MM_Player(int monster) const {
 int DataBaseScript_QEL::Get_Total_Defense_MM_Player(int monster) const {
   if (monster < 1) return 0;
   const DataBaseScript& db = rules();
+  const StatSums sums(db);
   const PlayerMonster m = player_monster(monster);
   const int base = trunc_to_int(Grade_Plus_Def(m.grade) * static_cast<float>(monster_row(monster).MM_DEF));
   const float percent =
@@ -235,6 +239,7 @@ int DataBaseScript_QEL::Get_Total_Defense_MM_Player(int monster) const {
 
 float DataBaseScript_QEL::Get_Total_Attack_Speed_float_Per_MM_Player(int monster) const {
   const DataBaseScript& db = rules();
+  const StatSums sums(db);
   const int e = element_of(monster);
   return (db.Get_Total_17_Attack_Speed() * kPercent + 1.0f) +
          static_cast<float>(Get_Total_17_Elemental_Attack_Speed_Per(e)) * kPercent;
@@ -293,6 +298,7 @@ float DataBaseScript_QEL::Get_Total_NormalAttack_Sp_Per_MM_Player(int monster) c
 
 int DataBaseScript_QEL::Get_Power_Monster_with_Passive(int monster) const {
   if (monster < 1) return 0;
+  const StatSums sums(rules());
   return Get_Power_Monster_by_atk_hp_def(Get_Total_Damage_MM_Player(monster), trunc_to_int(Get_Total_Hp_MM_Player(monster)),
                                          Get_Total_Defense_MM_Player(monster),
                                          Get_Total_Attack_Speed_float_Per_MM_Player(monster));
@@ -308,6 +314,7 @@ int DataBaseScript_QEL::Get_Power_Monster(int monster) const {
 
 int DataBaseScript_QEL::Get_Total_Team_Power() const {
   const DataBaseScript& db = rules();
+  const StatSums sums(db);
   const ItemKindModel items = player_items();
   std::int64_t power = 0;
   for (int slot = 0; slot < ItemKindModel::kFightingSlots; ++slot) {
@@ -324,10 +331,14 @@ void DataBaseScript_QEL::ToEquip_Monster_Auto_Select() {
   ItemKindModel items = player_items();
   const int last = items.last_held(EquipmentType::Monster, db.max_item_index(EquipmentType::Monster));
   // Nothing changes while the team is chosen, so each owned monster's power is computed once and
-  // read by all four walks.
+  // read by all four walks, and the sums under every monster's totals are taken once for all.
   std::vector<int> power_of(static_cast<std::size_t>(std::max(last, 0)) + 1, 0);
-  for (int i = 1; i <= last; ++i)
-    if (items.owned(EquipmentType::Monster, i)) power_of[static_cast<std::size_t>(i)] = Get_Power_Monster_with_Passive(i);
+  {
+    const StatSums sums(db);
+    for (int i = 1; i <= last; ++i)
+      if (items.owned(EquipmentType::Monster, i))
+        power_of[static_cast<std::size_t>(i)] = Get_Power_Monster_with_Passive(i);
+  }
   std::array<int, kAutoSelectSlots> picked{};
   for (int& slot : picked) {
     int best_power = 0;

@@ -13,6 +13,7 @@
 #include "rules/ItemKindModel.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
+#include "rules/StatSums.hpp"
 
 namespace rvd {
 namespace {
@@ -403,9 +404,11 @@ DataBaseScript::CollectionBonus DataBaseScript::Get_Data_Monsoul_Collection_Data
 
 DataBaseScript::CollectionBonus DataBaseScript::Get_All_Collection_Data(int collection_type_) const {
   if (collection_type_ != kAllKinds) return is_kind(collection_type_) ? kind_bonus(*this, collection_type_) : CollectionBonus{};
-  BonusSum sum{};
-  for (int kind = kMonsterCL; kind <= kLastKind; ++kind) add_bonus(*this, kind, sum);
-  return narrowed(sum);
+  return kept_sum(sums_ ? &sums_->collections : nullptr, [&] {
+    BonusSum sum{};
+    for (int kind = kMonsterCL; kind <= kLastKind; ++kind) add_bonus(*this, kind, sum);
+    return narrowed(sum);
+  });
 }
 
 int DataBaseScript::GetData_MonCL_by_ab_index(int ab_index_) const {

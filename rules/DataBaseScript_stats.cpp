@@ -12,6 +12,7 @@
 #include "rules/ItemKindModel.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
+#include "rules/StatSums.hpp"
 
 namespace rvd {
 namespace {
@@ -53,6 +54,12 @@ constexpr std::array<RowReader, 17> kAbilityRows = {{
     &equipment_abilities<&T::ref15Pet>,
     &equipment_abilities<&T::ref16Honor>,
 }};
+
+/// Whether the kind has ability rows; every other kind reads zeros, which name no ability.
+bool has_ability_rows(int kind) {
+  return kind >= 0 && kind < static_cast<int>(kAbilityRows.size()) &&
+         kAbilityRows[static_cast<std::size_t>(kind)] != nullptr;
+}
 
 /// Kinds whose single slot S(k) reads: 1..20 (only those with ability rows contribute).
 constexpr int kFirstSlotKind = 1;
@@ -116,13 +123,28 @@ void for_each_worn(const DataBaseScript& db, int kind, F&& f) {
     if (items.owned(kind, i) && items.worn(kind, i)) f(i);
 }
 
-/// The owned items of a kind, by index.
+/// The owned items of a kind, by index. The walk reads the owned flags straight from the record:
+/// it is the inner loop of every stat total.
 template <class F>
 void for_each_owned(const DataBaseScript& db, int kind, F&& f) {
   const ItemKindModel items = player_items();
   const int last = last_index(db, items, kind);
+  const ItemKindFields* fields = ItemKindModel::fields(kind);
+  if (!fields || !fields->owned) return;
+  const std::vector<bool>& owned = player_record().*(fields->owned);
   for (int i = 1; i <= last; ++i)
-    if (items.owned(kind, i)) f(i);
+    if (record_entry(owned, i)) f(i);
+}
+
+/// The owned items of a kind with their upgrade levels, by index, both read straight from the
+/// record. A level beyond the end of its array reads 0, as through the item-kind model (which also
+/// writes a debug-log line).
+template <class F>
+void for_each_owned_with_level(const DataBaseScript& db, int kind, F&& f) {
+  const ItemKindFields* fields = ItemKindModel::fields(kind);
+  const std::vector<std::int32_t>* levels =
+      fields && fields->level && !fields->progress_write_only ? &(player_record().*(fields->level)) : nullptr;
+  for_each_owned(db, kind, [&](int i) { f(i, levels ? record_entry(*levels, i) : 0); });
 }
 
 /// Both abilities of a charm or sword soul row that name `k`.
@@ -144,13 +166,117 @@ std::int64_t proficiency_attack_percent() {
   return v;
 }
 
+/// A sum by ability index while it is taken: 64 bits, narrowed to the int range where the sum it
+/// stands for is.
+using WideByAbility = std::array<std::int64_t, ability::kArraySize>;
+
+/// Adds `value` at `ab_index` when StatSums keeps that index.
+void add_at(WideByAbility& sums, int ab_index, std::int64_t value) {
+  if (StatSums::keeps_ability(ab_index)) sums[static_cast<std::size_t>(ab_index)] += value;
+}
+
+/// Adds both abilities of every worn charm or sword soul at their indexes.
+template <class Row>
+void add_worn(const DataBaseScript& db, int kind, const RefTable<Row>& rows, WideByAbility& sums) {
+  for_each_worn(db, kind, [&](int i) {
+    const Row& r = rows.at(i);
+    add_at(sums, r.ITME_SP_1_INDEX, r.ITME_SP_1_VAL);
+    add_at(sums, r.ITME_SP_2_INDEX, r.ITME_SP_2_VAL);
+  });
+}
+
+/// S(k) of every ability index StatSums keeps, in one walk: the terms of
+/// Get_Ability_Sp_all_ab_by_ab_index, the charms' and the sword souls' shares each held to the int
+/// range on their own, as there.
+StatSums::ByAbility item_sums(const DataBaseScript& db) {
+  const ItemKindModel items = player_items();
+  WideByAbility total{};
+  for (int kind = kFirstSlotKind; kind <= kLastSlotKind; ++kind) {
+    const int i = items.equipped(kind);
+    if (i < 1 || !has_ability_rows(kind)) continue;
+    const AbilityRow row = db.Get_Equipment_Datas_All(kind, i);
+    add_at(total, row[kMainIndex], add_saturating_int(row[kMainValue], items.level(kind, i)));
+  }
+  const DataBaseScript::CollectionBonus collections = db.Get_All_Collection_Data(0);
+  const DataTableManager& t = rule_tables();
+  WideByAbility charms{};
+  add_worn(db, EquipmentType::Charm, t.ref13Charm, charms);
+  WideByAbility souls{};
+  add_worn(db, EquipmentType::SwordSoul, t.refSwordsoul, souls);
+  StatSums::ByAbility out{};
+  for (std::size_t k = 0; k < out.size(); ++k)
+    out[k] = saturate_to_int(total[k] + record_entry(collections, static_cast<int>(k)) +
+                             saturate_to_int(charms[k]) + saturate_to_int(souls[k]));
+  return out;
+}
+
+/// E(k, e) of every ability index and element StatSums keeps, in one walk over the items: the terms
+/// of Get_Equipment_all_Elemenntal_Ability, each kind's passive share held to the int range on its
+/// own before it joins the total, as there.
+StatSums::ByAbilityElement element_abilities(const DataBaseScript& db) {
+  using Cells = std::array<std::array<std::int64_t, StatSums::kElements>, ability::kArraySize>;
+  // The cell of ability `a` and element `e`; nullptr when StatSums does not keep it.
+  auto cell = [](Cells& cells, int a, int e) -> std::int64_t* {
+    if (!StatSums::keeps_ability(a) || !StatSums::keeps_element(e)) return nullptr;
+    return &cells[static_cast<std::size_t>(a)][static_cast<std::size_t>(e)];
+  };
+  const ItemKindModel items = player_items();
+  Cells total{};
+  Cells passive{};
+  for (int kind = 1; kind <= kLastElementKind; ++kind) {
+    if (!has_ability_rows(kind)) continue;
+    if (const int i = items.equipped(kind); i >= 1) {
+      const AbilityRow row = db.Get_Equipment_Datas_All(kind, i);
+      if (std::int64_t* c = cell(total, row[kSpIndex], row[kElement])) *c += row[kSpValue];
+    }
+    static_assert(ability::kArraySize <= 64, "one bit per ability index");
+    std::uint64_t named = 0;  // the ability indexes the kind's passive share touched
+    for_each_owned_with_level(db, kind, [&](int i, int level) {
+      const AbilityRow row = db.Get_Equipment_Datas_All(kind, i);
+      if (std::int64_t* c = cell(passive, row[kPassiveIndex], row[kElement])) {
+        *c += static_cast<std::int64_t>(row[kPassiveValue]) + level;
+        named |= std::uint64_t{1} << row[kPassiveIndex];
+      }
+    });
+    for (std::size_t a = 0; named != 0; ++a, named >>= 1) {
+      if (!(named & 1)) continue;
+      for (std::size_t e = 0; e < passive[a].size(); ++e) {
+        total[a][e] += saturate_to_int(passive[a][e]);
+        passive[a][e] = 0;
+      }
+    }
+  }
+  StatSums::ByAbilityElement out{};
+  for (std::size_t a = 0; a < out.size(); ++a)
+    for (std::size_t e = 0; e < out[a].size(); ++e) out[a][e] = saturate_to_int(total[a][e]);
+  return out;
+}
+
+/// The grades of the owned monsters by element, in one walk (Get_Plus_Damup_Monster_Owned).
+StatSums::ByElement owned_grades(const DataBaseScript& db) {
+  const ItemKindModel items = player_items();
+  const DataTableManager& t = rule_tables();
+  std::array<std::int64_t, StatSums::kElements> sums{};
+  for_each_owned(db, EquipmentType::Monster, [&](int i) {
+    const int e = t.refRividudo.at(i).MM_ELE;
+    if (StatSums::keeps_element(e)) sums[static_cast<std::size_t>(e)] += items.monster_grade(i);
+  });
+  StatSums::ByElement out{};
+  for (std::size_t e = 0; e < out.size(); ++e) out[e] = saturate_to_int(sums[e]);
+  return out;
+}
+
+/// The slot of the team-wide total at `ab_index` in the sums under way; none without them.
+std::optional<int>* total_slot(StatSums* sums, int ab_index) {
+  return sums ? &sums->totals[static_cast<std::size_t>(ab_index)] : nullptr;
+}
+
 }  // namespace
 
 // ---- item ability rows -------------------------------------------------------------------------
 
 std::array<int, DataBaseScript::kItemAbilityRow> DataBaseScript::Get_Equipment_Datas_All(int kind, int index) const {
-  if (kind < 0 || kind >= static_cast<int>(kAbilityRows.size()) || !kAbilityRows[static_cast<std::size_t>(kind)])
-    return {};
+  if (!has_ability_rows(kind)) return {};
   return kAbilityRows[static_cast<std::size_t>(kind)](rule_tables(), index);
 }
 
@@ -225,6 +351,10 @@ int DataBaseScript::Get_Data_17_EQ_ab_by_index_passive(int ab_index) const {
 }
 
 int DataBaseScript::Get_Ability_Sp_all_ab_by_ab_index(int ab_index) const {
+  if (sums_ && StatSums::keeps_ability(ab_index)) {
+    if (!sums_->item_sums) sums_->item_sums = item_sums(*this);
+    return (*sums_->item_sums)[static_cast<std::size_t>(ab_index)];
+  }
   std::int64_t sum = 0;
   for (int kind = kFirstSlotKind; kind <= kLastSlotKind; ++kind) sum += Get_Ability_Sp_Equipment_Equiped(kind, ab_index);
   sum += Get_All_Collection_Data_by_index(0, ab_index);
@@ -255,6 +385,10 @@ int DataBaseScript::Get_Data_Passive_Equipment_sp_ab_by_index(int kind, int ab_i
 }
 
 int DataBaseScript::Get_Equipment_all_Elemenntal_Ability(int ab_index, int element) const {
+  if (sums_ && StatSums::keeps_ability(ab_index) && StatSums::keeps_element(element)) {
+    if (!sums_->element_abilities) sums_->element_abilities = element_abilities(*this);
+    return (*sums_->element_abilities)[static_cast<std::size_t>(ab_index)][static_cast<std::size_t>(element)];
+  }
   std::int64_t sum = 0;
   for (int kind = 1; kind <= kLastElementKind; ++kind) {
     sum += Get_Data_Equiped_Equipment_sp_ab_by_index(kind, ab_index, element);
@@ -316,6 +450,10 @@ std::string DataBaseScript::Get_String_Stat_Data_Value(int index_, int numb_) co
 // ---- shares of the totals ----------------------------------------------------------------------
 
 int DataBaseScript::Get_Plus_Damup_Monster_Owned(int element) const {
+  if (sums_ && StatSums::keeps_element(element)) {
+    if (!sums_->owned_grades) sums_->owned_grades = owned_grades(*this);
+    return (*sums_->owned_grades)[static_cast<std::size_t>(element)];
+  }
   const ItemKindModel items = player_items();
   const DataTableManager& t = rule_tables();
   std::int64_t sum = 0;
@@ -426,42 +564,55 @@ int DataBaseScript::Get_Data_17_EQ_Swordsoul_Damup() const {
 
 // ---- totals T1..T42 ----------------------------------------------------------------------------
 
+// T1..T6 and T17 are the same for every monster; within one power check or team choice they are
+// taken once (see StatSums).
+
 int DataBaseScript::Get_Total_1_Dam_Plus() const {
-  std::int64_t v = Get_Ability_Sp_all_ab_by_ab_index(ability::Attack);
-  v += Get_Plus_Passive_18_TB_ATK();
-  v += trunc_to_int(Get_Data_Hero_by_Stats(kStr, 0));
-  v += GetData_Ability_Added_Dam_Gold_Now();
-  return saturate_to_int(v);
+  return kept_sum(total_slot(sums_, ability::Attack), [&] {
+    std::int64_t v = Get_Ability_Sp_all_ab_by_ab_index(ability::Attack);
+    v += Get_Plus_Passive_18_TB_ATK();
+    v += trunc_to_int(Get_Data_Hero_by_Stats(kStr, 0));
+    v += GetData_Ability_Added_Dam_Gold_Now();
+    return saturate_to_int(v);
+  });
 }
 
 int DataBaseScript::Get_Total_2_Dam_Per() const {
-  std::int64_t v = Get_Ability_Sp_all_ab_by_ab_index(ability::AttackPercent);
-  v += Get_Passive_Eq_15_Pet_Maxlv_Damup_per();
-  v += Get_Data_17_EQ_Swordsoul_Damup();
-  v += Get_Plus_Passive_18_TB_DAMUP_PER();
-  v += Get_Total_19_Advanturer_Dam_Per_up();
-  v += proficiency_attack_percent();
-  return saturate_to_int(v);
+  return kept_sum(total_slot(sums_, ability::AttackPercent), [&] {
+    std::int64_t v = Get_Ability_Sp_all_ab_by_ab_index(ability::AttackPercent);
+    v += Get_Passive_Eq_15_Pet_Maxlv_Damup_per();
+    v += Get_Data_17_EQ_Swordsoul_Damup();
+    v += Get_Plus_Passive_18_TB_DAMUP_PER();
+    v += Get_Total_19_Advanturer_Dam_Per_up();
+    v += proficiency_attack_percent();
+    return saturate_to_int(v);
+  });
 }
 
 int DataBaseScript::Get_Total_3_Def_Plus() const {
-  return add_saturating_int(Get_Ability_Sp_all_ab_by_ab_index(ability::Defence),
-                            Get_Plus_Passive_18_TB_DEF());
+  return kept_sum(total_slot(sums_, ability::Defence), [&] {
+    return add_saturating_int(Get_Ability_Sp_all_ab_by_ab_index(ability::Defence),
+                              Get_Plus_Passive_18_TB_DEF());
+  });
 }
 
 int DataBaseScript::Get_Total_4_Def_Per() const { return Get_Ability_Sp_all_ab_by_ab_index(ability::DefencePercent); }
 
 int DataBaseScript::Get_Total_5_Hp_Plus() const {
-  std::int64_t v = Get_Ability_Sp_all_ab_by_ab_index(ability::Hp);
-  v += Get_Plus_Passive_18_TB_HP();
-  v += trunc_to_int(Get_Data_Hero_by_Stats(kVit, 0));
-  v += GetData_Ability_Added_Hp_Gold_Now();
-  return saturate_to_int(v);
+  return kept_sum(total_slot(sums_, ability::Hp), [&] {
+    std::int64_t v = Get_Ability_Sp_all_ab_by_ab_index(ability::Hp);
+    v += Get_Plus_Passive_18_TB_HP();
+    v += trunc_to_int(Get_Data_Hero_by_Stats(kVit, 0));
+    v += GetData_Ability_Added_Hp_Gold_Now();
+    return saturate_to_int(v);
+  });
 }
 
 int DataBaseScript::Get_Total_6_Hp_Persent() const {
-  return add_saturating_int(Get_Ability_Sp_all_ab_by_ab_index(ability::HpPercent),
-                            Get_Total_19_Advanturer_Hp_Per_up());
+  return kept_sum(total_slot(sums_, ability::HpPercent), [&] {
+    return add_saturating_int(Get_Ability_Sp_all_ab_by_ab_index(ability::HpPercent),
+                              Get_Total_19_Advanturer_Hp_Per_up());
+  });
 }
 
 float DataBaseScript::Get_Total_7_Miss() const {
@@ -509,7 +660,10 @@ float DataBaseScript::Get_Total_16_Skill_Charge() const {
 }
 
 float DataBaseScript::Get_Total_17_Attack_Speed() const {
-  return Get_Data_Hero_by_Stats(kDex, 0) + static_cast<float>(Get_Ability_Sp_all_ab_by_ab_index(ability::AttackSpeed));
+  return kept_sum(sums_ ? &sums_->attack_speed_total : nullptr, [&] {
+    return Get_Data_Hero_by_Stats(kDex, 0) +
+           static_cast<float>(Get_Ability_Sp_all_ab_by_ab_index(ability::AttackSpeed));
+  });
 }
 
 float DataBaseScript::Get_Total_18_Cri_Per() const {

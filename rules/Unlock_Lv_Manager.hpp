@@ -3,6 +3,7 @@
 // Every field is a hero level set by the scene (the values below are the defaults); a feature is
 // available when `playerLevel` is at least its field.
 #include <array>
+#include <string>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
@@ -59,6 +60,12 @@ class Unlock_Lv_Manager : public eng::Component {
   int Tap_Charm = 4;                     ///< charm tutorial
   std::array<int, 5> UNLOCK_LV_SKILL{};  ///< unlock level of each trainer skill slot
   int LV_REVIEW = 12;                    ///< the review prompt at lobby entry
+
+  /// The unlock texts of hero level `level_p_`: {"[" + text 542 + "]", the name of the first feature
+  /// that opens at exactly that level, ""}; three empty texts when none does. The features are
+  /// looked at in a fixed order: trainer, equipment, monster, craft, shop, mine, potion, weapon,
+  /// break, game modes 1 and 2, magic shop.
+  std::array<std::string, 3> Get_Unlock_String_By_Level(int level_p_) const;
 
   void on_created() override;
 };

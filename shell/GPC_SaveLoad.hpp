@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -7,10 +8,10 @@
 
 namespace rvd {
 
-/// The game's wrapper over the phone's game services, as far as the cloud copy of the save record
-/// needs it: sign-in state, the one cloud saved game and writing it. Implementations answer on the
-/// engine's thread; a component that derives from this one sets `instance` when it is created
-/// (a derived on_created must call GPC_SaveLoad::on_created first).
+/// The game's wrapper over the phone's game services, as far as the game uses them so far: sign-in
+/// state and sign-in, the one cloud saved game and writing it, and achievements. Implementations answer on
+/// the engine's thread; a component that derives from this one sets `instance` when it is created (a derived
+/// on_created must call GPC_SaveLoad::on_created first).
 class GPC_SaveLoad : public eng::Component {
  public:
   /// The wrapper of the loaded scene; empty when no scene holds one (then nothing is uploaded).
@@ -21,6 +22,11 @@ class GPC_SaveLoad : public eng::Component {
 
   /// Whether the game services are initialised, which is the signed-in state; no side effect.
   virtual bool IsLogined() const = 0;
+  /// When not signed in, starts the sign-in; nothing when signed in. No answer is awaited: callers
+  /// read IsLogined when they next need it.
+  virtual void Init() = 0;
+  /// When signed in, unlocks the achievement of id `name_`; otherwise nothing. No answer is awaited.
+  virtual void UnlockAchievement(std::string name_) = 0;
   /// Whether a cloud saved game has been opened and is still open.
   virtual bool Check_Bool_Opend() const = 0;
   /// When signed in and no saved game has been chosen yet, starts opening it (the answer comes later).

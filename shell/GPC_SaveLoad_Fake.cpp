@@ -4,6 +4,19 @@
 
 namespace rvd {
 
+void GPC_SaveLoad_Fake::Init() {
+  if (signed_in) return;
+  ++sign_ins_started;
+  eng::Ref<GPC_SaveLoad_Fake> self(this);
+  engine().post([self] {
+    if (GPC_SaveLoad_Fake* f = self.get()) f->signed_in = f->signed_in || f->sign_in_succeeds;
+  });
+}
+
+void GPC_SaveLoad_Fake::UnlockAchievement(std::string name_) {
+  if (signed_in) achievements.push_back(std::move(name_));
+}
+
 void GPC_SaveLoad_Fake::Check_Data_Opened() {
   if (signed_in && !opened && !opening_) start_open();
 }
