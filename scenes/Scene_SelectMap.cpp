@@ -1,9 +1,9 @@
 // "SelectMap": the world and dungeon selection, with its world button, the first stage of the main
 // line and the back button.
 #include "engine/core/SceneBuilder.hpp"
-#include "engine/ui/Button.hpp"
 #include "lobby/Select_Map.hpp"
 #include "scenes/SceneBuilders.hpp"
+#include "scenes/SceneButton.hpp"
 
 namespace rvd::scene {
 
@@ -13,16 +13,15 @@ constexpr int kFirstStage = 1;
 
 void build_SelectMap(eng::SceneBuilder& b) {
   const eng::Obj root = b.object("Select_Map");
-  Select_Map& map = b.add<Select_Map>(root);
-  const eng::Ref<Select_Map> ref = &map;
-  b.add<eng::ui::Button>(b.object("Btn_World", root)).on_click.push_back([ref] {
-    if (ref) ref->toworld();
+  const eng::Ref<Select_Map> map = &b.add<Select_Map>(root);
+  scene_button(b, "Btn_World", root, [map] {
+    if (map) map->toworld();
   });
-  b.add<eng::ui::Button>(b.object("Btn_Mode1_Stage1", root)).on_click.push_back([ref] {
-    if (ref) ref->togo_mode_1(kFirstStage);
+  scene_button(b, "Btn_Mode1_Stage1", root, [map] {
+    if (map) map->togo_mode_1(kFirstStage);
   });
-  b.add<eng::ui::Button>(b.object("Btn_Back", root)).on_click.push_back([ref] {
-    if (ref) ref->toback();
+  scene_button(b, "Btn_Back", root, [map] {
+    if (map) map->toback();
   });
 }
 

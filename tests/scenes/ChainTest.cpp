@@ -10,6 +10,7 @@
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/testing/TestConfig.hpp"
+#include "lobby/Lobby_Main.hpp"
 #include "lobby/Select_Map.hpp"
 #include "scenes/EditorValues.hpp"
 #include "scenes/Managers.hpp"
@@ -85,6 +86,59 @@ TEST_F(Chain, AMainLineStageGoesThroughItsLoaderIntoTheBattle) {
   EXPECT_EQ(frames_until("Gameplay_Qel", 200), 64);
 }
 
+TEST_F(Chain, TheLobbyAndTheSelectionScreenLeadToEachOtherByTheirButtons) {
+  start();
+  engine.step(kFrame);
+  State_Manager& state = *State_Manager::instance;
+  state.UI_ACTIVE = false;
+  state.Bool_Lobby = false;
+  state.State_Scene = 1;
+  settings::LOBBY_INVEN.set(4);
+  engine.scenes().load_now("Gameplay_Lobby");
+  ASSERT_TRUE(Lobby_Main::instance);
+  EXPECT_TRUE(state.UI_ACTIVE);
+  EXPECT_TRUE(state.Bool_Lobby);
+  EXPECT_EQ(state.State_Scene, 0);
+  EXPECT_EQ(state.State_Scene_This, State_Manager::STATE_SCENE::LOBBY);
+  EXPECT_EQ(Lobby_Main::instance->Start_Open_Inven, 4);
+  EXPECT_EQ(settings::LOBBY_INVEN.get(), 0);
+
+  engine.step(kFrame);
+  state.UI_ACTIVE = false;  // a popup is open: the world button does nothing
+  engine.ui().click(engine.find_by_name("Btn_World"));
+  engine.step(kFrame);
+  EXPECT_EQ(engine.scenes().active_name(), "Gameplay_Lobby");
+  state.UI_ACTIVE = true;
+  Lobby_Main::instance->toworld_with_type(Select_Map::kOpenOnArrival);
+  engine.step(kFrame);
+  ASSERT_EQ(engine.scenes().active_name(), "SelectMap");
+
+  engine.step(kFrame);
+  ASSERT_TRUE(Select_Map::instance);
+  EXPECT_TRUE(Select_Map::instance->Bool_Can_Go_Chapter);
+  EXPECT_EQ(Select_Map::instance->Open_Panel, Select_Map::kOpenOnArrival);
+  EXPECT_EQ(settings::LOBBY_MODE_SELECT.get(), 0);
+  engine.ui().click(engine.find_by_name("Btn_Back"));  // from the mode panel back to the top panel
+  engine.step(kFrame);
+  EXPECT_EQ(Select_Map::instance->Open_Panel, Select_Map::kTopPanel);
+  EXPECT_EQ(engine.scenes().active_name(), "SelectMap");
+  engine.ui().click(engine.find_by_name("Btn_Back"));
+  EXPECT_EQ(frames_until("Loading_tolobby", 2), 1);
+  EXPECT_EQ(frames_until("Gameplay_Lobby", 200), 64);
+}
+
+TEST_F(Chain, TheSelectionScreensWorldButtonLeadsIntoTheWorldAndItsBackKeyOut) {
+  start();
+  engine.step(kFrame);
+  engine.scenes().load_now("SelectMap");
+  engine.step(kFrame);
+  engine.ui().click(engine.find_by_name("Btn_World"));
+  EXPECT_EQ(frames_until("Loading_toworld", 2), 1);
+  EXPECT_EQ(frames_until("GamePlay_World", 200), 64);
+  engine.input().queue_key_down(eng::Key::Escape);
+  EXPECT_EQ(frames_until("Loading_tolobby", 2), 1);
+}
+
 TEST_F(Chain, TheRootStaysTheSameObjectAcrossSceneChanges) {
   start();
   engine.step(kFrame);
@@ -92,7 +146,7 @@ TEST_F(Chain, TheRootStaysTheSameObjectAcrossSceneChanges) {
   const eng::Ref<State_Manager> state = State_Manager::instance;
   ASSERT_TRUE(root);
   settings::LOBBY_INVEN.set(2);
-  for (const char* scene : {"SelectMap", "Loading_togame", "Gameplay_Lobby"}) {
+  for (const char* scene : {"SelectMap", "Loading_togame", "Loading_tolobby"}) {
     SCOPED_TRACE(scene);
     engine.scenes().load_now(scene);
     engine.step(kFrame);
@@ -100,7 +154,7 @@ TEST_F(Chain, TheRootStaysTheSameObjectAcrossSceneChanges) {
     EXPECT_EQ(State_Manager::instance, state);
     EXPECT_TRUE(State_Manager::instance->ON_DataStreamManager);
   }
-  EXPECT_EQ(settings::LOBBY_INVEN.get(), 2);  // only one State_Manager per run resets it
+  EXPECT_EQ(settings::LOBBY_INVEN.get(), 2);  // only one State_Manager per run resets it; the lobby reads it
 }
 
 TEST_F(Chain, TheDataResetBringsUpAFreshRootAndWritesTheVersionAgain) {
