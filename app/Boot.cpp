@@ -6,13 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <system_error>
 
+#include "app/ProfileLock.hpp"
 #include "app/device_info.hpp"
 #include "engine/io/Clock.hpp"
+#include "engine/io/Files.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/net/CurlHttp.hpp"
 #include "engine/net/UdpSntp.hpp"
@@ -44,42 +46,50 @@ std::filesystem::path default_profile_dir() {
   return base / ".local" / "share" / "rividudo";
 }
 
+std::filesystem::path profile_dir(const BootOptions& opts) {
+  return opts.profile.empty() ? default_profile_dir() : opts.profile;
+}
+
 std::filesystem::path prefs_file(const std::filesystem::path& profile) { return profile / kPrefsFile; }
 
 std::string device_id(const std::filesystem::path& profile) {
   // The game keys the player's id on the device identifier, so each install needs its own: made
   // once from the system's entropy and kept beside the store, never derived from the machine.
   const std::filesystem::path file = profile / kDeviceIdFile;
-  std::string id;
-  if (std::ifstream in(file); in && std::getline(in, id) && id.size() == kDeviceIdLength &&
-                              id.find_first_not_of("0123456789ABCDEF") == std::string::npos)
-    return id;
+  // Never a plain open: a FIFO in its place would block every command for good.
+  if (const std::optional<std::string> kept = eng::files::read_regular(file, 4096)) {
+    std::string id = kept->substr(0, kept->find('\n'));
+    if (id.size() == kDeviceIdLength && id.find_first_not_of("0123456789ABCDEF") == std::string::npos) return id;
+  }
   std::random_device entropy;
   static constexpr char kHex[] = "0123456789ABCDEF";
-  id.clear();
+  std::string id;
   for (std::size_t i = 0; i < kDeviceIdLength; ++i) id += kHex[entropy() % 16];
-  std::ofstream out(file, std::ios::trunc);
-  out << id << '\n';
-  if (!out) throw std::runtime_error("cannot write " + file.string());
+  eng::files::replace_atomically(file, id + '\n');
   return id;
 }
 
 eng::Config make_config(const BootOptions& opts) {
-  const std::filesystem::path profile = opts.profile.empty() ? default_profile_dir() : opts.profile;
-  std::error_code ec;
-  std::filesystem::create_directories(profile, ec);
-  if (ec)
-    throw std::runtime_error("cannot create profile directory " + profile.string() + ": " + ec.message());
+  const std::filesystem::path profile = profile_dir(opts);
   eng::Config c;
-  c.prefs = eng::Prefs::sqlite(prefs_file(profile));
+  if (opts.read_only) {
+    c.prefs = eng::Prefs::sqlite_read_only(prefs_file(profile));
+  } else {
+    std::error_code ec;
+    std::filesystem::create_directories(profile, ec);
+    if (ec)
+      throw std::runtime_error("cannot create profile directory " + profile.string() + ": " + ec.message());
+    c.prefs = eng::Prefs::sqlite(prefs_file(profile));
+    c.device.unique_id = device_id(profile);
+  }
   c.clock = std::make_unique<eng::SystemClock>();
   c.sntp = std::make_unique<eng::net::UdpSntp>();
   c.http = std::make_unique<eng::net::CurlHttp>();
+  // This machine's texts; the per-install device id above stays as it is.
   fill_from_machine(c.device);
   if (!opts.language.empty()) c.device.system_language = opts.language;
   c.device.screen_w = opts.screen_w;
   c.device.screen_h = opts.screen_h;
-  c.device.unique_id = device_id(profile);
   c.seed = opts.seed
                ? *opts.seed
                : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -87,8 +97,16 @@ eng::Config make_config(const BootOptions& opts) {
   return c;
 }
 
-std::unique_ptr<eng::Engine> start_engine(const BootOptions& opts) {
+std::unique_ptr<eng::Engine> start_engine(const BootOptions& opts, ProfileLock* lock) {
   try {
+    if (lock) {
+      const std::filesystem::path profile = profile_dir(opts);
+      std::error_code ec;
+      std::filesystem::create_directories(profile, ec);
+      if (ec)
+        throw std::runtime_error("cannot create profile directory " + profile.string() + ": " + ec.message());
+      if (const std::string why = lock->acquire(profile); !why.empty()) throw std::runtime_error(why);
+    }
     return std::make_unique<eng::Engine>(make_config(opts));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "rividudo: %s\n", e.what());

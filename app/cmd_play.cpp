@@ -1,6 +1,8 @@
 // rividudo play: plays from the first scene with the shipped content on a profile, printing every
-// scene change ("scene: <name>") and every error line of the debug log, until its limit (frames or
-// game seconds) or until the game quits.
+// scene change ("scene: <name>") and every warning and error line of the debug log, until its limit
+// (frames or game seconds), until the game quits, or until SIGINT or SIGTERM, which end the run the
+// way a phone ends a closed game (the pause hooks save). One run per profile at a time; a run whose
+// store could not be written at the end exits 1.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +15,8 @@
 
 #include "app/Boot.hpp"
 #include "app/Commands.hpp"
+#include "app/ProfileLock.hpp"
+#include "app/StopSignals.hpp"
 #include "app/clock_line.hpp"
 #include "app/cmd_record.hpp"
 #include "app/device_info.hpp"
@@ -38,7 +42,8 @@ struct PlayOptions {
   std::vector<PrefAssignment> prefs;
 };
 
-constexpr const char* kOptions[] = {"--profile", "--assets", "--seed", "--dt", "--frames", "--seconds", "--language", "--screen", "--pref"};
+constexpr const char* kOptions[] = {"--profile", "--assets", "--seed",     "--dt",  "--frames",
+                                    "--seconds", "--language", "--screen", "--pref"};
 
 /// Parses the options; returns an empty text on success, else what is wrong.
 std::string parse(const Args& args, PlayOptions& o) {
@@ -86,6 +91,13 @@ std::string parse(const Args& args, PlayOptions& o) {
     }
   }
   if (o.frames && o.seconds) return "give --frames or --seconds, not both";
+  // The game's clocks add the frame time to float seconds. A frame too small to move such a clock
+  // at the limit leaves them standing still before it, and the run would in effect never end.
+  if (o.seconds) {
+    const float limit = static_cast<float>(*o.seconds);
+    if (limit > 0.0f && limit + static_cast<float>(o.dt) == limit)
+      return "--dt is too small for the game's clocks to ever reach --seconds";
+  }
   return {};
 }
 
@@ -95,7 +107,9 @@ int cmd_play(const Args& args) {
   PlayOptions o;
   if (const std::string problem = parse(args, o); !problem.empty()) return usage_error(kUsage, problem);
 
-  const std::unique_ptr<eng::Engine> engine = start_engine(o.boot);
+  const StopSignals stop;  // from here on a signal ends the run cleanly
+  ProfileLock lock;        // held until the engine has written its last change
+  const std::unique_ptr<eng::Engine> engine = start_engine(o.boot, &lock);
   if (!engine) return 1;
   eng::Engine& e = *engine;
   SceneRegistry::define_all(e.scenes());
@@ -112,8 +126,10 @@ int cmd_play(const Args& args) {
     const std::uint64_t fresh = e.log().written() - seen_lines;
     seen_lines = e.log().written();
     const std::size_t from = fresh < lines.size() ? lines.size() - static_cast<std::size_t>(fresh) : 0;
-    for (std::size_t i = from; i < lines.size(); ++i)
+    for (std::size_t i = from; i < lines.size(); ++i) {
       if (lines[i].level == eng::Level::Error) std::printf("error: %s\n", lines[i].text.c_str());
+      if (lines[i].level == eng::Level::Warning) std::printf("warning: %s\n", lines[i].text.c_str());
+    }
     std::fflush(stdout);
   };
 
@@ -124,7 +140,7 @@ int cmd_play(const Args& args) {
   report();
   const float dt = static_cast<float>(o.dt);
   for (std::uint64_t frame = 0;; ++frame) {
-    if (e.app().quit_requested()) break;
+    if (e.app().quit_requested() || stop.raised()) break;
     if (o.frames && frame >= *o.frames) break;
     if (o.seconds && e.time().now() >= *o.seconds - eng::Time::kTolerance) break;
     e.step(dt);
@@ -132,9 +148,15 @@ int cmd_play(const Args& args) {
     print_player_once(player_shown);
     print_clock_once(clock_shown);
   }
+  if (stop.raised()) e.pause_app();  // the game goes to the background, and the system ends it there
   print_clock_once(clock_shown, /*run_ended=*/true);
   e.quit();
   report();
+  if (e.prefs().dirty()) {
+    std::fprintf(stderr, "rividudo: error: the store could not be written (%s); the last changes are lost\n",
+                 e.prefs_flusher().reason().c_str());
+    return 1;
+  }
   return 0;
 }
 

@@ -1,24 +1,31 @@
-// rividudo record: prints the stored save record of a profile as its JSON text, or why it cannot be
-// read, so that a player's save can be inspected without starting the game.
+// rividudo record: prints the stored save record of a profile (or, with --entry, one of the copies
+// kept beside it) as its JSON text, or why it cannot be read, so that a player's save can be
+// inspected without starting the game. Standard error lists the kept copies. It only looks: the
+// store is opened read-only and nothing is created, so it runs beside a game on the same profile.
 #include "app/cmd_record.hpp"
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/Boot.hpp"
 #include "app/Commands.hpp"
+#include "app/ProfileLock.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/record/GameDataJson.hpp"
 #include "data/record/NumberText.hpp"
+#include "data/record/RecordKeeper.hpp"
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "shell/State_Manager.hpp"
 
 namespace rvd::app {
 
 namespace {
-constexpr const char* kUsage = "rividudo record [--profile DIR]";
+constexpr const char* kUsage = "rividudo record [--profile DIR] [--entry NAME]";
 }  // namespace
 
 std::string player_line(const GameData& record) {
@@ -36,16 +43,24 @@ void print_player_once(bool& shown) {
 
 int cmd_record(const Args& args) {
   BootOptions boot;
+  boot.read_only = true;
+  std::string name(RecordKeeper::kRecord);
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != "--profile") return usage_error(kUsage, "unknown option " + args[i]);
-    if (i + 1 >= args.size() || args[i + 1].empty())
-      return usage_error(kUsage, "--profile needs a directory");
-    boot.profile = args[++i];
+    if (args[i] != "--profile" && args[i] != "--entry") return usage_error(kUsage, "unknown option " + args[i]);
+    if (i + 1 >= args.size() || args[i + 1].empty()) return usage_error(kUsage, args[i] + " needs a value");
+    if (args[i] == "--profile") {
+      boot.profile = args[++i];
+    } else {
+      name = args[++i];
+      if (!RecordKeeper::is_kept_name(name) && name != RecordKeeper::kRecord)
+        return usage_error(kUsage, "--entry takes gameData, a gameData_backup_<n> entry or last-good, not '" +
+                                       name + "'");
+    }
   }
   std::filesystem::path profile;
   bool stored = false;
   try {  // a path the system cannot look at (too long, not allowed) is a failure, not a crash
-    profile = boot.profile.empty() ? default_profile_dir() : boot.profile;
+    profile = profile_dir(boot);
     stored = std::filesystem::exists(prefs_file(profile));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "rividudo: %s\n", e.what());
@@ -57,24 +72,42 @@ int cmd_record(const Args& args) {
   }
   boot.profile = profile;
 
+  const ReadTraces traces(profile, prefs_file(profile));  // outlives the engine's look
   const std::unique_ptr<eng::Engine> engine = start_engine(boot);
   if (!engine) return 1;
   DataManager::init_store();
-  if (!PlayerPrefsPro2::HasKey(DataManager::kRecordKey)) {
-    std::fprintf(stderr, "rividudo: no save record in %s\n", profile.string().c_str());
-    return 1;
-  }
+  print_kept_records(stderr);
   try {
+    const std::optional<std::string> stored_text = RecordKeeper::text_of(name);
+    if (!stored_text) {
+      std::fprintf(stderr, "rividudo: no %s in %s\n", name == RecordKeeper::kRecord ? "save record" : name.c_str(),
+                   profile.string().c_str());
+      return 1;
+    }
     // The text as stored, once it is known to read as a record.
-    const std::string text = PlayerPrefsPro2::open(PlayerPrefsPro2::get_string(DataManager::kRecordKey));
+    const std::string text = PlayerPrefsPro2::open(*stored_text);
     (void)game_data_from_json(text);
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "rividudo: the save record cannot be read: %s\n", e.what());
+    std::fprintf(stderr, "rividudo: %s cannot be read: %s\n",
+                 name == RecordKeeper::kRecord ? "the save record" : name.c_str(), e.what());
     return 1;
   }
   return 0;
+}
+
+void print_kept_records(std::FILE* out) {
+  const std::vector<RecordKeeper::Kept> kept = RecordKeeper::list();
+  if (kept.empty()) std::fprintf(out, "kept: none\n");
+  for (const RecordKeeper::Kept& k : kept) {
+    const std::string where = k.where == k.name ? std::string() : " " + k.where;
+    if (k.problem.empty()) {
+      std::fprintf(out, "kept: %s%s: decodes (%s)\n", k.name.c_str(), where.c_str(), k.player.c_str());
+    } else {
+      std::fprintf(out, "kept: %s%s: does not decode: %s\n", k.name.c_str(), where.c_str(), k.problem.c_str());
+    }
+  }
 }
 
 }  // namespace rvd::app

@@ -1,6 +1,7 @@
 #pragma once
 // The save record on the command line: `rividudo record` prints a profile's stored record, and the
 // play command reports the player with the start-up lines below.
+#include <cstdio>
 #include <string>
 
 #include "data/record/GameData.hpp"
@@ -13,5 +14,9 @@ std::string player_line(const GameData& record);
 /// Prints player_line to stdout once the record owner has finished its start-up; `shown` keeps it
 /// to one line per run.
 void print_player_once(bool& shown);
+
+/// One line per copy of the record the profile keeps ("kept: <name> [<file>]: decodes (<player>)" or
+/// "...: does not decode: <why>"), or "kept: none". The store must be initialised.
+void print_kept_records(std::FILE* out);
 
 }  // namespace rvd::app

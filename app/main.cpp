@@ -11,7 +11,8 @@
 #define RIVIDUDO_COMMANDS(X)                                                                               \
   X(play, "rividudo [play] [--profile DIR] [--seed N] [--dt S] [--frames N | --seconds S] [--assets DIR] "   \
           "[--language NAME] [--screen WxH] [--pref KEY=VALUE]...")                                          \
-  X(record, "rividudo record [--profile DIR]")                                                             \
+  X(record, "rividudo record [--profile DIR] [--entry NAME]")                                              \
+  X(restore, "rividudo restore [--profile DIR] NAME")                                                      \
   X(tables, "rividudo tables [--assets DIR]")                                                              \
   X(stage, "rividudo stage MODE STAGE WAVE [--assets DIR] [--seed N]")                                     \
   X(scenes, "rividudo scenes")                                                                             \

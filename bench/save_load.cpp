@@ -81,7 +81,7 @@ void BM_TripleDesOnly(benchmark::State& state) {
   Profile p;
   const std::string json = rvd::to_json_text(p.owner().gameData);
   for (auto _ : state) {
-    std::string sealed = rvd::PlayerPrefsPro2Cipher::encrypt(rvd::PlayerPrefsPro2::secret, json);
+    std::string sealed = rvd::PlayerPrefsPro2Cipher::encrypt(rvd::PlayerPrefsPro2::secret(), json);
     benchmark::DoNotOptimize(sealed.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(json.size()));

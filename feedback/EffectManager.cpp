@@ -274,10 +274,8 @@ std::string EffectManager::power_notice(int power, int up_power) const {
 
 // ---- sounds -------------------------------------------------------------------------------------
 
-void EffectManager::AudioPlay(int AN) { play_one_shot(Audio_This, AudioSound_, AN, "EffectManager"); }
+void EffectManager::AudioPlay(int AN) { play_one_shot(Audio_This.get(), AudioSound_, AN, *this); }
 
-void EffectManager::AudioPlay_Click(int AN) {
-  play_one_shot(Audio_This, SFX_Button_Click, AN, "EffectManager");
-}
+void EffectManager::AudioPlay_Click(int AN) { play_one_shot(Audio_This.get(), SFX_Button_Click, AN, *this); }
 
 }  // namespace rvd

@@ -1,15 +1,19 @@
 #include "feedback/EffectManager_Click.hpp"
 
-#include "feedback/OneShotSound.hpp"
-
 namespace rvd {
 
-eng::Ref<EffectManager_Click> EffectManager_Click::instance;
-
-void EffectManager_Click::on_start() { instance = this; }
-
-void EffectManager_Click::AudioPlay_Click(int AN) {
-  play_one_shot(Audio_This, SFX_Button_Click, AN, "EffectManager_Click");
-}
+void EffectManager_Click::AudioPlay_Click(int AN) { play(SFX_Button_Click, AN); }
+void EffectManager_Click::AudioPlay_Error(int AN) { play(SFX_Button_Error, AN); }
+void EffectManager_Click::AudioPlay_Buy(int AN) { play(SFX_Button_Buy, AN); }
+void EffectManager_Click::AudioPlay_Sell(int AN) { play(SFX_Button_Sell, AN); }
+void EffectManager_Click::AudioPlay_Craft(int AN) { play(SFX_Button_Craft, AN); }
+void EffectManager_Click::AudioPlay_Success(int AN) { play(AudioSound_Success, AN); }
+void EffectManager_Click::AudioPlay_Fail(int AN) { play(AudioSound_Fail, AN); }
+void EffectManager_Click::AudioPlay_Upgrade(int AN) { play(AudioSound_Upgrade, AN); }
+void EffectManager_Click::AudioPlay_Equip(int AN) { play(AudioSound_Equip, AN); }
+void EffectManager_Click::AudioPlay_Get_Item(int AN) { play(AudioSound_Item, AN); }
+void EffectManager_Click::AudioPlay_Throw() { play(AudioSound_Throw); }
+void EffectManager_Click::AudioPlay_Item_Up_Success() { play(AudioSound_ITEM_UP_Success); }
+void EffectManager_Click::AudioPlay_Item_Up_Fail() { play(AudioSound_ITEM_UP_Fail); }
 
 }  // namespace rvd

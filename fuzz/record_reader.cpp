@@ -7,8 +7,12 @@
 
 #include "data/record/GameDataJson.hpp"
 #include "data/store/PlayerPrefsPro2.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/testing/TestConfig.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The store's key belongs to an engine; this one lives until the program ends.
+  static eng::Engine engine(eng::testing::config());
   static const bool ready = [] {
     rvd::PlayerPrefsPro2::Init("FUZZRECORD");  // the seeds are sealed with this phrase
     return true;

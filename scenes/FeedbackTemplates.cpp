@@ -1,6 +1,7 @@
 #include "scenes/FeedbackTemplates.hpp"
 
 #include <string>
+#include <vector>
 
 #include "collection/UI_POPUP_GET_ITEMS.hpp"
 #include "collection/UI_POPUP_ITEM_4.hpp"
@@ -14,7 +15,13 @@
 #include "feedback/EffectManager_Click.hpp"
 #include "feedback/Label_Message.hpp"
 #include "feedback/Sprite_Message.hpp"
+#include "feedback/UI_Iap_Ads.hpp"
+#include "feedback/UI_POPUP_IAP.hpp"
+#include "feedback/UI_TEXT_Ingame.hpp"
 #include "feedback/lobby_fx/UIEF_Upgrade_Wp.hpp"
+#include "feedback/sound/BGM_MANAGER.hpp"
+#include "feedback/sound/EffectManager_GamePlay.hpp"
+#include "feedback/timed/Des_Second.hpp"
 #include "shop/Draw_Weapon.hpp"
 #include "shop/UI_GetWp_11x.hpp"
 
@@ -26,13 +33,31 @@ constexpr int kBatch11 = 11;
 constexpr bool kModal = true;
 constexpr bool kToast = false;
 constexpr bool kWithIcon = true;
+// The offer popup's panels, and the shop packs that have a granted-goods notice of their own.
+constexpr int kOfferPanels = 3;
+constexpr int kShopPacks = 19;
+// Seconds a floating text stays before it removes itself.
+constexpr float kFloatingTextSeconds = 1.5f;
+
+/// `n` clips "<name>_0" ... "<name>_<n-1>".
+std::vector<eng::SoundRef> clips(const std::string& name, int n) {
+  std::vector<eng::SoundRef> v;
+  for (int i = 0; i < n; ++i) v.push_back({name + "_" + std::to_string(i)});
+  return v;
+}
+
+/// A button `name` under `parent` that runs `action` when tapped.
+template <class Action>
+void button(eng::SceneBuilder& b, const char* name, eng::Obj parent, Action action) {
+  const eng::Obj o = b.object(name, parent);
+  b.add<eng::ui::TouchArea>(o);
+  b.add<eng::ui::Button>(o).on_click.push_back(std::move(action));
+}
 
 /// A close button under `parent` that runs `close` when tapped.
 template <class Close>
 void close_button(eng::SceneBuilder& b, eng::Obj parent, Close close) {
-  const eng::Obj button = b.object("Btn_Close", parent);
-  b.add<eng::ui::TouchArea>(button);
-  b.add<eng::ui::Button>(button).on_click.push_back(std::move(close));
+  button(b, "Btn_Close", parent, std::move(close));
 }
 
 /// A result card under `parent` (or a root), with its hidden "new" mark.
@@ -83,6 +108,33 @@ eng::Template get_items_4_popup() {
           }};
 }
 
+/// The offer popup: its panels, a close button and the shop button.
+eng::Template offer_popup() {
+  return {"IAP_Ads", {}, {}, {1, 1, 1}, [](eng::SceneBuilder& b) {
+            const eng::Obj root = b.object("IAP_Ads");
+            UI_Iap_Ads& popup = b.add<UI_Iap_Ads>(root);
+            for (int i = 0; i < kOfferPanels; ++i)
+              popup.OB_IAP_ADS.push_back(b.object("Offer_" + std::to_string(i), root));
+            close_button(b, root, [p = b.ref(popup)] {
+              if (p) p->DesThis();
+            });
+            button(b, "Btn_Shop", root, [p = b.ref(popup)] {
+              if (p) p->togo_shop();
+            });
+            return root;
+          }};
+}
+
+/// A floating text: its label, placed by the battle's cameras, gone after its time.
+eng::Template floating_text() {
+  return {"UI_Text", {}, {}, {1, 1, 1}, [](eng::SceneBuilder& b) {
+            const eng::Obj root = b.object("UI_Text");
+            b.add<UI_TEXT_Ingame>(root).Label_TEXT = &b.add<eng::ui::Label>(root);
+            b.add<Des_Second>(root).DesTime = kFloatingTextSeconds;
+            return root;
+          }};
+}
+
 eng::Template single_card() {
   return {"Card_1x", {}, {}, {1, 1, 1}, [](eng::SceneBuilder& b) {
             Draw_Weapon& c = card(b, "Card_1x", {}, false);
@@ -105,7 +157,9 @@ eng::Template upgrade_popup() {
             const auto label = [&](const char* name, eng::Obj parent) {
               return b.ref(b.add<eng::ui::Label>(b.object(name, parent)));
             };
-            const auto sprite = [&](const char* name) { return b.ref(b.add<eng::ui::Sprite>(b.object(name, root))); };
+            const auto sprite = [&](const char* name) {
+              return b.ref(b.add<eng::ui::Sprite>(b.object(name, root)));
+            };
             popup.Sprite_Icon_WP = sprite("Icon_WP");
             popup.Sprite_Icon_SD = sprite("Icon_SD");
             popup.Sprite_Frame = {sprite("Frame_0"), sprite("Frame_1")};
@@ -148,11 +202,16 @@ struct Catalogue {
   eng::Template cards_11x = batch_popup("Cards_11x", kBatch11);
   eng::Template cards_55x = batch_popup("Cards_55x", UI_GetWp_11x::kBatch55);
   eng::Template upgrade = upgrade_popup();
+  eng::Template offer = offer_popup();
+  std::vector<eng::Template> pack_notices;
+  eng::Template text = floating_text();
 
   Catalogue() {
     for (int style = 0; style < FeedbackTemplates::kSystemMessageStyles; ++style)
       system_messages.push_back(
           FeedbackTemplates::label_popup("SystemMessage_" + std::to_string(style), kToast));
+    for (int pack = 0; pack < kShopPacks; ++pack)
+      pack_notices.push_back(FeedbackTemplates::plain_popup("IAP_Pack_" + std::to_string(pack), kModal));
   }
 };
 
@@ -180,6 +239,18 @@ eng::Template FeedbackTemplates::label_popup(std::string name, bool modal, bool 
           }};
 }
 
+eng::Template FeedbackTemplates::plain_popup(std::string name, bool modal) {
+  return {name, {}, {}, {1, 1, 1}, [name, modal](eng::SceneBuilder& b) {
+            const eng::Obj root = b.object(name);
+            UI_POPUP_IAP& popup = b.add<UI_POPUP_IAP>(root);
+            popup.With_UI_Active = modal;
+            close_button(b, root, [p = b.ref(popup)] {
+              if (p) p->DesThis();
+            });
+            return root;
+          }};
+}
+
 void FeedbackTemplates::set_templates(EffectManager& hub) {
   const Catalogue& c = catalogue();
   hub.SystemMessageOb.clear();
@@ -196,6 +267,9 @@ void FeedbackTemplates::set_templates(EffectManager& hub) {
   hub.SMSG_GETEQ_11X = &c.cards_11x;
   hub.SMSG_GETEQ_55X = &c.cards_55x;
   hub.UIEF_UPGRADE = &c.upgrade;
+  hub.SMSG_IAP_ADS = &c.offer;
+  hub.SMSG_IAP.clear();
+  for (const eng::Template& t : c.pack_notices) hub.SMSG_IAP.push_back(&t);
 }
 
 EffectManager& FeedbackTemplates::add_hub(eng::SceneBuilder& b, eng::Obj o) {
@@ -211,7 +285,39 @@ EffectManager_Click& FeedbackTemplates::add_click_player(eng::SceneBuilder& b, e
   EffectManager_Click& click = b.add<EffectManager_Click>(o);
   click.Audio_This = &b.add<eng::AudioSource>(o);
   click.SFX_Button_Click = {{"sfx_click"}};
+  click.SFX_Button_Error = {{"sfx_error"}};
+  click.SFX_Button_Buy = {{"sfx_buy"}};
+  click.SFX_Button_Sell = {{"sfx_sell"}};
+  click.SFX_Button_Craft = {{"sfx_craft"}};
+  click.AudioSound_Success = {{"sfx_success"}};
+  click.AudioSound_Fail = {{"sfx_fail"}};
+  click.AudioSound_Upgrade = clips("sfx_upgrade", 2);
+  click.AudioSound_Equip = clips("sfx_equip", 2);
+  click.AudioSound_Item = clips("sfx_item", 3);
+  click.AudioSound_Throw = {"sfx_throw"};
+  click.AudioSound_ITEM_UP_Success = {"sfx_item_up_success"};
+  click.AudioSound_ITEM_UP_Fail = {"sfx_item_up_fail"};
   return click;
+}
+
+BGM_MANAGER& FeedbackTemplates::add_music(eng::SceneBuilder& b, eng::Obj o) {
+  BGM_MANAGER& music = b.add<BGM_MANAGER>(o);
+  eng::AudioSource& source = b.add<eng::AudioSource>(o);
+  source.clip = {"bgm_lobby"};
+  source.loop = true;
+  music.thisaudio = &source;
+  return music;
+}
+
+EffectManager_GamePlay& FeedbackTemplates::add_gameplay_player(eng::SceneBuilder& b, eng::Obj o,
+                                                               eng::Camera& world, eng::Camera& ui) {
+  EffectManager_GamePlay& game = b.add<EffectManager_GamePlay>(o);
+  b.add<eng::AudioSource>(o);
+  game.SFX_GETITEM = clips("sfx_get_item", 3);
+  game.Effect_GUI_Text = {&catalogue().text};
+  game.Worldcam = &world;
+  game.UIcam = &ui;
+  return game;
 }
 
 }  // namespace rvd

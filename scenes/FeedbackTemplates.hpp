@@ -1,20 +1,26 @@
 #pragma once
 // FeedbackTemplates: the popups of the feedback hub as the lobby and battle scenes carry them, and
-// the hub and click player those scenes add. Every label toast has a close button; the full reward
-// toasts, the four-reward popup and the draw results are modal; the weapon-upgrade result is staged.
-// The lists of popups whose screens are not built yet (tutorials, shop goods, the level-up popup,
-// the battle toasts, the grade advance, the sweep list) stay empty until those screens bring their
-// templates.
+// the hub, click player, music and battle text maker those scenes add. Every label toast has a close
+// button; the full reward toasts, the four-reward popup, the draw results, the offer popup and the
+// shop packs' granted-goods notices are modal; the weapon-upgrade result is staged. The lists of
+// popups whose screens are not built yet (tutorials, the level-up popup, the battle toasts, the
+// grade advance, the sweep list) stay empty until those screens bring their templates.
 #include <string>
 
 #include "engine/core/Obj.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/core/Template.hpp"
 
+namespace eng {
+class Camera;
+}
+
 namespace rvd {
 
+class BGM_MANAGER;
 class EffectManager;
 class EffectManager_Click;
+class EffectManager_GamePlay;
 
 class FeedbackTemplates {
  public:
@@ -23,13 +29,22 @@ class FeedbackTemplates {
 
   /// Adds the scene's hub on `o` with a sound source of its own and the catalogue's templates.
   static EffectManager& add_hub(eng::SceneBuilder& b, eng::Obj o);
-  /// Adds the scene's click player on `o` with a sound source of its own.
+  /// Adds the scene's click player on `o` with a sound source of its own and a clip for every index
+  /// the screens play.
   static EffectManager_Click& add_click_player(eng::SceneBuilder& b, eng::Obj o);
+  /// Adds the lobby music on `o`: its manager and its looping source "bgm_lobby".
+  static BGM_MANAGER& add_music(eng::SceneBuilder& b, eng::Obj o);
+  /// Adds the battle's item-sound player and floating-text maker on `o`, with a sound source of its
+  /// own, the catalogue's floating text as text 0 and the scene's world and UI cameras.
+  static EffectManager_GamePlay& add_gameplay_player(eng::SceneBuilder& b, eng::Obj o, eng::Camera& world,
+                                                     eng::Camera& ui);
   /// Sets every template list of `hub` that the catalogue has.
   static void set_templates(EffectManager& hub);
 
   /// A label toast: the text on the root, a close button below it; `with_icon` adds the material icon.
   static eng::Template label_popup(std::string name, bool modal, bool with_icon = false);
+  /// A plain popup with only a close button; a `modal` one holds the input gate while open.
+  static eng::Template plain_popup(std::string name, bool modal);
 };
 
 }  // namespace rvd

@@ -1,11 +1,18 @@
 #include "shell/loading_togame.hpp"
 
+#include "feedback/sound/BGM_MANAGER.hpp"
 #include "shell/Scene_Manager.hpp"
 #include "shell/State_Manager.hpp"
 
 namespace rvd {
 
 void loading_togame::on_scene_start() {
+  if (BGM_MANAGER* music = BGM_MANAGER::instance.get()) {
+    if (Bool_ToGame)
+      music->OffBgm();
+    else
+      music->OnBgm();
+  }
   if (State_Manager* s = State_Manager::instance.get()) s->State_Scene_This = State_Manager::STATE_SCENE::LOADING;
 }
 

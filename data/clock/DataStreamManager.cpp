@@ -73,7 +73,11 @@ void DataStreamManager::on_app_pause(bool paused) {
     caught_up_since_start_ = true;
     catch_up_from(start_stamp_);
   }
+  // A paused game is often ended by the system without another call: the remainders go into the
+  // record and are saved with the stamp, so the catch-up at the next start counts from them.
+  Save_Time_Data_no_Save();
   Save_Time_BR_Added();
+  DataManager::Instance()->SaveData();
   State_Manager* state = State_Manager::instance.get();
   if (state && state->State_Scene_This == State_Manager::STATE_SCENE::GAME_BATTLE) {
     if (GameScript_Adv_MMS* battle = GameScript_Adv_MMS::instance.get()) battle->topause_game();

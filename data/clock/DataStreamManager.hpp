@@ -6,7 +6,8 @@
 // the background: their remainders travel in the save record, and the wall-clock time spent away
 // (since the "TIME_SAVE" stamp of the last save or pause, on the device's clock) is subtracted in one
 // step 0.5 s after the start and at every resume. No frames run while the application is paused, so
-// the catch-up is the only thing that counts time away.
+// the catch-up is the only thing that counts time away. A pause saves the remainders with the record
+// and the stamp, since a paused game may be ended by the system without any further call.
 //
 // The component lives on the manager object that is carried across scene changes, so it runs in
 // every scene; the shop, the lobby and the check-in reach it through `instance`.
@@ -73,6 +74,8 @@ class DataStreamManager : public eng::Component {
   void on_created() override;
   void on_start() override;
   void on_frame() override;
+  /// Paused: the slots and ticket timers go into the record, which is saved with the "TIME_SAVE"
+  /// stamp; in a battle the battle pauses too. Resumed: the time away is caught up.
   void on_app_pause(bool paused) override;
 
  private:

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "data/clock/DataStreamManager.hpp"
 #include "data/record/GameDataJson.hpp"
+#include "data/record/RecordKeeper.hpp"
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "data/store/SettingsKeys.hpp"
+#include "data/store/Utf8Text.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/DebugGui.hpp"
 #include "shell/Event_Main.hpp"
@@ -68,9 +71,6 @@ DataStreamManager* running_countdowns() {
   return state && state->ON_DataStreamManager ? DataStreamManager::instance.get() : nullptr;
 }
 
-/// Entry names of the backups of unreadable records.
-std::string backup_key(int slot) { return "gameData_backup_" + std::to_string(slot); }
-
 }  // namespace
 
 void DataManager::init_store() { PlayerPrefsPro2::Init(kPassPhrase); }
@@ -80,22 +80,94 @@ void DataManager::on_created() { init_store(); }
 void DataManager::on_start() {
   if (PlayerPrefsPro2::HasKey(kRecordKey)) {
     eng::log().info("Data Load : 기존데이터");
-    gameData = read_stored_record();  // a record that does not decode ends the start here
-  } else if (engine().scenes().active_name() == ThisScene) {
-    write_new_game_values();
-    settings::Potion_float.set(kNewGamePotionFloat);
-    settings::auto_potion.set(0);
-    settings::AUTO_TAME.set(0);
-    settings::EGG_USE_ON.set(1);
-    gameData.User_ID = CheckID();
-    CheckLanguage();
-    Save_AutoPass();
-    eng::log().info("NotFound : gameData Key");
-    eng::log().info("Data Create : 데이터 생성");
-    settings::WideCam.set(1);
-    if (Global_GameData* g = Global_GameData::instance.get(); g && g->Check_Norch()) settings::WideCam.set(2);
+    const std::string raw = PlayerPrefsPro2::get_string(kRecordKey);
+    bool decoded = false;
+    try {
+      gameData = RecordKeeper::decode(raw);
+      decoded = ready_ = true;
+    } catch (const std::exception& e) {
+      recover(raw, e.what());
+    }
+    // Only a record that decoded is worth keeping; the copy outlives a store damaged whole.
+    if (decoded) {
+      if (const std::string why = RecordKeeper::keep_last_good(raw); !why.empty())
+        eng::log().warning("the last good record could not be kept: " + why);
+    }
+  } else {
+    std::string why;
+    if (load_last_good(why)) {
+      eng::log().warning("no gameData in the store; loaded the last good record " +
+                         RecordKeeper::last_good_location());
+      Save_AutoPass();
+    } else if (engine().scenes().active_name() == ThisScene) {
+      if (!why.empty()) eng::log().warning("no gameData in the store, " + why);
+      create_new_game();
+    }
   }
   if (State_Manager* s = State_Manager::instance.get()) s->ON_DataManager = true;
+}
+
+void DataManager::recover(const std::string& raw, const std::string& why) {
+  // The decoder may quote the damaged bytes; the log takes text.
+  eng::log().error("gameData could not be read: " + utf8_text::repaired(why));
+  // Whatever is saved next replaces this entry, so keep the player's data elsewhere first.
+  const std::string backup = RecordKeeper::keep_backup(raw);
+  const std::string kept = backup.empty() ? "its entry holds no text" : "its stored text is kept in " + backup;
+  std::string last_good_problem;
+  if (load_last_good(last_good_problem)) {
+    eng::log().warning("gameData could not be read (" + kept + "); loaded the last good record " +
+                       RecordKeeper::last_good_location());
+    Save_AutoPass();
+    return;
+  }
+  const std::string last_good = last_good_problem.empty() ? "there is no last good record" : last_good_problem;
+  if (engine().scenes().active_name() != ThisScene) {
+    eng::log().warning("gameData could not be read (" + kept + "); " + last_good +
+                       "; a new game starts only in " + (ThisScene.empty() ? "the first scene" : ThisScene) +
+                       ", so nothing is saved until then");
+    return;
+  }
+  eng::log().warning("gameData could not be read (" + kept + "); " + last_good + "; started a new game");
+  gameData = GameData{};  // whatever ran before the owner started may have touched the record
+  create_new_game();
+}
+
+bool DataManager::load_last_good(std::string& why) {
+  why.clear();
+  std::optional<std::string> text;
+  try {
+    text = RecordKeeper::text_of(RecordKeeper::kLastGood);
+  } catch (const std::exception& e) {
+    why = "the last good record " + RecordKeeper::last_good_location() + " could not be read: " + e.what();
+    return false;
+  }
+  if (!text) return false;
+  try {
+    gameData = RecordKeeper::decode(*text);
+  } catch (const std::exception& e) {
+    const std::string backup = RecordKeeper::keep_backup(*text);
+    why = "the last good record " + RecordKeeper::last_good_location() + " does not decode either (" + e.what() +
+          (backup.empty() ? std::string(")") : "; kept in " + backup + ")");
+    return false;
+  }
+  ready_ = true;
+  return true;
+}
+
+void DataManager::create_new_game() {
+  write_new_game_values();
+  settings::Potion_float.set(kNewGamePotionFloat);
+  settings::auto_potion.set(0);
+  settings::AUTO_TAME.set(0);
+  settings::EGG_USE_ON.set(1);
+  gameData.User_ID = CheckID();
+  CheckLanguage();
+  ready_ = true;
+  Save_AutoPass();
+  eng::log().info("NotFound : gameData Key");
+  eng::log().info("Data Create : 데이터 생성");
+  settings::WideCam.set(1);
+  if (Global_GameData* g = Global_GameData::instance.get(); g && g->Check_Norch()) settings::WideCam.set(2);
 }
 
 void DataManager::write_new_game_values() {
@@ -132,31 +204,19 @@ void DataManager::write_new_game_values() {
 DataManager::GameData DataManager::read_stored_record() {
   const std::string raw = PlayerPrefsPro2::get_string(kRecordKey);
   try {
-    return PlayerPrefsPro2::GetClass_String<GameData>(kRecordKey, raw);
+    return RecordKeeper::decode(raw);
   } catch (const std::exception&) {
     // Whatever is saved next replaces this entry, so keep the player's data elsewhere first.
-    keep_backup(raw);
+    if (const std::string backup = RecordKeeper::keep_backup(raw); !backup.empty())
+      eng::log().warning("gameData could not be read; its stored text is kept in " + backup);
     throw;
   }
 }
 
-void DataManager::keep_backup(const std::string& raw) {
-  if (raw.empty()) return;  // an entry with no text holds nothing of the player's to keep
-  eng::Prefs& prefs = eng::prefs();
-  int slot = kBackupSlots;  // when every slot is taken, the last one keeps the newest
-  for (int i = 1; i <= kBackupSlots; ++i) {
-    const std::string held = prefs.get_string(backup_key(i));
-    if (held == raw) {
-      eng::log().warning("gameData could not be read; it is already kept in " + backup_key(i));
-      return;
-    }
-    if (held.empty()) {
-      slot = i;
-      break;
-    }
-  }
-  prefs.set_string(backup_key(slot), raw);
-  eng::log().warning("gameData could not be read; its stored text is kept in " + backup_key(slot));
+bool DataManager::may_save(std::string_view what) {
+  if (ready_) return true;
+  eng::log().warning(std::string(what) + " refused: the save record has not been loaded or created yet");
+  return false;
 }
 
 void DataManager::on_frame() {
@@ -208,9 +268,12 @@ void DataManager::CheckLanguage() {
   eng::log().info(language);
 }
 
-void DataManager::Save_AutoPass() { PlayerPrefsPro2::SetClass(kRecordKey, gameData); }
+void DataManager::Save_AutoPass() {
+  if (may_save("Save_AutoPass")) PlayerPrefsPro2::SetClass(kRecordKey, gameData);
+}
 
 void DataManager::SaveData() {
+  if (!may_save("SaveData")) return;
   if (DataStreamManager* countdowns = running_countdowns()) {
     countdowns->Save_Time_Data_no_Save();
     countdowns->Save_Time_BR_Added();
@@ -224,6 +287,7 @@ void DataManager::LoadData() {
     return;
   }
   gameData = read_stored_record();
+  ready_ = true;
 }
 
 void DataManager::SaveData_Cloud(int index_) {
@@ -252,6 +316,7 @@ bool DataManager::LoadData_Cloud(std::string intostringd_) {
     return false;
   }
   gameData = std::move(loaded);
+  ready_ = true;
   gameData.Delay_Stream_Cloud = 0;
   gameData.Cloud_Load_Today += 1;
   gameData.Cloud_Load_Total_Numb += 1;
@@ -308,7 +373,14 @@ void DataManager::Check_Delete_Event() {
 
 void DataManager::DeleteAllData_Debug() {
   PlayerPrefsPro2::DeleteAll();
+  // The next start must be a first launch, not a return to the last good record.
+  try {
+    RecordKeeper::forget_last_good();
+  } catch (const std::exception& e) {
+    eng::log().warning(std::string("the last good record could not be removed: ") + e.what());
+  }
   gameData = GameData{};
+  ready_ = false;  // a blank record is nobody's game: the next start creates one
   engine().scenes().load("0_Logo");
 }
 

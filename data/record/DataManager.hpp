@@ -10,7 +10,13 @@ namespace rvd {
 /// The owner of the one save record of the running game: creates it on a first launch, loads it on
 /// later ones, saves it when asked, copies it to and from the cloud saved game, lets a few time
 /// counters grow every frame and runs the daily reset. Reached through Singleton<DataManager>.
-/// Nothing is saved on a timer, on pause or at quit: unsaved changes end with the application.
+/// Nothing is saved on a timer or at quit; the countdown component saves at a pause.
+///
+/// No damage turns the player's game into a blank one (RecordKeeper holds the copies): nothing is
+/// saved before the owner has loaded the record or created a new game (an earlier save is refused
+/// with a warning); every start whose record decoded keeps its text as the last good record; a
+/// stored record that does not decode goes to a backup entry and the last good record is loaded in
+/// its place, or, when that does not decode either, a new game starts the way a first launch does.
 class DataManager : public Singleton<DataManager> {
  public:
   using GameData = rvd::GameData;
@@ -28,8 +34,6 @@ class DataManager : public Singleton<DataManager> {
   static constexpr int kFullAdsMaxVideos = 200;
   /// Draws above this hero level upload the record quietly.
   static constexpr int kCloudDrawLevel = 10;
-  /// Backup entries for stored records that could not be read ("gameData_backup_1" and on).
-  static constexpr int kBackupSlots = 5;
 
   /// Name of the scene in which a new record may be created (a scene setting); empty for an owner
   /// made by the accessor, which can only load.
@@ -47,8 +51,9 @@ class DataManager : public Singleton<DataManager> {
   /// init_store, when the owner is created.
   void on_created() override;
   /// Loads the stored record or, in `ThisScene` on a first launch, creates a new game; then marks
-  /// the owner ready on the state component. A stored record that does not decode is copied to a
-  /// backup entry first, and the start ends with the error (the owner is not marked ready).
+  /// the owner ready on the state component. A stored record that does not decode goes to a backup
+  /// entry, and the last good record (or, in `ThisScene`, a new game) takes its place. Without a
+  /// stored record the last good one is loaded when there is one (a store that was moved aside).
   void on_start() override;
   /// Grows the check-in, mine and cloud delays, the play time and `Play_Time_Stream` by the frame's
   /// game time (faster at higher game speed, not at all while paused).
@@ -64,14 +69,18 @@ class DataManager : public Singleton<DataManager> {
   void CheckLanguage();
   /// The language id of a system language name: "Korean" 1 ... "Russian" 9; any other 0.
   static int language_of(std::string_view system_language);
-  /// Stores the record as it is (nothing else).
+  /// Stores the record as it is (nothing else). Refused before the record is ready.
   void Save_AutoPass();
   /// The save everyone uses: copies the running countdowns into the record first, then stores it.
+  /// Refused, with a warning, before the record is ready.
   void SaveData();
   /// Replaces the record by the stored one; without one logs "NotFound : gameData Key" and keeps it.
   /// A stored record that does not decode is copied to a backup entry and its error is thrown; the
   /// record in memory stays.
   void LoadData();
+  /// True once the record in memory is the player's: loaded, recovered or created as a new game.
+  /// Until then nothing writes it, so a constructor-built record never replaces a stored one.
+  bool ready() const { return ready_; }
   /// Uploads the encrypted record to the cloud saved game: stores "SAVE_INDEX" = `index_` (1 from
   /// the options button, 0 for quiet uploads); does nothing more when not signed in; opens the
   /// saved game instead when it is not open.
@@ -101,10 +110,19 @@ class DataManager : public Singleton<DataManager> {
 
  private:
   void write_new_game_values();
+  /// A first launch: the new-game values, settings, id and language, the first stored record.
+  void create_new_game();
+  /// The stored record `raw` did not decode (`why`): keep it, then load the last good record or
+  /// start a new game.
+  void recover(const std::string& raw, const std::string& why);
+  /// Loads the last good record when it decodes; otherwise says why in `why` (empty: none kept).
+  bool load_last_good(std::string& why);
   GameData read_stored_record();
-  void keep_backup(const std::string& raw);
+  /// True when a save may write the record; otherwise logs that `what` was refused.
+  bool may_save(std::string_view what);
 
   std::string UserID;
+  bool ready_ = false;
 };
 
 }  // namespace rvd

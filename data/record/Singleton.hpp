@@ -12,11 +12,16 @@ namespace rvd {
 /// first T it finds in the loaded scenes; only when there is none does it make one on a new object
 /// named "_" followed by the type name ("_DataManager") and carry that object across scene changes.
 /// A T found in a scene survives scene changes only when its own object is kept alive.
+///
+/// The kept instance belongs to the running engine, not to the process: an engine may be torn
+/// down at any time (also at program exit, after the process's statics are gone) and its quit
+/// hooks still find it, and a second engine starts with none.
 template <class T>
 class Singleton : public eng::Component {
  public:
   /// The one T; never empty while an engine runs.
   static T* Instance() {
+    eng::Ref<T>& instance = slot();
     if (!instance) {
       instance = eng::find_first<T>();
       if (!instance) {
@@ -31,10 +36,13 @@ class Singleton : public eng::Component {
   }
 
   /// Forgets the instance; nothing is saved at quit.
-  void on_app_quit() override { instance.reset(); }
+  void on_app_quit() override { slot().reset(); }
 
  private:
-  static inline eng::Ref<T> instance;
+  struct Kept {
+    eng::Ref<T> instance;
+  };
+  static eng::Ref<T>& slot() { return eng::current().template local<Kept>().instance; }
 };
 
 }  // namespace rvd

@@ -8,22 +8,26 @@
 
 namespace rvd {
 
-PlayerPrefsPro2Cipher::Digest PlayerPrefsPro2::secret{};
-bool PlayerPrefsPro2::initialised_ = false;
-
 namespace {
 
-const PlayerPrefsPro2Cipher::Digest& key_in_use(bool initialised) {
+const PlayerPrefsPro2Cipher::Digest& key_in_use() {
   // A record sealed with an unset key could never be read back with the real one.
-  if (!initialised) throw std::logic_error("PlayerPrefsPro2 used before Init");
-  return PlayerPrefsPro2::secret;
+  if (!PlayerPrefsPro2::initialised()) throw std::logic_error("PlayerPrefsPro2 used before Init");
+  return PlayerPrefsPro2::secret();
 }
 
 }  // namespace
 
+PlayerPrefsPro2::State& PlayerPrefsPro2::state() { return eng::current().local<State>(); }
+
+const PlayerPrefsPro2Cipher::Digest& PlayerPrefsPro2::secret() { return state().secret; }
+
+bool PlayerPrefsPro2::initialised() { return state().initialised; }
+
 void PlayerPrefsPro2::Init(std::string_view secretKey) {
-  secret = PlayerPrefsPro2Cipher::Md5(secretKey);
-  initialised_ = true;
+  State& s = state();
+  s.secret = PlayerPrefsPro2Cipher::Md5(secretKey);
+  s.initialised = true;
 }
 
 std::string PlayerPrefsPro2::entry_name(std::string_view key) {
@@ -43,11 +47,11 @@ void PlayerPrefsPro2::set_string(std::string_view key, std::string text) {
 }
 
 std::string PlayerPrefsPro2::seal(std::string_view json) {
-  return Base64::encode(PlayerPrefsPro2Cipher::encrypt(key_in_use(initialised_), json));
+  return Base64::encode(PlayerPrefsPro2Cipher::encrypt(key_in_use(), json));
 }
 
 std::string PlayerPrefsPro2::open(std::string_view text) {
-  std::string plain = PlayerPrefsPro2Cipher::decrypt(key_in_use(initialised_), Base64::decode(text));
+  std::string plain = PlayerPrefsPro2Cipher::decrypt(key_in_use(), Base64::decode(text));
   if (!utf8_text::valid(plain)) plain = utf8_text::repaired(plain);
   return plain;
 }

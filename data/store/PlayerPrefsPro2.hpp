@@ -9,18 +9,22 @@ namespace rvd {
 /// The encrypted preference store: an object kept as its JSON text, encrypted with two-key Triple
 /// DES (ECB, PKCS#7) under the MD5 of a pass phrase, Base64-encoded, under an entry whose name is
 /// the MD5 of the logical key read as UTF-8 (so names are byte strings that may hold NUL). The save
-/// record under "gameData" is its one use. Main thread only; nothing is cached but `secret`.
+/// record under "gameData" is its one use. Main thread only; nothing is cached but `secret`, which
+/// belongs to the running engine (a second engine in the same process starts without a key).
 ///
 /// A type T is stored through two functions found by argument-dependent lookup:
 /// `std::string to_json_text(const T&)` and `void from_json_text(std::string_view, T&)`.
 /// Decoding errors are thrown as std::runtime_error and never caught here.
 class PlayerPrefsPro2 {
  public:
-  /// The cipher key: MD5 of the pass phrase given to Init.
-  static PlayerPrefsPro2Cipher::Digest secret;
+  /// The cipher key of the running engine: MD5 of the pass phrase given to Init (zeros before).
+  static const PlayerPrefsPro2Cipher::Digest& secret();
 
-  /// Sets `secret` from the pass phrase (10 upper-case letters); must come before any other call.
+  /// Sets `secret` from the pass phrase (10 upper-case letters) for the running engine; must come
+  /// before any other call.
   static void Init(std::string_view secretKey);
+  /// Whether Init has been called in the running engine.
+  static bool initialised();
 
   /// Stores `value` under `key`, replacing any earlier value.
   template <class T>
@@ -65,7 +69,12 @@ class PlayerPrefsPro2 {
   static std::string open(std::string_view text);
 
  private:
-  static bool initialised_;
+  /// What Init sets, held by the running engine.
+  struct State {
+    PlayerPrefsPro2Cipher::Digest secret{};
+    bool initialised = false;
+  };
+  static State& state();
 };
 
 }  // namespace rvd

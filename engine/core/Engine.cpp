@@ -35,6 +35,7 @@ Engine::Engine(Config config)
       sntp_(config.sntp ? std::move(config.sntp) : std::make_unique<net::FakeSntp>()) {
   if (g_current) throw std::logic_error("only one eng::Engine may exist per thread");
   g_current = this;
+  for (std::string& notice : prefs_.take_notices()) log_.warning(std::move(notice));
   // The systems' lists exist from the start: a list first asked for during a walk would stay
   // empty until that walk ends, and its phase would miss a frame.
   live_components<Collider>();
@@ -283,7 +284,7 @@ void Engine::pause_app() {
     Component* c = components_[i];
     if (c->alive() && c->created_ && c->owner_->active_in_tree()) guard(c, "on_app_pause", [c] { c->on_app_pause(true); });
   }
-  flush_prefs();
+  flush_prefs(/*force=*/true);  // a paused game may be ended without another call
 }
 
 void Engine::resume_app() {
@@ -307,13 +308,6 @@ void Engine::quit() {
   teardown();
 }
 
-void Engine::flush_prefs() {
-  if (!prefs_.dirty()) return;
-  try {
-    prefs_.flush();
-  } catch (const std::exception& e) {
-    log_.error(std::string("prefs flush failed: ") + e.what());
-  }
-}
+void Engine::flush_prefs(bool force) { prefs_flusher_.flush(prefs_, log_, clock_->monotonic_seconds(), force); }
 
 }  // namespace eng

@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioLog.hpp"
@@ -47,6 +48,7 @@
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/io/PrefsFlusher.hpp"
 #include "engine/io/Random.hpp"
 #include "engine/net/Http.hpp"
 #include "engine/net/Sntp.hpp"
@@ -88,6 +90,8 @@ class Engine {
   Time& time() { return time_; }
   Random& random() { return random_; }
   Prefs& prefs() { return prefs_; }
+  /// How the last writes of the prefs went (a store that cannot be written says why).
+  const PrefsFlusher& prefs_flusher() const { return prefs_flusher_; }
   DebugLog& log() { return log_; }
   Scenes& scenes() { return scenes_; }
   App& app() { return app_; }
@@ -179,6 +183,13 @@ class Engine {
   T* first_live(Pick&& pick);
   Scheduler& scheduler() { return scheduler_; }
 
+  /// State of type T (default-constructed on first use) that lives exactly as long as this engine:
+  /// for code whose interface is static, such as a store's key or an accessor's cached instance, so
+  /// nothing of it outlives the engine and a second engine in the same process starts clean. It
+  /// outlasts the teardown of every object.
+  template <class T>
+  T& local();
+
  private:
   friend class SceneObject;
   friend class Component;
@@ -243,7 +254,8 @@ class Engine {
   void flush();
   void finalize_destroyed();
   void free_destroyed();
-  void flush_prefs();
+  /// Writes pending prefs; `force` ignores the wait of a failing store (pause, quit).
+  void flush_prefs(bool force = false);
   void unload_scene();
   void teardown();
   void touch() {
@@ -266,10 +278,14 @@ class Engine {
   void run_gui();
   Obj spawn_impl(TemplateRef t, bool world, Vec3 pos, Quat rot, Obj parent);
 
+  // Declared first, so destroyed last: the objects' teardown may still reach it.
+  std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> locals_;
+
   Time time_;
   Random random_;
   DebugLog log_;
   Prefs prefs_;
+  PrefsFlusher prefs_flusher_;
   std::unique_ptr<Clock> clock_;
   DeviceInfo device_;
   Assets assets_;
@@ -334,6 +350,16 @@ T* Engine::first_live(Pick&& pick) {
   for (Component* c : components_)
     if (auto* t = dynamic_cast<T*>(c); t && live(t) && pick(*t)) return t;
   return nullptr;
+}
+
+template <class T>
+T& Engine::local() {
+  for (const auto& [type, value] : locals_)
+    if (*type == typeid(T)) return *static_cast<T*>(value.get());
+  auto made = std::make_shared<T>();
+  T& ref = *made;
+  locals_.emplace_back(&typeid(T), std::move(made));
+  return ref;
 }
 
 /// The engine of this thread; throws std::logic_error when there is none.

@@ -238,7 +238,8 @@ void Engine::teardown() {
   free_destroyed();
   posted_.clear();
   delayed_.clear();
-  flush_prefs();
+  flush_prefs(/*force=*/true);
+  prefs_flusher_.report_end(prefs_, log_);
 }
 
 // ---- Spawning.

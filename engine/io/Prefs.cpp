@@ -8,6 +8,16 @@
 
 namespace eng {
 
+bool valid_beside_name(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (const char c : name) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                       c == '_' || c == '.';
+    if (!plain) return false;
+  }
+  return true;
+}
+
 Prefs::Prefs(std::unique_ptr<PrefsBackend> backend) : backend_(std::move(backend)) {
   if (!backend_) backend_ = memory();
   for (auto& [key, value] : backend_->load()) entries_.insert_or_assign(std::move(key), std::move(value));
@@ -84,6 +94,10 @@ void Prefs::flush() {
 }
 
 std::unique_ptr<PrefsBackend> Prefs::sqlite(std::filesystem::path file) { return std::make_unique<SqlitePrefs>(file); }
+
+std::unique_ptr<PrefsBackend> Prefs::sqlite_read_only(std::filesystem::path file) {
+  return std::make_unique<SqlitePrefs>(file, SqlitePrefs::Access::ReadOnly);
+}
 
 std::unique_ptr<PrefsBackend> Prefs::memory() { return std::make_unique<MemoryPrefs>(); }
 

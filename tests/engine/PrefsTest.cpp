@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -127,6 +128,133 @@ TEST(Prefs, TheEngineWritesOneCommitPerFrameWithChanges) {
 TEST(Prefs, AnUnopenableFileIsAnError) {
   TempDir dir;
   EXPECT_THROW(eng::SqlitePrefs(dir.file().parent_path() / "no" / "such" / "dir" / "p.sqlite3"), std::runtime_error);
+}
+
+TEST(Prefs, AStoreThatCannotBeWrittenIsLoggedOncePerReasonAndTriedAtMostOnceASecond) {
+  auto backend = std::make_unique<eng::MemoryPrefs>();
+  eng::MemoryPrefs* mem = backend.get();
+  eng::Config c = eng::testing::config();
+  c.prefs = std::move(backend);
+  auto clock = std::make_unique<eng::FakeClock>();
+  eng::FakeClock* clock_ptr = clock.get();
+  c.clock = std::move(clock);
+  eng::Engine e(std::move(c));
+  const auto frames_with_changes = [&e](int n) {
+    for (int i = 0; i < n; ++i) {
+      e.prefs().set_int("frame", i);
+      e.step(1.0f / 64);
+    }
+  };
+
+  mem->fail_commits_with = "attempt to write a readonly database";
+  frames_with_changes(600);  // the clock stands: one try
+  EXPECT_EQ(e.log().count(eng::Level::Error), 1u);
+  EXPECT_TRUE(e.log().contains("prefs flush failed: attempt to write a readonly database (changes kept"));
+  EXPECT_EQ(e.prefs_flusher().failures(), 1);
+  struct Step {
+    double seconds;  // the clock moves on by this much, then one frame with a change
+    int failures;
+  };
+  for (const Step& s : {Step{0.5, 1}, Step{0.5, 2}, Step{0.25, 2}, Step{1.0, 3}}) {
+    SCOPED_TRACE(s.seconds);
+    clock_ptr->advance(s.seconds);
+    frames_with_changes(1);
+    EXPECT_EQ(e.prefs_flusher().failures(), s.failures);
+  }
+  e.pause_app();  // a pause tries at once
+  EXPECT_EQ(e.prefs_flusher().failures(), 4);
+  EXPECT_EQ(e.log().count(eng::Level::Error), 1u);
+
+  mem->fail_commits_with = "database or disk is full";  // another reason: the count of the first
+  clock_ptr->advance(1.0);
+  frames_with_changes(1);
+  EXPECT_TRUE(e.log().contains("prefs flush failed 4 times: attempt to write a readonly database"));
+  EXPECT_TRUE(e.log().contains("prefs flush failed: database or disk is full"));
+  EXPECT_EQ(e.log().count(eng::Level::Error), 3u);
+
+  mem->fail_commits_with.clear();
+  clock_ptr->advance(1.0);
+  frames_with_changes(1);
+  EXPECT_FALSE(e.prefs_flusher().failing());
+  EXPECT_FALSE(e.prefs().dirty());
+  EXPECT_TRUE(e.log().contains("prefs written again after the flush failed once: database or disk is full"));
+  EXPECT_EQ(mem->load().size(), 1u);
+
+  // Still failing at the end: said once more, and the changes stay unwritten.
+  mem->fail_commits_with = "disk I/O error";
+  e.prefs().set_int("last", 1);
+  e.quit();
+  EXPECT_TRUE(e.prefs().dirty());
+  EXPECT_TRUE(e.log().contains("prefs not stored: the flush failed once: disk I/O error"));
+}
+
+TEST(Prefs, ADamagedFileIsMovedAsideWholeAndAFreshStoreStarts) {
+  TempDir dir;
+  {
+    eng::Prefs p(eng::Prefs::sqlite(dir.file()));
+    p.set_string("kept", std::string(10000, 'k'));
+    p.flush();
+  }
+  std::filesystem::resize_file(dir.file(), 4096 + 100);  // cut in the middle of a page
+  {
+    eng::SqlitePrefs s(dir.file());
+    const auto notices = s.take_notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("failed its integrity check"), std::string::npos);
+    EXPECT_NE(notices[0].find("moved aside to " + dir.file().string() + ".damaged-1"), std::string::npos);
+    EXPECT_TRUE(s.load().empty());
+    EXPECT_THROW(eng::SqlitePrefs(dir.file().string() + ".damaged-1", eng::SqlitePrefs::Access::ReadOnly),
+                 std::runtime_error);  // only looking, a damaged file is an error
+  }
+  EXPECT_EQ(std::filesystem::file_size(dir.file().string() + ".damaged-1"), 4096u + 100u);
+  eng::SqlitePrefs again(dir.file());
+  EXPECT_TRUE(again.take_notices().empty());
+}
+
+TEST(Prefs, AReadOnlyStoreCreatesNothingAndWritesNothing) {
+  TempDir dir;
+  EXPECT_THROW(eng::SqlitePrefs(dir.file(), eng::SqlitePrefs::Access::ReadOnly), std::runtime_error);
+  EXPECT_FALSE(std::filesystem::exists(dir.file()));
+  { eng::Prefs p(eng::Prefs::sqlite(dir.file())); p.set_int("a", 1); p.flush(); }
+  eng::Prefs r(eng::Prefs::sqlite_read_only(dir.file()));
+  EXPECT_EQ(r.get_int("a"), 1);
+  r.set_int("a", 2);
+  EXPECT_THROW(r.flush(), std::runtime_error);
+  EXPECT_THROW(r.write_beside("copy", "x"), std::runtime_error);
+}
+
+TEST(Prefs, TextsBesideTheStoreAreReplacedWholeAndMustBePlainNames) {
+  TempDir dir;
+  eng::Prefs p(eng::Prefs::sqlite(dir.file()));
+  EXPECT_FALSE(p.read_beside("last-good"));
+  p.write_beside("last-good", "first");
+  p.write_beside("last-good", "second");
+  EXPECT_EQ(p.read_beside("last-good"), "second");
+  EXPECT_EQ(p.beside_location("last-good"), dir.file().string() + ".last-good");
+  EXPECT_FALSE(std::filesystem::exists(dir.file().string() + ".last-good.tmp"));
+  for (const char* bad : {"", "..", "a/b", "../x", "sp ace"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(p.write_beside(bad, "x"), std::runtime_error);
+  }
+  ASSERT_EQ(::mkfifo((dir.file().string() + ".fifo").c_str(), 0600), 0);
+  EXPECT_THROW(p.read_beside("fifo"), std::runtime_error);  // refused, never waited on
+  p.remove_beside("last-good");
+  EXPECT_FALSE(p.read_beside("last-good"));
+}
+
+TEST(Prefs, APathThatLooksLikeAnSqliteUriIsAPlainFile) {
+  TempDir dir;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.file().parent_path());
+  {
+    eng::Prefs p(eng::Prefs::sqlite("file:x?mode=memory"));
+    p.set_int("kept", 7);
+    p.flush();
+  }
+  eng::Prefs q(eng::Prefs::sqlite("file:x?mode=memory"));
+  std::filesystem::current_path(before);
+  EXPECT_EQ(q.get_int("kept"), 7);
+  EXPECT_TRUE(std::filesystem::exists(dir.file().parent_path() / "file:x?mode=memory"));
 }
 
 }  // namespace

@@ -25,17 +25,17 @@ TEST_F(Hero, AStatPointGoesIntoTheStatWithAPowerCheck) {
   EXPECT_EQ(stored().Staus_Abiliy[1], 5);
   EXPECT_EQ(lobby->Saved_Power, loaded);  // the power check ran
   EXPECT_EQ(stored().Power, lobby->POWER);
-  EXPECT_TRUE(logged("EffectManager_Click.AudioPlay_Upgrade(0)"));
+  EXPECT_EQ(played("sfx_upgrade_0"), 1u);
   EXPECT_TRUE(shown("Flash_12").has_value());  // the stat button flashes
 
   // Without points nothing happens: no stat, no save, no sound.
   lobby->SP = 0;
   PlayerPrefsPro2::DeleteAll();
-  engine.log().clear();
+  engine.audio().clear();
   lobby->sp_up(1);
   EXPECT_EQ(record().Staus_Abiliy[1], 5);
   EXPECT_FALSE(saved());
-  EXPECT_FALSE(logged("AudioPlay"));
+  EXPECT_TRUE(engine.audio().events().empty());
 }
 
 TEST_F(Hero, AnAbilityLevelIsPaidInItsRowsCurrency) {
@@ -72,7 +72,7 @@ TEST_F(Hero, AnAbilityLevelIsPaidInItsRowsCurrency) {
     record().Material_Have[116] = c.m116;
     record().ruby = c.rubies;
     enter_lobby();
-    engine.log().clear();
+    engine.audio().clear();
     lobby->toupgrade_ability(c.row);
     EXPECT_EQ(record().Ability_Lv[static_cast<std::size_t>(c.row)], c.level + (c.raised ? 1 : 0));
     EXPECT_EQ(lobby->GEM, c.gems_after);
@@ -82,7 +82,7 @@ TEST_F(Hero, AnAbilityLevelIsPaidInItsRowsCurrency) {
     EXPECT_EQ(lobby->MILEAGE, c.mileage_after);
     EXPECT_EQ(lobby->SP, c.sp_after);
     EXPECT_EQ(saved(), c.raised);
-    EXPECT_EQ(logged("EffectManager_Click.AudioPlay_Success(0)"), c.raised);
+    EXPECT_EQ(played("sfx_success"), c.raised ? 1u : 0u);
     EXPECT_EQ(shown("Flash_12").has_value(), c.raised);  // the row's icon flashes
     if (c.raised) {
       EXPECT_EQ(stored().Ability_Lv[static_cast<std::size_t>(c.row)], c.level + 1);
@@ -130,11 +130,11 @@ TEST_F(Hero, TrainerSkillsArePaidInMaterial147) {
   lobby->toupgrade_skill(2);
   EXPECT_EQ(stored().Skill_Level[2], 4);
   EXPECT_EQ(stored().Material_Have[147], 0);
-  EXPECT_TRUE(logged("EffectManager_Click.AudioPlay_Upgrade(0)"));
+  EXPECT_EQ(played("sfx_upgrade_0"), 1u);
 
   lobby->toequip_skill(2);
   EXPECT_EQ(stored().Equiped_Skill, 2);
-  EXPECT_TRUE(logged("EffectManager_Click.AudioPlay_Equip(0)"));
+  EXPECT_EQ(played("sfx_equip_0"), 1u);
 
   // A skill number outside the record changes nothing.
   lobby->Plus_Material(147, 1000);

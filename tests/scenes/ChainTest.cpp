@@ -83,7 +83,11 @@ TEST_F(Chain, AMainLineStageGoesThroughItsLoaderIntoTheBattle) {
   EXPECT_EQ(frames_until("Loading_togame", 2), 1);
   EXPECT_EQ(settings::MODE.get(), 1);
   EXPECT_EQ(settings::STAGE_NUMB.get(), 1);
-  EXPECT_EQ(frames_until("Gameplay_Qel", 200), 64);
+  settings::bgm.set(0);
+  engine.step(kFrame);
+  EXPECT_EQ(settings::bgm.get(), 1);  // the music goes off on the way into a battle
+  EXPECT_EQ(engine.time().scale(), 1.0f);
+  EXPECT_EQ(frames_until("Gameplay_Qel", 200), 63);
 }
 
 TEST_F(Chain, TheLobbyAndTheSelectionScreenLeadToEachOtherByTheirButtons) {
@@ -124,7 +128,10 @@ TEST_F(Chain, TheLobbyAndTheSelectionScreenLeadToEachOtherByTheirButtons) {
   EXPECT_EQ(engine.scenes().active_name(), "SelectMap");
   engine.ui().click(engine.find_by_name("Btn_Back"));
   EXPECT_EQ(frames_until("Loading_tolobby", 2), 1);
-  EXPECT_EQ(frames_until("Gameplay_Lobby", 200), 64);
+  settings::bgm.set(1);
+  engine.step(kFrame);
+  EXPECT_EQ(settings::bgm.get(), 0);  // and on again on the way to the lobby
+  EXPECT_EQ(frames_until("Gameplay_Lobby", 200), 63);
 }
 
 TEST_F(Chain, TheSelectionScreensWorldButtonLeadsIntoTheWorldAndItsBackKeyOut) {

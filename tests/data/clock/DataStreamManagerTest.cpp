@@ -17,6 +17,7 @@
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/io/MemoryPrefs.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "shell/State_Manager.hpp"
@@ -55,16 +56,20 @@ class Countdown : public ::testing::Test {
 
   eng::Engine& e() { return *engine_; }
 
-  // Builds the managers' object (and a battle manager when asked) into a scene and loads it. The
-  // record is the one the owner holds when it starts: no stored record, no new game. A magic shop
-  // that is already filled keeps the start-up from saving unless a test asks for it.
+  // Stores a record and builds the managers' object (and a battle manager when asked) into a scene
+  // and loads it; the owner loads that record when it starts. A magic shop that is already filled
+  // keeps the start-up from saving unless a test asks for it.
   void load(SceneSetup s) {
+    DataManager::init_store();
+    GameData g;
+    g.Magic_Shop_Index[0] = 1;
+    if (s.record) s.record(g);
+    PlayerPrefsPro2::SetClass(DataManager::kRecordKey, g);
+    stored_at_load_ = PlayerPrefsPro2::get_string(DataManager::kRecordKey);
     e().scenes().define(s.name, [s](eng::SceneBuilder& b) {
       eng::Obj o = b.object("Managers");
       b.add<State_Manager>(o).State_Scene_This = s.kind;
-      DataManager& owner = b.add<DataManager>(o);
-      owner.gameData.Magic_Shop_Index[0] = 1;
-      if (s.record) s.record(owner.gameData);
+      b.add<DataManager>(o);
       b.add<DataBaseScript>(o);
       b.add<DataStreamManager>(o).Time_Ticket_T.assign(kRecordTimers, 0.0f);
       if (s.battle) b.add<GameScript_Adv_MMS>(b.object("Battle"));
@@ -75,10 +80,12 @@ class Countdown : public ::testing::Test {
   void frames(int n) { e().run_frames(n, kDt); }
   DataStreamManager& dsm() { return *DataStreamManager::instance; }
   GameData& rec() { return DataManager::Instance()->gameData; }
-  bool stored() { return PlayerPrefsPro2::HasKey(DataManager::kRecordKey); }
+  /// True when the record was saved since load() stored it.
+  bool saved() { return PlayerPrefsPro2::get_string(DataManager::kRecordKey) != stored_at_load_; }
 
   std::optional<eng::Engine> engine_;
   eng::FakeClock* clock_ = nullptr;
+  std::string stored_at_load_;
 };
 
 TEST_F(Countdown, StartSubtractsTheTimeSpentAwayFromRunningSlots) {
@@ -153,7 +160,7 @@ TEST_F(Countdown, SlotsTimersGoIntoTheRecordAndComeBack) {
   dsm().Save_Time_Data();
   EXPECT_EQ(rec().LastTime_Buff[16], 1200.0f);
   EXPECT_EQ(rec().Ticket_Time[30], 12.5f);
-  ASSERT_TRUE(stored());
+  ASSERT_TRUE(saved());
   EXPECT_EQ(PlayerPrefsPro2::GetClass<GameData>(DataManager::kRecordKey).LastTime_Buff[16], 1200.0f);
 }
 
@@ -257,19 +264,20 @@ TEST_F(Countdown, UnreadableOrEmptyStampSkipsTheCatchUp) {
   }
 }
 
-TEST_F(Countdown, PauseInBattlePausesTheBattleAndStampsWithoutSaving) {
+TEST_F(Countdown, PauseInBattlePausesTheBattleAndSavesWithTheStamp) {
   load({.kind = State_Manager::STATE_SCENE::GAME_BATTLE, .battle = true});
   frames(kPastCatchUp);
+  dsm().TimeBuff[12] = 70;
   clock_->advance(5);
   e().pause_app();
   EXPECT_EQ(settings::TIME_SAVE.get(), stamp_at(kStart + seconds(5)));
   ASSERT_TRUE(GameScript_Adv_MMS::instance);
   EXPECT_EQ(GameScript_Adv_MMS::instance->State_UI, 1);
   EXPECT_EQ(e().time().scale(), 0.0f);
-  EXPECT_FALSE(stored());
+  EXPECT_EQ(PlayerPrefsPro2::GetClass<GameData>("gameData").LastTime_Buff[12], 70.0f);
 }
 
-TEST_F(Countdown, PauseOutsideABattleOnlyStamps) {
+TEST_F(Countdown, PauseOutsideABattleStampsAndSaves) {
   struct Case {
     State_Manager::STATE_SCENE kind;
     bool ui_active;
@@ -282,11 +290,12 @@ TEST_F(Countdown, PauseOutsideABattleOnlyStamps) {
     load({.kind = c.kind, .battle = true});
     frames(kPastCatchUp);
     State_Manager::instance->UI_ACTIVE = c.ui_active;
+    dsm().TimeBuff[12] = 70;
     e().pause_app();
     EXPECT_EQ(settings::TIME_SAVE.get(), stamp_at(kStart));
     EXPECT_EQ(GameScript_Adv_MMS::instance->State_UI, 0);
     EXPECT_EQ(e().time().scale(), 1.0f);
-    EXPECT_FALSE(stored());
+    EXPECT_EQ(PlayerPrefsPro2::GetClass<GameData>("gameData").LastTime_Buff[12], 70.0f);
     e().resume_app();
   }
 }
@@ -334,7 +343,7 @@ TEST_F(Countdown, TicketTimerRestartsAndGrantsOnlyInTicketScenes) {
     EXPECT_EQ(dsm().Time_Ticket_T[2], 600.0f);
     EXPECT_EQ(rec().Now_Ticket[2], c.granted);
     EXPECT_EQ(dsm().Time_Ticket_T[5], kDt);
-    EXPECT_EQ(stored(), c.granted > 0);
+    EXPECT_EQ(saved(), c.granted > 0);
     if (c.granted) {
       EXPECT_EQ(PlayerPrefsPro2::GetClass<GameData>(DataManager::kRecordKey).Now_Ticket[2], 1);
     }
@@ -350,7 +359,7 @@ TEST_F(Countdown, StartRepairsOldRecordsAndSaves) {
   frames(1);
   EXPECT_EQ(rec().Magic_Shop_Index, (std::vector<int32_t>{1, 2, 3, 4, 5, 11}));
   EXPECT_TRUE(rec().Eq_17_Swordsoul_Bool[17]);
-  ASSERT_TRUE(stored());
+  ASSERT_TRUE(saved());
   const GameData saved = PlayerPrefsPro2::GetClass<GameData>(DataManager::kRecordKey);
   EXPECT_EQ(saved.Magic_Shop_Index[5], 11);
   EXPECT_TRUE(saved.Eq_17_Swordsoul_Bool[17]);
@@ -361,7 +370,93 @@ TEST_F(Countdown, SoundRecordNeedsNoRepairAndIsNotSaved) {
   frames(1);
   EXPECT_EQ(rec().Magic_Shop_Index[0], 7);
   EXPECT_FALSE(rec().Eq_17_Swordsoul_Bool[17]);
-  EXPECT_FALSE(stored());
+  EXPECT_FALSE(saved());
+}
+
+// ---- A game paused and then ended by the system, as phones end games in the background.
+
+/// The phone's storage: it outlives the game, and a killed game writes nothing more to it.
+class PhoneStorage {
+ public:
+  /// A backend for one run of the game on this storage.
+  std::unique_ptr<eng::PrefsBackend> open() { return std::make_unique<Run>(*this); }
+  /// The running game is killed: from now on its writes go nowhere.
+  void kill() { ++generation_; }
+
+ private:
+  class Run : public eng::PrefsBackend {
+   public:
+    explicit Run(PhoneStorage& s) : s_(s), generation_(s.generation_) {}
+    std::vector<std::pair<std::string, eng::PrefsValue>> load() override { return s_.kept_.load(); }
+    void commit(const std::vector<eng::PrefsChange>& changes) override {
+      if (alive()) s_.kept_.commit(changes);
+    }
+    void erase_all() override {
+      if (alive()) s_.kept_.erase_all();
+    }
+    void write_beside(std::string_view name, std::string_view text) override {
+      if (alive()) s_.kept_.write_beside(name, text);
+    }
+    std::optional<std::string> read_beside(std::string_view name) const override { return s_.kept_.read_beside(name); }
+    void remove_beside(std::string_view name) override {
+      if (alive()) s_.kept_.remove_beside(name);
+    }
+    std::string beside_location(std::string_view name) const override { return s_.kept_.beside_location(name); }
+
+   private:
+    bool alive() const { return generation_ == s_.generation_; }
+    PhoneStorage& s_;
+    int generation_;
+  };
+
+  eng::MemoryPrefs kept_;
+  int generation_ = 0;
+};
+
+TEST(CountdownOnAPhone, APauseThenAKillLosesNoTimeOfTheRunningSlots) {
+  constexpr int kSlot = 15;             // the shop's free gift
+  constexpr float kDuration = 900;      // seconds
+  constexpr double kPlayed = 300;       // seconds of play after the slot started
+  constexpr double kAway = 100;         // seconds between the kill and the next start
+  PhoneStorage storage;
+  system_clock::time_point device_time = kStart;
+  const auto run_game = [&](const std::function<void(eng::Engine&)>& play) {
+    eng::Config c = eng::testing::config();
+    c.prefs = storage.open();
+    auto clock = std::make_unique<eng::FakeClock>(device_time, kOffset);
+    clock->advance_with_frames = true;  // the device clock runs with the frames
+    eng::FakeClock& device = *clock;
+    c.clock = std::move(clock);
+    eng::Engine e(std::move(c));
+    e.scenes().define("2_Main", [](eng::SceneBuilder& b) {
+      const eng::Obj o = b.object("Managers");
+      b.add<State_Manager>(o);
+      b.add<DataManager>(o).ThisScene = "2_Main";
+      b.add<DataStreamManager>(o).Time_Ticket_T.assign(kRecordTimers, 0.0f);
+    });
+    e.scenes().load_now("2_Main");
+    e.step(kDt);
+    play(e);
+    device_time = device.now_utc();
+  };
+
+  run_game([&](eng::Engine& e) {
+    DataStreamManager::instance->TimeBuff[kSlot] = kDuration;  // the player takes the gift ...
+    DataStreamManager::instance->BuffBool[kSlot] = true;
+    DataManager::Instance()->SaveData();  // ... and the shop saves
+    e.run_for(kPlayed, kDt);
+    e.pause_app();
+    storage.kill();
+  });
+  device_time += duration_cast<system_clock::duration>(duration<double>(kAway));
+
+  run_game([&](eng::Engine& e) {
+    e.run_frames(kPastCatchUp, kDt);
+    // Paused at 600 s left; since then 100 s away and the time this run has played.
+    const double left = kDuration - kPlayed - kAway - e.time().now();
+    EXPECT_NEAR(DataStreamManager::instance->TimeBuff[kSlot], left, 1.0);
+    EXPECT_TRUE(DataStreamManager::instance->BuffBool[kSlot]);
+  });
 }
 
 }  // namespace

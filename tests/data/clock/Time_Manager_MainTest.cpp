@@ -116,7 +116,7 @@ class NetworkClock : public ::testing::Test {
     const int port = server().port();
     e().scenes().define("Fixture", [port, offline, host](eng::SceneBuilder& b) {
       eng::Obj o = b.object("Managers");
-      b.add<DataManager>(o);
+      b.add<DataManager>(o).ThisScene = "Fixture";  // a new game, so saves go through
       Time_Manager_Main& t = b.add<Time_Manager_Main>(o);
       t.server_host = host;
       t.server_port = port;
@@ -200,7 +200,7 @@ TEST_F(NetworkClock, AllZeroReplyIsYear1900AndStampsNothing) {
   DataManager::Instance()->gameData.Saved_Time_Offline = 1234;
   clock().Save_Time_Data();
   EXPECT_EQ(DataManager::Instance()->gameData.Saved_Time_Offline, 1234);
-  EXPECT_FALSE(PlayerPrefsPro2::HasKey(DataManager::kRecordKey));
+  EXPECT_EQ(PlayerPrefsPro2::GetClass<GameData>(DataManager::kRecordKey).Saved_Time_Offline, 0);
   EXPECT_FALSE(e().log().contains("Error? - offline time get"));
 }
 
@@ -226,9 +226,8 @@ TEST_F(NetworkClock, PresentReplyStampsTheOfflineTimeAndMeasuresSinceIt) {
   clock().Save_Time_Data_NoSave();
   EXPECT_EQ(DataManager::Instance()->gameData.Saved_Time_Offline,
             expected->ticks() + 90 * DateTime::kTicksPerSecond);
-  EXPECT_FALSE(PlayerPrefsPro2::HasKey(DataManager::kRecordKey));
+  EXPECT_EQ(PlayerPrefsPro2::GetClass<GameData>(DataManager::kRecordKey).Saved_Time_Offline, 0);  // not saved
   clock().Save_Time_Data();
-  ASSERT_TRUE(PlayerPrefsPro2::HasKey(DataManager::kRecordKey));
   EXPECT_EQ(PlayerPrefsPro2::GetClass<GameData>(DataManager::kRecordKey).Saved_Time_Offline,
             expected->ticks() + 90 * DateTime::kTicksPerSecond);
 }

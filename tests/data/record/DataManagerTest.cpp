@@ -412,21 +412,11 @@ TEST_F(Owner, EventsExpireAfterFortyEightHoursOfPlay) {
   EXPECT_FALSE(Event_Main::instance->ON_Event_Drop2x);
 }
 
-TEST_F(Owner, UndecodableRecordIsKeptBeforeAnythingSavesOverIt) {
+TEST_F(Owner, EachUndecodableTextIsKeptOnceInTheNextFreeBackup) {
   launch();                                   // a first launch stores a record
   const std::string broken = "AAAAAAAAAAAA";  // Base64 of bytes that do not decrypt
   PlayerPrefsPro2::set_string("gameData", broken);
-  engine_.log().clear();
-
-  DataManager& owner = launch();
-  EXPECT_EQ(first_difference(without_counters(owner.gameData), GameData{}), "");  // no new-game values either
-  EXPECT_FALSE(State_Manager::instance->ON_DataManager);
-  EXPECT_EQ(engine_.log().count(eng::Level::Error), 1u);
-  EXPECT_TRUE(engine_.log().contains("kept in gameData_backup_1"));
-  EXPECT_EQ(settings::gameData_backup_1.get(), broken);
-
-  owner.SaveData();  // the game goes on and saves over the entry; the copy stays
-  EXPECT_EQ(stored().Equiped_Skin, 1);
+  launch();
   EXPECT_EQ(settings::gameData_backup_1.get(), broken);
 
   // The same text again takes no second slot; another one takes the next.
@@ -454,10 +444,13 @@ TEST_F(Owner, AnEmptyStoredEntryIsAnErrorWithNothingToKeep) {
   PlayerPrefsPro2::set_string("gameData", "");
   ASSERT_TRUE(PlayerPrefsPro2::HasKey("gameData"));
   engine_.log().clear();
-  launch();
-  EXPECT_FALSE(State_Manager::instance->ON_DataManager);
+  DataManager& owner = launch();
   EXPECT_EQ(engine_.log().count(eng::Level::Error), 1u);
   EXPECT_FALSE(engine_.log().contains("kept in"));
+  EXPECT_TRUE(engine_.log().contains("gameData could not be read (its entry holds no text)"));
+  EXPECT_TRUE(owner.ready());  // a new game in its place
+  EXPECT_TRUE(State_Manager::instance->ON_DataManager);
+  EXPECT_EQ(stored().Equiped_Skin, 1);
 }
 
 TEST_F(Owner, DebugButtonsOnlyInTestMode) {

@@ -26,7 +26,7 @@ class PreRolled : public ::testing::Test {
   PreRolled() : engine_(eng::testing::config()) {
     engine_.scenes().define("Fixture", [](eng::SceneBuilder& b) {
       eng::Obj o = b.object("Managers");
-      b.add<DataManager>(o);
+      b.add<DataManager>(o).ThisScene = "Fixture";  // a new game, so saves go through
       b.add<Random_Manager>(o);
     });
     engine_.scenes().load_now("Fixture");

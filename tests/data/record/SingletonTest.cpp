@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+#include <string>
+
 #include "data/record/DataManager.hpp"
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "engine/core/Engine.hpp"
@@ -22,7 +26,7 @@ class Accessor : public ::testing::Test {
     engine_.scenes().define("KeptOwner", [](eng::SceneBuilder& b) {
       eng::Obj o = b.object("Managers");
       b.add<Main_DontDes>(o);
-      b.add<DataManager>(o);
+      b.add<DataManager>(o).ThisScene = "KeptOwner";
     });
   }
   eng::Engine engine_;
@@ -74,6 +78,40 @@ TEST_F(Accessor, ReplacesADestroyedOwnerWithOneThatLoadsTheStoredRecord) {
   EXPECT_EQ(second->object().name(), "_DataManager");
   engine_.step(kDt);
   EXPECT_EQ(second->gameData.gold, 42.0);
+}
+
+TEST(AccessorPerEngine, AnEngineTornDownWithAnOwnerTheAccessorMadeLeavesTheNextOneNone) {
+  std::string first_owner;
+  {
+    eng::Engine first(eng::testing::config());
+    first.scenes().define("Empty", [](eng::SceneBuilder&) {});
+    first.scenes().load_now("Empty");
+    DataManager::Instance()->gameData.gold = 7;
+    first.step(kDt);
+    first_owner = DataManager::Instance()->object().name();
+  }  // torn down with the made owner in place: its quit hook reaches this engine's accessor only
+  EXPECT_EQ(first_owner, "_DataManager");
+  eng::Engine second(eng::testing::config());
+  second.scenes().define("WithOwner", [](eng::SceneBuilder& b) { b.add<DataManager>(b.object("Owner")); });
+  second.scenes().load_now("WithOwner");
+  EXPECT_EQ(DataManager::Instance()->object().name(), "Owner");  // found anew, nothing kept from the first
+  EXPECT_EQ(DataManager::Instance()->gameData.gold, 0.0);
+}
+
+/// An engine left for the program's exit: destroyed among the statics, after those of the game.
+std::unique_ptr<eng::Engine> g_engine_at_exit;
+
+TEST(AccessorPerEngine, AnEngineLeftForTheProgramsExitTearsDownTouchingNothingFreed) {
+  EXPECT_EXIT(
+      {
+        g_engine_at_exit = std::make_unique<eng::Engine>(eng::testing::config());
+        g_engine_at_exit->scenes().define("Empty", [](eng::SceneBuilder&) {});
+        g_engine_at_exit->scenes().load_now("Empty");
+        DataManager::Instance();  // an owner the accessor makes and keeps
+        g_engine_at_exit->step(kDt);
+        std::exit(0);  // the sanitizer ends the program otherwise
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

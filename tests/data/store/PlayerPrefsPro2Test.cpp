@@ -143,5 +143,18 @@ TEST_F(Store, AnotherPassPhraseCannotReadTheRecord) {
   EXPECT_THROW(PlayerPrefsPro2::GetClass_String<GameData>("gameData", text), std::runtime_error);
 }
 
+TEST(StoreKey, BelongsToItsEngineSoTheNextOneStartsWithout) {
+  {
+    eng::Engine first(eng::testing::config());
+    PlayerPrefsPro2::Init(kTestPhrase);
+    EXPECT_TRUE(PlayerPrefsPro2::initialised());
+    EXPECT_EQ(PlayerPrefsPro2::GetStringData("any", Tiny{1}), "a7K884XNOmk=");
+  }
+  eng::Engine second(eng::testing::config());
+  EXPECT_FALSE(PlayerPrefsPro2::initialised());
+  EXPECT_EQ(PlayerPrefsPro2::secret(), PlayerPrefsPro2Cipher::Digest{});
+  EXPECT_THROW(PlayerPrefsPro2::GetStringData("any", Tiny{1}), std::logic_error);  // never sealed with no key
+}
+
 }  // namespace
 }  // namespace rvd

@@ -1,0 +1,9 @@
+#include "feedback/LobbyShop.hpp"
+
+#include "engine/core/Engine.hpp"
+
+namespace rvd {
+
+void open_lobby_shop() { eng::log().info("Lobby_Main.to_Shop_Iap()"); }
+
+}  // namespace rvd

@@ -1,0 +1,10 @@
+#pragma once
+// EffectSound_Game2: a battle effect player on its own object: `AudioPlay` plays clip AN of `AudioSound_` on
+// the object's own sound source (instance set when it is created).
+#include "feedback/sound/SoundPlayer.hpp"
+
+namespace rvd {
+
+class EffectSound_Game2 final : public GameSoundPlayer<EffectSound_Game2> {};
+
+}  // namespace rvd

@@ -1,0 +1,227 @@
+// The rividudo program run as a player runs it: the kept copies of a damaged record and their
+// commands, one game per profile, the end of a run on SIGINT or SIGTERM, a store that cannot be
+// written, read-only commands that create nothing, and the small guards on its options and files.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/Program.hpp"
+#include "data/record/DataManager.hpp"
+#include "data/record/GameDataJson.hpp"
+#include "data/record/RecordKeeper.hpp"
+#include "data/store/PlayerPrefsPro2.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/io/Prefs.hpp"
+
+namespace rvd {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RunResult;
+
+RunResult rividudo(const std::vector<std::string>& args, const testing::RunOptions& options = {}) {
+  return testing::run(RVD_RIVIDUDO, args, options);
+}
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::size_t count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+std::set<std::string> files_in(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+/// A profile on which a play run has made a game and a second one has kept it as the last good record.
+class Profile {
+ public:
+  Profile() {
+    for (int run = 0; run < 2; ++run) {
+      const RunResult r = rividudo({"play", "--profile", dir().string(), "--frames", "3"});
+      EXPECT_EQ(r.exit_code, 0) << r.err;
+    }
+  }
+  fs::path dir() const { return tmp_.path() / "profile"; }
+  fs::path store() const { return dir() / "prefs.sqlite3"; }
+  std::string arg() const { return dir().string(); }
+
+  /// Changes the stored record text in place, from this process (no run holds the profile).
+  template <class Change>
+  void edit(Change change) {
+    eng::Config c;
+    c.prefs = eng::Prefs::sqlite(store());
+    eng::Engine e(std::move(c));
+    DataManager::init_store();
+    change();
+  }
+
+ private:
+  testing::TempDir tmp_;
+};
+
+TEST(Rividudo, ADamagedRecordIsRecoveredAndItsCopiesCanBeReadAndPutBack) {
+  Profile p;
+  std::string broken;
+  p.edit([&] {
+    GameData g = RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
+    g.gold = 999;
+    broken = PlayerPrefsPro2::GetStringData("gameData", g);
+    broken[broken.size() / 2] = broken[broken.size() / 2] == 'A' ? 'B' : 'A';
+    PlayerPrefsPro2::set_string("gameData", broken);
+  });
+
+  const RunResult play = rividudo({"play", "--profile", p.arg(), "--frames", "3"});
+  EXPECT_EQ(play.exit_code, 0);
+  EXPECT_TRUE(has(play.out, "error: gameData could not be read: ")) << play.out;
+  EXPECT_TRUE(has(play.out, "warning: gameData could not be read (its stored text is kept in gameData_backup_1); "
+                            "loaded the last good record " + p.store().string() + ".last-good"))
+      << play.out;
+
+  const RunResult listing = rividudo({"record", "--profile", p.arg()});
+  EXPECT_EQ(listing.exit_code, 0);
+  EXPECT_TRUE(has(listing.err, "kept: gameData_backup_1: does not decode: ")) << listing.err;
+  EXPECT_TRUE(has(listing.err, "kept: last-good " + p.store().string() + ".last-good: decodes (id ")) << listing.err;
+  EXPECT_EQ(game_data_from_json(listing.out).gold, 0.0);  // the last good record took its place
+
+  const RunResult backup = rividudo({"record", "--profile", p.arg(), "--entry", "gameData_backup_1"});
+  EXPECT_EQ(backup.exit_code, 1);
+  EXPECT_TRUE(has(backup.err, "rividudo: gameData_backup_1 cannot be read: ")) << backup.err;
+  EXPECT_TRUE(backup.out.empty());
+  const RunResult last_good = rividudo({"record", "--profile", p.arg(), "--entry", "last-good"});
+  EXPECT_EQ(last_good.exit_code, 0) << last_good.err;
+  EXPECT_EQ(game_data_from_json(last_good.out).User_ID, game_data_from_json(listing.out).User_ID);
+
+  const RunResult refused = rividudo({"restore", "--profile", p.arg(), "gameData_backup_1"});
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_TRUE(has(refused.err, "gameData_backup_1 does not decode: ")) << refused.err;
+  EXPECT_TRUE(has(refused.err, "nothing restored"));
+
+  // A backup that decodes goes back in place; the record it replaces is kept in turn.
+  std::string good_copy;
+  p.edit([&] {
+    GameData g = RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
+    g.gold = 555;
+    eng::prefs().set_string(RecordKeeper::backup_name(2), PlayerPrefsPro2::GetStringData("gameData", g));
+  });
+  const RunResult restored = rividudo({"restore", "--profile", p.arg(), "gameData_backup_2"});
+  EXPECT_EQ(restored.exit_code, 0) << restored.err;
+  EXPECT_TRUE(has(restored.out, "restored gameData_backup_2 as the save record"));
+  const RunResult after = rividudo({"record", "--profile", p.arg()});
+  EXPECT_EQ(game_data_from_json(after.out).gold, 555.0);
+  EXPECT_TRUE(has(after.err, "kept: gameData_backup_3: decodes")) << after.err;
+
+  EXPECT_EQ(rividudo({"restore", "--profile", p.arg(), "gameData"}).exit_code, 2);
+  EXPECT_EQ(rividudo({"record", "--profile", p.arg(), "--entry", "prefs.sqlite3"}).exit_code, 2);
+}
+
+TEST(Rividudo, OneGamePerProfileWhileRecordStillReadsAndASignalEndsTheRunLikeAClosedGame) {
+  for (const int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    Profile p;
+    testing::Child game(RVD_RIVIDUDO, {"play", "--profile", p.arg(), "--frames", "100000000"});
+    ASSERT_TRUE(game.read_until([](const std::string& l) { return l.starts_with("player: "); }));
+
+    const RunResult second = rividudo({"play", "--profile", p.arg(), "--frames", "3"});
+    EXPECT_EQ(second.exit_code, 1);
+    EXPECT_TRUE(has(second.err, "rividudo: profile " + p.arg() + " is in use by another rividudo run")) << second.err;
+    EXPECT_TRUE(second.out.empty());
+
+    const RunResult look = rividudo({"record", "--profile", p.arg()});
+    EXPECT_EQ(look.exit_code, 0) << look.err;
+    const double played_before = game_data_from_json(look.out).Infor_PlayTime;
+    EXPECT_EQ(rividudo({"restore", "--profile", p.arg(), "last-good"}).exit_code, 1);  // not while it plays
+
+    game.send(sig);
+    const RunResult ended = game.wait();
+    EXPECT_EQ(ended.exit_code, 0) << ended.err;
+    EXPECT_FALSE(has(ended.out, "error: "));
+    // The pause hooks saved the record with the time played; nothing else would have saved it.
+    const RunResult stored = rividudo({"record", "--profile", p.arg()});
+    EXPECT_GT(game_data_from_json(stored.out).Infor_PlayTime, played_before);
+    EXPECT_EQ(files_in(p.dir()), (std::set<std::string>{"device-id", "lock", "prefs.sqlite3",
+                                                         "prefs.sqlite3.last-good"}));
+  }
+}
+
+TEST(Rividudo, AStoreThatCannotBeWrittenEndsTheRunWithAnErrorAndExitOne) {
+  Profile p;
+  fs::permissions(p.dir(), fs::perms::all);  // the run below may be another user
+  fs::permissions(p.dir() / "lock", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                        fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+  fs::permissions(p.store(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const RunResult r = rividudo({"play", "--profile", p.arg(), "--frames", "600"}, {.cwd = {}, .drop_root = true});
+  EXPECT_EQ(r.exit_code, 1) << r.out << r.err;
+  EXPECT_EQ(count(r.out, "error: prefs flush failed: "), 1u) << r.out;  // once for 600 frames
+  EXPECT_TRUE(has(r.out, "readonly database")) << r.out;
+  EXPECT_TRUE(has(r.out, "error: prefs not stored: the flush failed ")) << r.out;
+  EXPECT_TRUE(has(r.err, "rividudo: error: the store could not be written (")) << r.err;
+}
+
+TEST(Rividudo, ReadOnlyCommandsCreateNothing) {
+  testing::TempDir tmp;
+  const fs::path missing = tmp.path() / "none";
+  const RunResult none = rividudo({"record", "--profile", missing.string()});
+  EXPECT_EQ(none.exit_code, 1);
+  EXPECT_FALSE(fs::exists(missing));
+
+  Profile p;
+  fs::remove(p.dir() / "device-id");
+  const std::set<std::string> before = files_in(p.dir());
+  EXPECT_EQ(rividudo({"record", "--profile", p.arg()}).exit_code, 0);
+  EXPECT_EQ(rividudo({"record", "--profile", p.arg(), "--entry", "last-good"}).exit_code, 0);
+  EXPECT_EQ(files_in(p.dir()), before);
+
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"tables"}, std::vector<std::string>{"stage", "1", "1", "1"}}) {
+    SCOPED_TRACE(args.front());
+    EXPECT_EQ(rividudo(args, {.cwd = tmp.path()}).exit_code, 0);
+    EXPECT_EQ(files_in(tmp.path()), std::set<std::string>{});
+  }
+}
+
+TEST(Rividudo, RefusesWhatWouldHangOrStoreNowhere) {
+  testing::TempDir tmp;
+  const fs::path fifo_profile = tmp.path() / "fifo";
+  fs::create_directories(fifo_profile);
+  ASSERT_EQ(::mkfifo((fifo_profile / "device-id").c_str(), 0600), 0);
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    int exit_code;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a frame too small to reach the limit", {"play", "--profile", (tmp.path() / "dt").string(), "--dt", "1e-9",
+                                                "--seconds", "10"}, 2, "--dt is too small"},
+      {"a device id that is a FIFO", {"play", "--profile", fifo_profile.string(), "--frames", "3"}, 1,
+       "device-id is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = rividudo(c.args);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.exit_code, c.exit_code);
+    EXPECT_TRUE(has(r.err, c.says)) << r.err;
+  }
+  EXPECT_FALSE(fs::exists(tmp.path() / "dt"));
+
+  // A profile named like an SQLite URI is a directory like any other, and the game is stored there.
+  const RunResult uri = rividudo({"play", "--profile", "file:x?mode=memory", "--frames", "3"}, {.cwd = tmp.path()});
+  EXPECT_EQ(uri.exit_code, 0) << uri.err;
+  EXPECT_TRUE(fs::exists(tmp.path() / "file:x?mode=memory" / "prefs.sqlite3"));
+  EXPECT_EQ(rividudo({"record", "--profile", "file:x?mode=memory"}, {.cwd = tmp.path()}).exit_code, 0);
+}
+
+}  // namespace
+}  // namespace rvd
