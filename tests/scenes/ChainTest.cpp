@@ -56,17 +56,13 @@ TEST_F(Chain, StoredConsentGoesToTheIntro) {
   EXPECT_GT(frames_until("1_AD", 400), 0);
 }
 
-TEST_F(Chain, TheMainSceneSendsANewGameToThePartnerChoice) {
+TEST_F(Chain, TheMainSceneSendsANewGameToThePartnerChoiceAndAPartnerOwnerToTheLobby) {
   start();
   engine.step(kFrame);
   DataManager::Instance()->gameData.Selected_Partner_Monster = 0;
   engine.scenes().load_now("2_Main");
   EXPECT_EQ(frames_until("3_SelectMon", 200), 64);
-}
 
-TEST_F(Chain, TheMainSceneSendsAPartnerOwnerToTheLobby) {
-  start();
-  engine.step(kFrame);
   DataManager::Instance()->gameData.Selected_Partner_Monster = 3;
   engine.scenes().load_now("2_Main");
   EXPECT_EQ(frames_until("Loading_tolobby_main", 200), 64);
