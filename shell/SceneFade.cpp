@@ -17,7 +17,9 @@ void SceneFade::on_start() {
 }
 
 void SceneFade::on_frame() {
-  const float step = engine().time().delta() / TransTime;
+  // A fade of no length ends on its first frame instead of dividing by zero (a paused clock would
+  // make it 0/0, which never ends).
+  const float step = TransTime > 0.0f ? engine().time().delta() / TransTime : 1.0f;
   if (ThisType == TYPE::FadeIn && !UseIt) {
     AlphaFloat += step;
     if (AlphaFloat >= 1.0f) {

@@ -172,6 +172,13 @@ TEST_F(Flow, AFadeInLoadsAtOnceAndAFadeOutWaitsFirst) {
   EXPECT_EQ(engine.scenes().active_name(), "Target");
 }
 
+TEST_F(Flow, AFadeOfNoLengthEndsOnItsFirstFrame) {
+  engine.time().set_scale(0.0f);  // even with the clock stopped
+  load([](eng::SceneBuilder& b, eng::Obj o) { add_fade(b, o, SceneFade::TYPE::FadeIn, 0.0f, 0.0f, "Target"); });
+  EXPECT_EQ(frames_to_leave(10), 1);
+  engine.time().set_scale(1.0f);
+}
+
 TEST_F(Flow, FadesOfTypeR3AndR4NeverLeaveAndShowAlphaZero) {
   for (SceneFade::TYPE type : {SceneFade::TYPE::R3, SceneFade::TYPE::R4}) {
     SCOPED_TRACE(static_cast<int>(type));
