@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "app/ProfileLock.hpp"
+#include "app/device_info.hpp"
 #include "engine/io/Clock.hpp"
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Files.hpp"
@@ -86,6 +87,11 @@ eng::Config make_config(const BootOptions& opts) {
   c.clock = std::make_unique<eng::SystemClock>();
   c.sntp = std::make_unique<eng::net::UdpSntp>();
   c.http = std::make_unique<eng::net::CurlHttp>();
+  // This machine's texts; the per-install device id above stays as it is.
+  fill_from_machine(*c.device);
+  if (!opts.language.empty()) c.device->system_language = opts.language;
+  c.device->screen_w = opts.screen_w;
+  c.device->screen_h = opts.screen_h;
   c.seed = opts.seed
                ? *opts.seed
                : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());

@@ -20,6 +20,9 @@ struct BootOptions {
   std::filesystem::path profile;      ///< Empty: default_profile_dir().
   std::optional<std::uint64_t> seed;  ///< Empty: from the device clock.
   std::filesystem::path assets;       ///< Empty: the repository's assets/.
+  std::string language;               ///< Empty: the system language from the locale.
+  int screen_w = 1080;                ///< Screen width in pixels.
+  int screen_h = 1920;                ///< Screen height in pixels.
   /// Only look: the store must exist and is opened read-only; nothing is created (no directory,
   /// no device identifier, no store file).
   bool read_only = false;
@@ -30,7 +33,7 @@ std::filesystem::path default_profile_dir();
 /// The profile directory the options name.
 std::filesystem::path profile_dir(const BootOptions& opts);
 /// An engine configuration on the profile's SQLite prefs (directory created if missing), the real
-/// clock and the seed; throws std::runtime_error when the profile cannot be opened.
+/// clock, the seed and this machine's device texts; throws std::runtime_error when the profile cannot be opened.
 eng::Config make_config(const BootOptions& opts);
 /// An engine on make_config(opts); when that fails, prints "rividudo: <why>" to stderr and
 /// returns nothing (the command then exits with 1). With `lock`, the profile's lock is taken

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Boot.hpp"
 #include "app/Commands.hpp"
@@ -17,6 +19,8 @@
 #include "app/StopSignals.hpp"
 #include "app/clock_line.hpp"
 #include "app/cmd_record.hpp"
+#include "app/device_info.hpp"
+#include "app/pref_option.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/App.hpp"
 #include "engine/io/DebugLog.hpp"
@@ -29,7 +33,8 @@ namespace rvd::app {
 namespace {
 
 constexpr const char* kUsage =
-    "rividudo [play] [--profile DIR] [--seed N] [--dt S] [--frames N | --seconds S] [--assets DIR]";
+    "rividudo [play] [--profile DIR] [--seed N] [--dt S] [--frames N | --seconds S] [--assets DIR] "
+    "[--language NAME] [--screen WxH] [--pref KEY=VALUE]...";
 /// Frame time of the headless runner in real seconds.
 constexpr double kDefaultDt = 1.0 / 60.0;
 
@@ -38,9 +43,11 @@ struct PlayOptions {
   double dt = kDefaultDt;
   std::optional<std::uint64_t> frames;
   std::optional<double> seconds;
+  std::vector<PrefAssignment> prefs;
 };
 
-constexpr const char* kOptions[] = {"--profile", "--assets", "--seed", "--dt", "--frames", "--seconds"};
+constexpr const char* kOptions[] = {"--profile", "--assets", "--seed",     "--dt",  "--frames",
+                                    "--seconds", "--language", "--screen", "--pref"};
 
 /// Parses the options; returns an empty text on success, else what is wrong.
 std::string parse(const Args& args, PlayOptions& o) {
@@ -70,6 +77,16 @@ std::string parse(const Args& args, PlayOptions& o) {
       std::uint64_t n = 0;
       if (!parse_u64(val, n)) return "--frames needs a whole number, not '" + val + "'";
       o.frames = n;
+    } else if (opt == "--language") {
+      if (val.empty()) return "--language needs a language name";
+      o.boot.language = val;
+    } else if (opt == "--screen") {
+      if (!parse_screen(val, o.boot.screen_w, o.boot.screen_h))
+        return "--screen needs WIDTHxHEIGHT in pixels, not '" + val + "'";
+    } else if (opt == "--pref") {
+      PrefAssignment p;
+      if (std::string problem = parse_pref(val, p); !problem.empty()) return problem;
+      o.prefs.push_back(std::move(p));
     } else if (opt == "--seconds") {
       double s = 0;
       if (!parse_double(val, s) || s < 0.0)
@@ -120,6 +137,7 @@ int cmd_play(const Args& args) {
     std::fflush(stdout);
   };
 
+  for (const PrefAssignment& p : o.prefs) apply_pref(p);  // developers' settings, before the first scene
   e.scenes().load_now(SceneRegistry::first_scene());  // the first scene brings up the carried managers
   bool player_shown = false;
   bool clock_shown = false;

@@ -9,6 +9,7 @@ void Lobby_Main::on_created() {
   LOAD_DATA();
   // The screen half opens the lobby here, after the wallet is loaded: the input gate and scene
   // state, the inventory selection, the panels, the character header and the showcase.
+  open_lobby();
 }
 
 void Lobby_Main::on_start() { Check_Exp(); }

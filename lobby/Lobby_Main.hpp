@@ -188,6 +188,17 @@ class Lobby_Main : public eng::Component {
   void SetUI_Equipments(int type_);
   /// The rest of the lobby-entry step: the deep link into a panel, else the review request.
   void Check_Start_Open_Inven();
+
+  // ---- the way out of the lobby (Lobby_Main_scenes.cpp) ---------------------------------------
+  /// The panel the lobby was asked to open on arrival ("LOBBY_INVEN", read once; 0 none).
+  int Start_Open_Inven = 0;
+  /// The lobby's scene flags when it is created: the input gate open, scene state 0, lobby mode and
+  /// the lobby scene kind; then the arrival panel.
+  void open_lobby();
+  /// While the input gate is open: click, then the selection screen.
+  void toworld();
+  /// Stores `type_` in "LOBBY_MODE_SELECT" (the mode panel the selection opens), then toworld().
+  void toworld_with_type(int type_);
   /// Opens the panel or tab that tutorial `numb_` introduced.
   void ViewTutorial_Set(int numb_);
   /// Redraws every trainer-skill row of the hero screen.

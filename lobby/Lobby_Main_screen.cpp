@@ -11,9 +11,6 @@ void Lobby_Main::SetUI_Infor_Char() {}
 // The inventory panel of one item kind redraws through its panel script.
 void Lobby_Main::SetUI_Equipments(int /*type_*/) {}
 
-// The deep link of "LOBBY_INVEN" into a panel, else the review request.
-void Lobby_Main::Check_Start_Open_Inven() {}
-
 // Opens the panel or tab that the closed tutorial introduced, then redraws the lobby.
 void Lobby_Main::ViewTutorial_Set(int /*numb_*/) {}
 

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "data/tables/DataTableManager.hpp"
+#include "data/texts/FontManager.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
+#include "shell/Global_GameData.hpp"
 
 namespace rvd::editor {
 namespace {
@@ -173,5 +175,20 @@ void apply(DataTableManager& tables) {
   tables.Bool_Server = Bool_Server;
   tables.URL_GSHEET_STAGE_WAVE = std::string(URL_GSHEET_STAGE_WAVE);
 }
+
+void apply(Global_GameData& globals) {
+  globals.Version = std::string(kVersion);
+  globals.APPID = std::string(APPID);
+  globals.URL_FACEBOOK = std::string(URL_FACEBOOK);
+  globals.URL_COMMU = std::string(URL_COMMU);
+  globals.URL_REVIEW_Android = std::string(URL_REVIEW_Android);
+  globals.URL_REVIEW_Ios = std::string(URL_REVIEW_Ios);
+  globals.URL_MOREGAMES_Android = std::string(URL_MOREGAMES_Android);
+  globals.URL_MOREGAMES_Ios = std::string(URL_MOREGAMES_Ios);
+  globals.URL_YOUTUBE = std::string(URL_YOUTUBE);
+  globals.URL_YOUTUBE_THIS_GAME = std::string(URL_YOUTUBE_THIS_GAME);
+}
+
+void apply(FontManager& fonts) { fonts.Font_UI.assign(Font_UI.begin(), Font_UI.end()); }
 
 }  // namespace rvd::editor

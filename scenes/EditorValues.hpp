@@ -208,6 +208,27 @@ inline constexpr bool Bool_Server = false;
 /// Document id of that sheet; unused while `Bool_Server` is off.
 inline constexpr std::string_view URL_GSHEET_STAGE_WAVE = "";
 
+// ---- App globals (Global_GameData) and fonts (FontManager) ---------------------------------------
+
+/// The build's version text, stored in "VERSION" at every launch.
+inline constexpr std::string_view kVersion = "1.0.0";
+/// The store id the coupon client sends.
+inline constexpr std::string_view APPID = "com.rividudo.game";
+inline constexpr std::string_view URL_FACEBOOK = "https://rividudo.example/community";
+inline constexpr std::string_view URL_COMMU = URL_FACEBOOK;
+inline constexpr std::string_view URL_REVIEW_Android = "https://store.example/apps/details?id=com.rividudo.game";
+inline constexpr std::string_view URL_REVIEW_Ios = "https://store.example/app/id";
+inline constexpr std::string_view URL_MOREGAMES_Android = "https://store.example/apps/developer?id=rividudo";
+inline constexpr std::string_view URL_MOREGAMES_Ios = URL_FACEBOOK;
+inline constexpr std::string_view URL_YOUTUBE = "https://video.example/@rividudo";
+inline constexpr std::string_view URL_YOUTUBE_THIS_GAME = "https://video.example/playlist?list=rividudo";
+/// The UI fonts, one per language id 0 to 9; the font maps use entries 0 to 4.
+inline constexpr std::array<std::string_view, 10> Font_UI = {
+    "UI_Latin", "UI_Korean", "UI_Japanese", "UI_ChineseSimplified", "UI_ChineseTraditional",
+    "UI_Latin", "UI_Latin", "UI_Latin", "UI_Latin", "UI_Cyrillic"};
+/// The debug overlay is drawn in test builds only.
+inline constexpr bool TestMode = false;
+
 }  // namespace rvd::editor
 
 // ---- Their copy onto the services -------------------------------------------------------------------
@@ -218,6 +239,8 @@ namespace rvd {
 
 class DataBaseScript;
 class DataTableManager;
+class FontManager;
+class Global_GameData;
 class Unlock_Lv_Manager;
 
 namespace editor {
@@ -230,6 +253,10 @@ void apply(Unlock_Lv_Manager& unlock);
 /// Sets the language switches, the server switch and the sheet id on a table owner. Call it before
 /// the owner wakes: the tables load then, and the server switch decides where the stages come from.
 void apply(DataTableManager& tables);
+/// Sets the version text, the store id and the link addresses.
+void apply(Global_GameData& globals);
+/// Sets the ten UI fonts.
+void apply(FontManager& fonts);
 
 }  // namespace editor
 }  // namespace rvd

@@ -6,15 +6,28 @@
 #include "data/clock/Time_Manager_Main.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/record/GameData.hpp"
+#include "data/record/Random_Manager.hpp"
+#include "data/record/TrackingManager.hpp"
 #include "data/tables/DataTableManager.hpp"
 #include "data/tables/Map_Csv_Manager.hpp"
+#include "data/texts/FontManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "rules/DB_Equipment_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/DataBaseScript_QEL.hpp"
+#include "rules/Database_Etc.hpp"
+#include "rules/Database_Sp.hpp"
+#include "rules/Unlock_Lv_Manager.hpp"
 #include "scenes/EditorValues.hpp"
+#include "shell/BackGroundManager.hpp"
+#include "shell/DebugManager.hpp"
+#include "shell/Event_Analy.hpp"
 #include "shell/Event_Main.hpp"
+#include "shell/FrameManager.hpp"
 #include "shell/Global_GameData.hpp"
 #include "shell/Main_DontDes.hpp"
+#include "shell/Scene_Manager.hpp"
 #include "shell/State_Manager.hpp"
 
 namespace rvd {
@@ -26,11 +39,14 @@ Managers Managers::build(eng::SceneBuilder& b, const ManagersParts& parts, const
   if (parts.record) {
     // The state and the globals wake first: the record owner reports to them when it starts.
     b.add<State_Manager>(m.object);
-    b.add<Global_GameData>(m.object);
+    b.add<Scene_Manager>(m.object);
+    editor::apply(b.add<Global_GameData>(m.object));
     b.add<Event_Main>(m.object);
     DataManager& record = b.add<DataManager>(m.object);
     record.ThisScene = first_scene;
     m.record = &record;
+    b.add<Random_Manager>(m.object);
+    b.add<TrackingManager>(m.object);
   }
   if (parts.clocks) {
     b.add<Time_Manager_Main>(m.object);
@@ -47,6 +63,18 @@ Managers Managers::build(eng::SceneBuilder& b, const ManagersParts& parts, const
     editor::apply(rules);
     m.rules = &rules;
     m.stages = &b.add<Map_Csv_Manager>(m.object);
+    b.add<DataBaseScript_QEL>(m.object);
+    b.add<DB_Equipment_Manager>(m.object);
+    editor::apply(b.add<Unlock_Lv_Manager>(m.object));
+    b.add<Database_Etc>(m.object);
+    b.add<Database_Sp>(m.object);
+  }
+  if (parts.app) {
+    editor::apply(b.add<FontManager>(m.object));
+    b.add<FrameManager>(m.object);
+    b.add<BackGroundManager>(m.object);
+    b.add<Event_Analy>(m.object);
+    b.add<DebugManager>(m.object).TestMode = editor::TestMode;
   }
   return m;
 }
@@ -57,6 +85,11 @@ Managers Managers::load_alone(eng::Engine& e, const ManagersParts& parts) {
   e.scenes().define(kAloneScene, [built, parts](eng::SceneBuilder& b) { *built = build(b, parts, kAloneScene); });
   e.scenes().load_now(kAloneScene);
   return *built;
+}
+
+Managers Managers::bring_up(eng::SceneBuilder& b, const std::string& first_scene) {
+  if (const eng::Obj old = carried(b.engine())) b.engine().destroy(old);
+  return build(b, kCarried, first_scene);
 }
 
 eng::Obj Managers::carried(const eng::Engine& e) { return e.find_by_name(kObjectName); }

@@ -22,15 +22,18 @@ class Map_Csv_Manager;
 
 /// Which managers the carried object holds; they are added in the order of the fields.
 struct ManagersParts {
-  /// The state, the globals, the event flags and the record owner, which makes a new game (in the
-  /// first scene) or loads the stored record when its scene starts.
+  /// The state, the scene names, the globals, the event flags, the record owner (which makes a new
+  /// game in the first scene or loads the stored record when its scene starts), the pre-rolled
+  /// randoms and the counters.
   bool record = false;
   /// The network clock and the countdowns, with one ticket timer per ticket of the record.
   bool clocks = false;
   /// The table owner with the editor's language and server switches; it loads the tables as it wakes.
   bool tables = false;
-  /// The rules service with the editor's limits, and the stage vectors; both read the tables.
+  /// The rules services with the editor's limits, and the stage vectors; they read the tables.
   bool rules = false;
+  /// The app-wide components: fonts, frame rate, background log, analytics and debug overlay.
+  bool app = false;
 };
 
 class Managers {
@@ -39,9 +42,8 @@ class Managers {
   static constexpr const char* kObjectName = "Managers";
   /// Name of the scene that load_alone builds.
   static constexpr const char* kAloneScene = "Managers";
-  /// What the game's first scene carries. The table owner and the rules service join it once a
-  /// scene of the game reads them.
-  static constexpr ManagersParts kCarried{.record = true, .clocks = true};
+  /// What the game's first scene carries: everything that lives for the whole run.
+  static constexpr ManagersParts kCarried{.record = true, .clocks = true, .tables = true, .rules = true, .app = true};
 
   /// Builds the carried object with `parts` in the scene `b` builds; `first_scene` is the scene in
   /// which the record owner may make a new game.
@@ -49,6 +51,10 @@ class Managers {
   /// Loads a scene that holds only the carried object with `parts`, for a command that reads a
   /// manager without playing (its components are created, and start with the engine's next step).
   static Managers load_alone(eng::Engine& e, const ManagersParts& parts);
+  /// The carried object with every manager of the run, for the first scene: a first visit builds
+  /// it; a later visit (the data reset) destroys the old one and builds a fresh one, so there is
+  /// never a second set of managers.
+  static Managers bring_up(eng::SceneBuilder& b, const std::string& first_scene);
   /// The carried object an earlier scene built, or none.
   static eng::Obj carried(const eng::Engine& e);
 

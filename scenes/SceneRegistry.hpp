@@ -8,6 +8,7 @@
 // in SceneRegistry.cpp. The carried managers come from scenes/Managers, the editor values from
 // scenes/EditorValues.
 #include <string>
+#include <vector>
 
 #include "engine/core/Scenes.hpp"
 
@@ -19,6 +20,8 @@ class SceneRegistry {
   static void define_all(eng::Scenes& scenes);
   /// The scene the game starts in.
   static const std::string& first_scene();
+  /// Every scene name, the first scene first.
+  static std::vector<std::string> names();
 };
 
 }  // namespace rvd

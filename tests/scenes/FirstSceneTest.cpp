@@ -1,5 +1,5 @@
-// The first scene brings up the carried managers once per run: they start a new game there, stay
-// across scene changes, and a return to the first scene keeps them instead of making a second set.
+// The first scene brings up the carried managers: they start a new game there, stay across scene
+// changes, and a return to the first scene (the data reset) replaces them with one fresh set.
 #include <gtest/gtest.h>
 
 #include "data/clock/DataStreamManager.hpp"
@@ -41,7 +41,7 @@ TEST_F(FirstScene, StartsANewGameWithTheClocksOnTheCarriedObject) {
   EXPECT_EQ(DataStreamManager::instance->Time_Ticket_T.size(), GameData{}.Now_Ticket.size());
 }
 
-TEST_F(FirstScene, ItsManagersOutliveSceneChangesAndAreNotBuiltTwice) {
+TEST_F(FirstScene, ItsManagersOutliveSceneChangesAndAReturnReplacesThem) {
   engine.scenes().load_now(SceneRegistry::first_scene());
   engine.step(kFrame);
   const eng::Obj managers = Managers::carried(engine);
@@ -54,10 +54,13 @@ TEST_F(FirstScene, ItsManagersOutliveSceneChangesAndAreNotBuiltTwice) {
 
   engine.scenes().load_now(SceneRegistry::first_scene());
   engine.step(kFrame);
-  EXPECT_EQ(Managers::carried(engine), managers);
-  EXPECT_TRUE(state);
-  EXPECT_EQ(State_Manager::instance, state);
-  EXPECT_EQ(Time_Manager_Main::instance, clock);
+  ASSERT_TRUE(Managers::carried(engine));
+  EXPECT_NE(Managers::carried(engine), managers);
+  EXPECT_FALSE(state);
+  EXPECT_FALSE(clock);
+  ASSERT_TRUE(State_Manager::instance);
+  EXPECT_EQ(State_Manager::instance.object(), Managers::carried(engine));
+  EXPECT_EQ(Time_Manager_Main::instance.object(), Managers::carried(engine));
 }
 
 }  // namespace
