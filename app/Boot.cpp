@@ -14,6 +14,7 @@
 #include "app/ProfileLock.hpp"
 #include "app/device_info.hpp"
 #include "engine/io/Clock.hpp"
+#include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Files.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/net/CurlHttp.hpp"
@@ -72,6 +73,7 @@ std::string device_id(const std::filesystem::path& profile) {
 eng::Config make_config(const BootOptions& opts) {
   const std::filesystem::path profile = profile_dir(opts);
   eng::Config c;
+  c.device = std::make_unique<eng::DeviceInfo>();
   if (opts.read_only) {
     c.prefs = eng::Prefs::sqlite_read_only(prefs_file(profile));
   } else {
@@ -80,16 +82,16 @@ eng::Config make_config(const BootOptions& opts) {
     if (ec)
       throw std::runtime_error("cannot create profile directory " + profile.string() + ": " + ec.message());
     c.prefs = eng::Prefs::sqlite(prefs_file(profile));
-    c.device.unique_id = device_id(profile);
+    c.device->unique_id = device_id(profile);
   }
   c.clock = std::make_unique<eng::SystemClock>();
   c.sntp = std::make_unique<eng::net::UdpSntp>();
   c.http = std::make_unique<eng::net::CurlHttp>();
   // This machine's texts; the per-install device id above stays as it is.
-  fill_from_machine(c.device);
-  if (!opts.language.empty()) c.device.system_language = opts.language;
-  c.device.screen_w = opts.screen_w;
-  c.device.screen_h = opts.screen_h;
+  fill_from_machine(*c.device);
+  if (!opts.language.empty()) c.device->system_language = opts.language;
+  c.device->screen_w = opts.screen_w;
+  c.device->screen_h = opts.screen_h;
   c.seed = opts.seed
                ? *opts.seed
                : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());

@@ -22,6 +22,10 @@
 #include "app/device_info.hpp"
 #include "app/pref_option.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/App.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/io/Prefs.hpp"
+#include "engine/io/PrefsFlusher.hpp"
 #include "scenes/SceneRegistry.hpp"
 
 namespace rvd::app {

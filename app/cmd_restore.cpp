@@ -14,6 +14,9 @@
 #include "data/record/DataManager.hpp"
 #include "data/record/RecordKeeper.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/io/Prefs.hpp"
+#include "engine/io/PrefsFlusher.hpp"
 
 namespace rvd::app {
 

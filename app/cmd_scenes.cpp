@@ -7,6 +7,7 @@
 
 #include "app/Commands.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/testing/TestConfig.hpp"
 #include "scenes/SceneRegistry.hpp"
 
 namespace rvd::app {
@@ -14,7 +15,7 @@ namespace rvd::app {
 int cmd_scenes(const Args& args) {
   if (!args.empty()) return usage_error("rividudo scenes", "unknown option " + args.front());
   for (const std::string& name : SceneRegistry::names()) {
-    eng::Config c;
+    eng::Config c = eng::testing::config();
     c.assets_dir = std::filesystem::path(RVD_SOURCE_DIR) / "assets";
     eng::Engine e(std::move(c));
     SceneRegistry::define_all(e.scenes());

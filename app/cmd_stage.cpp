@@ -11,6 +11,7 @@
 #include "app/Commands.hpp"
 #include "data/tables/Map_Csv_Manager.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/testing/TestConfig.hpp"
 #include "scenes/Managers.hpp"
 
 namespace rvd::app {
@@ -42,7 +43,7 @@ int cmd_stage(const Args& args) {
   }
   if (given != 3) return usage_error(kUsage, "MODE, STAGE and WAVE are needed");
 
-  eng::Config config;
+  eng::Config config = eng::testing::config();
   config.assets_dir = assets;
   config.seed = seed;
   eng::Engine engine(std::move(config));

@@ -8,6 +8,8 @@
 #include "app/Commands.hpp"
 #include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/testing/TestConfig.hpp"
 #include "scenes/Managers.hpp"
 
 namespace rvd::app {
@@ -25,7 +27,7 @@ int cmd_tables(const Args& args) {
     if (i + 1 >= args.size() || args[i + 1].empty()) return usage_error(kUsage, "--assets needs a directory");
     assets = args[++i];
   }
-  eng::Config config;
+  eng::Config config = eng::testing::config();
   config.assets_dir = assets;
   eng::Engine engine(std::move(config));
   const DataTableManager& tables = *Managers::load_alone(engine, {.tables = true}).tables;

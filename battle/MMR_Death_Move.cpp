@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace rvd {
 

@@ -13,6 +13,7 @@
 #include "data/store/PlayerPrefsPro2Cipher.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/io/Prefs.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace {

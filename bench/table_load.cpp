@@ -16,6 +16,7 @@
 #include "data/tables/DataTableManager.hpp"
 #include "data/tables/MADUtils.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/Assets.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace {

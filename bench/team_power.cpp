@@ -17,6 +17,7 @@
 #include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "rules/DB_Equipment_Manager.hpp"
 #include "rules/DataBaseScript.hpp"

@@ -1,7 +1,9 @@
 #pragma once
-// The engine layer in one include.
+// The engine core and its io services (log, random, prefs, clocks, assets ...) in one include; the
+// other service folders (physics, ui, view, audio, input, net, render) have their own headers.
 #include "engine/core/Component.hpp"
 #include "engine/core/Config.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/MessageMap.hpp"

@@ -1,6 +1,8 @@
 #include "feedback/EffectCopy.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/ui/Events.hpp"
 #include "engine/view/Camera.hpp"
 
 namespace rvd {

@@ -4,6 +4,7 @@
 
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "feedback/InputGate.hpp"
 #include "feedback/Label_Message.hpp"
 #include "feedback/OneShotSound.hpp"

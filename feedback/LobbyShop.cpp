@@ -1,6 +1,7 @@
 #include "feedback/LobbyShop.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace rvd {
 

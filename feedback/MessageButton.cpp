@@ -1,6 +1,7 @@
 #include "feedback/MessageButton.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/ui/Events.hpp"
 
 namespace rvd {
 

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "data/store/SettingsKeys.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace rvd {
 

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "engine/core/Engine.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/input/Key.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/io/Random.hpp"
 #include "feedback/InputGate.hpp"
 #include "feedback/LobbyShop.hpp"
 

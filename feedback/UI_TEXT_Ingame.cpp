@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "engine/view/Camera.hpp"
 #include "feedback/sound/EffectManager_GamePlay.hpp"
 

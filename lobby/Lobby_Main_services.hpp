@@ -6,7 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/ItemKindModel.hpp"

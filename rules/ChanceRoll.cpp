@@ -1,6 +1,7 @@
 #include "rules/ChanceRoll.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/io/Random.hpp"
 
 namespace rvd {
 

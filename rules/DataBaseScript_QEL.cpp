@@ -1,7 +1,8 @@
 #include "rules/DataBaseScript_QEL.hpp"
 
 #include "data/tables/DataTableManager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/io/Prefs.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
 

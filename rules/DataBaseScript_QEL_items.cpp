@@ -1,6 +1,5 @@
 // The per-kind family of the item service: owned flags, spare copies, upgrade levels, locks, book
 // flags, equipped state and the new-item dots, for every item kind through the item-kind model.
-#include "engine/core/Engine.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/ItemKindModel.hpp"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "data/tables/DataTableManager.hpp"
-#include "engine/core/Engine.hpp"
 #include "rules/AbilityIndex.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"

@@ -1,6 +1,7 @@
 // Carrying capacity of potions and eggs and the refill checks of the potion shop and the battle
 // shop's badge. The total carrying weight is the ability total of index 13 (Get_Total_13_Weight).
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "rules/CarryCapacity.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/ItemKindModel.hpp"

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "data/record/Random_Manager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/io/Random.hpp"
 #include "rules/ChanceRoll.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/App.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
 

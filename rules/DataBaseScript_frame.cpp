@@ -2,7 +2,8 @@
 // element-bound ability indexes, and the graphics-quality switch.
 #include "data/tables/DataTableManager.hpp"
 #include "data/store/SettingsKeys.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "rules/AbilityIndex.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"

@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "data/record/DataManager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "rules/Numbers.hpp"
 

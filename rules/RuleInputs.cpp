@@ -1,6 +1,7 @@
 #include "rules/RuleInputs.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace rvd {
 

@@ -2,6 +2,7 @@
 
 #include "data/clock/Time_Manager_Main.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace rvd {
 

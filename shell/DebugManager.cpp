@@ -2,6 +2,10 @@
 
 #include "data/texts/LABEL_TIME_LANG.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/App.hpp"
+#include "engine/io/Clock.hpp"
+#include "engine/io/DebugGui.hpp"
+#include "engine/io/DeviceInfo.hpp"
 
 namespace rvd {
 

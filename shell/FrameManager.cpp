@@ -2,6 +2,7 @@
 
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/App.hpp"
 
 namespace rvd {
 

@@ -4,6 +4,7 @@
 
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/DeviceInfo.hpp"
 
 namespace rvd {
 

@@ -1,6 +1,7 @@
 #include "shell/SceneFade.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace rvd {
 

@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "shell/GPC_SaveLoad.hpp"
 
 namespace rvd {

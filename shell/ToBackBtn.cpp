@@ -1,6 +1,7 @@
 #include "shell/ToBackBtn.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/input/Input.hpp"
 #include "feedback/EffectManager.hpp"
 
 namespace rvd {

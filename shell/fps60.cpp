@@ -1,6 +1,7 @@
 #include "shell/fps60.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/App.hpp"
 
 namespace rvd {
 

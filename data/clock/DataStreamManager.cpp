@@ -11,6 +11,8 @@
 #include "data/clock/DateTime.hpp"
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/Clock.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "shell/State_Manager.hpp"
 

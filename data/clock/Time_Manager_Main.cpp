@@ -6,6 +6,9 @@
 #include "data/record/DataManager.hpp"
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/Clock.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/net/Sntp.hpp"
 
 namespace rvd {
 

@@ -2,6 +2,7 @@
 
 #include "data/record/DataManager.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/Random.hpp"
 
 namespace rvd {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/SceneObject.hpp"
 
@@ -42,7 +42,7 @@ class Singleton : public eng::Component {
   struct Kept {
     eng::Ref<T> instance;
   };
-  static eng::Ref<T>& slot() { return eng::current().template local<Kept>().instance; }
+  static eng::Ref<T>& slot() { return eng::local<Kept>().instance; }
 };
 
 }  // namespace rvd

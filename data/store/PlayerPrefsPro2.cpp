@@ -4,7 +4,8 @@
 
 #include "data/store/Base64.hpp"
 #include "data/store/Utf8Text.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/io/Prefs.hpp"
 
 namespace rvd {
 
@@ -18,7 +19,7 @@ const PlayerPrefsPro2Cipher::Digest& key_in_use() {
 
 }  // namespace
 
-PlayerPrefsPro2::State& PlayerPrefsPro2::state() { return eng::current().local<State>(); }
+PlayerPrefsPro2::State& PlayerPrefsPro2::state() { return eng::local<State>(); }
 
 const PlayerPrefsPro2Cipher::Digest& PlayerPrefsPro2::secret() { return state().secret; }
 

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/io/Prefs.hpp"
 
 namespace rvd {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "data/tables/MADUtils.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace rvd {
 

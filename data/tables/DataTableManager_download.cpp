@@ -3,6 +3,7 @@
 
 #include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "engine/net/Http.hpp"
 
 // The optional download of the adventure's stage table from a published spreadsheet. The request

@@ -5,6 +5,7 @@
 
 #include "data/tables/RefRowParser.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/Assets.hpp"
 
 namespace rvd {
 namespace {

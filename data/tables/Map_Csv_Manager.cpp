@@ -6,7 +6,8 @@
 
 #include "data/record/DataManager.hpp"
 #include "data/tables/DataTableManager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/io/Random.hpp"
 #include "rules/DataBaseScript.hpp"
 
 namespace rvd {

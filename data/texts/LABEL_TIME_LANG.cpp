@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/App.hpp"
+#include "engine/io/Clock.hpp"
+#include "engine/io/DeviceInfo.hpp"
 #include "engine/ui/Label.hpp"
 
 namespace rvd {

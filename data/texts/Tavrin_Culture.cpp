@@ -1,6 +1,8 @@
 #include "data/texts/Tavrin_Culture.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/App.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace rvd {
 

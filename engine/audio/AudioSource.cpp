@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.hpp"
 
+#include "engine/audio/AudioLog.hpp"
 #include "engine/core/Engine.hpp"
 
 namespace eng {

@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace eng {
 
@@ -20,17 +21,6 @@ Component::~Component() {
   token_->alive = false;
   token_->ptr = nullptr;
 }
-
-void Component::drop_hook(Hook h) {
-  hooks_ = static_cast<std::uint8_t>(hooks_ & ~h);
-  if (engine_) engine_->membership_changed();
-}
-
-// The base hooks run only for types that do not have them: they take the component off that list.
-void Component::on_frame() { drop_hook(kFrameHook); }
-void Component::on_fixed_step() { drop_hook(kFixedHook); }
-void Component::on_late_frame() { drop_hook(kLateHook); }
-void Component::on_gui(DebugGui&) { drop_hook(kGuiHook); }
 
 Transform& Component::transform() const { return owner_->transform(); }
 

@@ -3,7 +3,8 @@
 //
 // Lifecycle contract (one frame, in this order; see Engine::step):
 //   on_created   once, when the object first exists and is active (at build, spawn, add or first
-//                show); editor values and references are already set. Messages come after it.
+//                show); editor values and references are already set. Messages come after it: a
+//                message to an object of a build that has not woken yet wakes that object first.
 //   on_enabled   right after on_created, and at every later show / set_enabled(true).
 //   on_start     once, at the start of the first frame after on_created, before that frame's
 //                on_fixed_step / on_frame; only while enabled and active (else when it first is).
@@ -14,13 +15,16 @@
 //   on_destroyed once, in the frame-end flush after destroy(); memory is freed right after.
 // Inside any hook you may spawn, destroy (also your own object), send messages, show and hide,
 // start routines and request a scene load; new components start on the next frame. destroy() takes
-// effect at once (handles read empty, searches skip the object). Never call the base hooks (they
-// tell the engine that a type has no such hook). The constructor runs before the component has an
-// object: use on_created for anything that needs object(), engine() or other components.
+// effect at once (handles read empty, searches skip the object). The base hooks do nothing, so an
+// override may call them; add<T> reads from T's declarations which of the per-frame hooks
+// (on_fixed_step, on_frame, on_late_frame, on_gui) it overrides, and only those are called. The
+// constructor runs before the component has an object: use on_created for anything that needs
+// object(), engine() or other components.
 // An exception thrown from a hook is caught, written to the debug log, and the frame goes on.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Obj.hpp"
@@ -42,20 +46,20 @@ class Component {
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
-  // Lifecycle (all optional; never call these base versions from an override).
+  // Lifecycle (all optional; the base versions do nothing).
   virtual void on_created() {}
   virtual void on_enabled() {}
   virtual void on_start() {}
-  virtual void on_frame();
-  virtual void on_fixed_step();
-  virtual void on_late_frame();
+  virtual void on_frame() {}
+  virtual void on_fixed_step() {}
+  virtual void on_late_frame() {}
   virtual void on_trigger_enter(const Contact&) {}
   virtual void on_trigger_exit(const Contact&) {}
   virtual void on_app_pause(bool /*paused*/) {}
   virtual void on_app_quit() {}
   virtual void on_disabled() {}
   virtual void on_destroyed() {}
-  virtual void on_gui(DebugGui&);
+  virtual void on_gui(DebugGui&) {}
   // UI pointer events (delivered only while enabled).
   virtual void on_click() {}
   virtual void on_double_click() {}
@@ -98,9 +102,20 @@ class Component {
   friend class RoutineHandle;
   friend std::coroutine_handle<> detail::finish(detail::RoutineState&) noexcept;
 
-  /// Per-frame hooks a type implements; a base hook clears its bit the first time it runs.
-  enum Hook : std::uint8_t { kFrameHook = 1, kFixedHook = 2, kLateHook = 4, kGuiHook = 8, kAllHooks = 15 };
-  void drop_hook(Hook h);
+  /// Per-frame hooks a type overrides; the engine lists a component only for those.
+  static constexpr std::uint8_t kFrameHook = 1, kFixedHook = 2, kLateHook = 4, kGuiHook = 8;
+  /// The per-frame hooks T overrides, for SceneObject::add<T>. `&T::hook` has the type of a member
+  /// of the class that declares the hook: Component itself when neither T nor a base between
+  /// overrides it.
+  template <class T>
+  static constexpr std::uint8_t hooks_of() {
+    using C = Component;
+    return static_cast<std::uint8_t>(
+        (std::is_same_v<decltype(&T::on_frame), void (C::*)()> ? 0 : kFrameHook) |
+        (std::is_same_v<decltype(&T::on_fixed_step), void (C::*)()> ? 0 : kFixedHook) |
+        (std::is_same_v<decltype(&T::on_late_frame), void (C::*)()> ? 0 : kLateHook) |
+        (std::is_same_v<decltype(&T::on_gui), void (C::*)(DebugGui&)> ? 0 : kGuiHook));
+  }
   void forget_routine(const detail::RoutineState* st);
 
   SceneObject* owner_ = nullptr;
@@ -108,7 +123,7 @@ class Component {
   std::shared_ptr<LifeToken> token_;
   std::uint64_t id_ = 0;
   std::uint64_t woken_frame_ = 0;  ///< Frame in which on_created ran.
-  std::uint8_t hooks_ = kAllHooks;
+  std::uint8_t hooks_ = 0;         ///< hooks_of<T>(), set by SceneObject::add<T>.
   std::uint32_t type_bits_ = 0;  ///< Which of the engine's typed lists this component belongs to.
   bool enabled_ = true;
   bool created_ = false;         ///< on_created has run.

@@ -3,10 +3,25 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/net/FakeHttp.hpp"
-#include "engine/net/FakeSntp.hpp"
+#include "engine/audio/AudioLog.hpp"
+#include "engine/core/Config.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/io/App.hpp"
+#include "engine/io/Assets.hpp"
+#include "engine/io/Clock.hpp"
+#include "engine/io/DebugGui.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/io/DeviceInfo.hpp"
+#include "engine/io/Prefs.hpp"
+#include "engine/io/PrefsFlusher.hpp"
+#include "engine/io/Random.hpp"
+#include "engine/net/Http.hpp"
+#include "engine/net/Sntp.hpp"
 #include "engine/physics/Body2D.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/render/RenderView.hpp"
+#include "engine/ui/Events.hpp"
 #include "engine/view/ClipPlayer.hpp"
 #include "engine/view/Tween.hpp"
 
@@ -25,17 +40,46 @@ Engine& current() {
 
 bool has_current() { return g_current != nullptr; }
 
-Engine::Engine(Config config)
-    : random_(config.seed),
-      prefs_(std::move(config.prefs)),
-      clock_(config.clock ? std::move(config.clock) : std::make_unique<FakeClock>()),
-      device_(std::move(config.device)),
-      assets_(std::move(config.assets_dir)),
-      http_(config.http ? std::move(config.http) : std::make_unique<net::FakeHttp>()),
-      sntp_(config.sntp ? std::move(config.sntp) : std::make_unique<net::FakeSntp>()) {
+namespace {
+/// Throws std::invalid_argument naming every service `c` lacks; the engine never makes up one.
+void require_services(const Config& c) {
+  std::string missing;
+  const auto need = [&missing](bool present, const char* name) {
+    if (present) return;
+    if (!missing.empty()) missing += ", ";
+    missing += name;
+  };
+  need(c.prefs != nullptr, "prefs");
+  need(c.clock != nullptr, "clock");
+  need(c.http != nullptr, "http");
+  need(c.sntp != nullptr, "sntp");
+  need(c.device != nullptr, "device");
+  if (!missing.empty())
+    throw std::invalid_argument("eng::Engine: the Config has no " + missing +
+                                " (tests take eng::testing::config())");
+}
+}  // namespace
+
+Engine::Engine(Config config) {
+  require_services(config);
   if (g_current) throw std::logic_error("only one eng::Engine may exist per thread");
+  random_ = std::make_unique<Random>(config.seed);
+  log_ = std::make_unique<DebugLog>();
+  prefs_ = std::make_unique<Prefs>(std::move(config.prefs));
+  prefs_flusher_ = std::make_unique<PrefsFlusher>();
+  clock_ = std::move(config.clock);
+  device_ = std::move(config.device);
+  assets_ = std::make_unique<Assets>(std::move(config.assets_dir));
+  app_ = std::make_unique<App>();
+  gui_ = std::make_unique<DebugGui>();
+  physics_ = std::make_unique<Physics>(*this);
+  input_ = std::make_unique<Input>();
+  ui_ = std::make_unique<ui::Events>(*this);
+  audio_ = std::make_unique<AudioLog>();
+  http_ = std::move(config.http);
+  sntp_ = std::move(config.sntp);
   g_current = this;
-  for (std::string& notice : prefs_.take_notices()) log_.warning(std::move(notice));
+  for (std::string& notice : prefs_->take_notices()) log_->warning(std::move(notice));
   // The systems' lists exist from the start: a list first asked for during a walk would stay
   // empty until that walk ends, and its phase would miss a frame.
   live_components<Collider>();
@@ -49,6 +93,23 @@ Engine::~Engine() {
   if (g_current == this) g_current = nullptr;
 }
 
+Random& Engine::random() { return *random_; }
+Prefs& Engine::prefs() { return *prefs_; }
+const PrefsFlusher& Engine::prefs_flusher() const { return *prefs_flusher_; }
+DebugLog& Engine::log() { return *log_; }
+App& Engine::app() { return *app_; }
+const DeviceInfo& Engine::device() const { return *device_; }
+DeviceInfo& Engine::device() { return *device_; }
+Clock& Engine::clock() { return *clock_; }
+Assets& Engine::assets() { return *assets_; }
+DebugGui& Engine::gui() { return *gui_; }
+Physics& Engine::physics() { return *physics_; }
+Input& Engine::input() { return *input_; }
+ui::Events& Engine::ui() { return *ui_; }
+AudioLog& Engine::audio() { return *audio_; }
+net::Http& Engine::http() { return *http_; }
+net::Sntp& Engine::sntp() { return *sntp_; }
+
 void Engine::report(const Component* c, std::string_view what, std::string_view message) {
   std::string line;
   if (c) {
@@ -58,7 +119,7 @@ void Engine::report(const Component* c, std::string_view what, std::string_view 
   line.append(what);
   line += ": ";
   line.append(message);
-  log_.error(std::move(line));
+  log_->error(std::move(line));
 }
 
 void Engine::post(std::function<void()> fn) {
@@ -68,13 +129,13 @@ void Engine::post(std::function<void()> fn) {
 // ---- Call sites filled in by the services layer (input, physics, UI, network, animation, audio).
 
 void Engine::phase_input() {
-  audio_.set_frame(time_.frame());
-  input_.begin_frame();
+  audio_->set_frame(time_.frame());
+  input_->begin_frame();
 }
 
-void Engine::phase_physics_step() { physics_.step(static_cast<float>(Time::kFixedStep)); }
+void Engine::phase_physics_step() { physics_->step(static_cast<float>(Time::kFixedStep)); }
 
-void Engine::phase_ui() { ui_.dispatch(); }
+void Engine::phase_ui() { ui_->dispatch(); }
 
 void Engine::phase_net_poll() {
   guard(nullptr, "http poll", [this] { http_->poll(); });
@@ -92,7 +153,7 @@ void Engine::phase_animation() {
 
 void Engine::phase_audio() {}
 
-RenderView Engine::view() const { return RenderView(components_, device_, gui_, audio_, time_.frame()); }
+RenderView Engine::view() const { return RenderView(components_, *device_, *gui_, *audio_, time_.frame()); }
 
 template <class Call>
 void Engine::run_list(std::vector<Component*>& list, std::string_view name, Call call) {
@@ -114,7 +175,7 @@ void Engine::step(float real_dt) {
   if (!std::isfinite(real_dt) || real_dt < 0.0f) real_dt = 0.0f;
 
   time_.advance(real_dt);                              // 1
-  log_.set_frame(time_.frame());
+  log_->set_frame(time_.frame());
   clock_->frame_passed(static_cast<double>(real_dt));
   refresh_lists();
   { Walk w(*this); phase_input(); }                    // 2
@@ -268,13 +329,13 @@ void Engine::run_delayed() {
 void Engine::run_gui() {
   refresh_lists();
   Walk w(*this);
-  gui_.begin_pass();
+  gui_->begin_pass();
   for (std::size_t i = 0, n = gui_list_.size(); i < n; ++i) {
     Component* c = gui_list_[i];
     if (!c->alive() || !c->enabled_ || !c->owner_->active_in_tree_) continue;
-    guard(c, "on_gui", [this, c] { c->on_gui(gui_); });
+    guard(c, "on_gui", [this, c] { c->on_gui(*gui_); });
   }
-  gui_.end_pass();
+  gui_->end_pass();
 }
 
 // ---- Application events.
@@ -297,7 +358,7 @@ void Engine::resume_app() {
 void Engine::quit() {
   if (quit_) return;
   if (in_game_code()) {
-    log_.warning("Engine::quit ignored inside game code; use app().quit()");
+    log_->warning("Engine::quit ignored inside game code; use app().quit()");
     return;
   }
   quit_ = true;
@@ -308,6 +369,8 @@ void Engine::quit() {
   teardown();
 }
 
-void Engine::flush_prefs(bool force) { prefs_flusher_.flush(prefs_, log_, clock_->monotonic_seconds(), force); }
+void Engine::flush_prefs(bool force) {
+  prefs_flusher_->flush(*prefs_, *log_, clock_->monotonic_seconds(), force);
+}
 
 }  // namespace eng

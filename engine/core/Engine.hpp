@@ -30,9 +30,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/audio/AudioLog.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Config.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/core/Obj.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Scheduler.hpp"
@@ -40,28 +39,37 @@
 #include "engine/core/Scenes.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/input/Input.hpp"
-#include "engine/io/App.hpp"
-#include "engine/io/Assets.hpp"
-#include "engine/io/Clock.hpp"
-#include "engine/io/DebugGui.hpp"
-#include "engine/io/DebugLog.hpp"
-#include "engine/io/DeviceInfo.hpp"
-#include "engine/io/Prefs.hpp"
-#include "engine/io/PrefsFlusher.hpp"
-#include "engine/io/Random.hpp"
-#include "engine/net/Http.hpp"
-#include "engine/net/Sntp.hpp"
-#include "engine/physics/Physics.hpp"
-#include "engine/render/RenderView.hpp"
-#include "engine/ui/Events.hpp"
 
 namespace eng {
 
+// The services live in their own folders; include the header of the ones you use.
+class App;
+class Assets;
+class AudioLog;
+class Clock;
+class DebugGui;
+class DebugLog;
+class Input;
+class Physics;
+class Prefs;
+class PrefsFlusher;
+class Random;
+class RenderView;
+struct Config;
+struct DeviceInfo;
+namespace net {
+class Http;
+class Sntp;
+}  // namespace net
+namespace ui {
+class Events;
+}  // namespace ui
+
 class Engine {
  public:
-  /// Builds the engine; it becomes eng::current() for this thread. Throws std::logic_error when
-  /// another engine exists on this thread.
+  /// Builds the engine; it becomes eng::current() for this thread. Throws std::invalid_argument
+  /// naming every service `config` lacks, and std::logic_error when another engine exists on this
+  /// thread.
   explicit Engine(Config config);
   /// Quits if not done yet (on_app_quit, every object destroyed, prefs flushed).
   ~Engine();
@@ -88,31 +96,31 @@ class Engine {
   void post(std::function<void()> fn);
 
   Time& time() { return time_; }
-  Random& random() { return random_; }
-  Prefs& prefs() { return prefs_; }
+  Random& random();
+  Prefs& prefs();
   /// How the last writes of the prefs went (a store that cannot be written says why).
-  const PrefsFlusher& prefs_flusher() const { return prefs_flusher_; }
-  DebugLog& log() { return log_; }
+  const PrefsFlusher& prefs_flusher() const;
+  DebugLog& log();
   Scenes& scenes() { return scenes_; }
-  App& app() { return app_; }
-  const DeviceInfo& device() const { return device_; }
+  App& app();
+  const DeviceInfo& device() const;
   /// Tests change the device between frames (no internet, another language).
-  DeviceInfo& device() { return device_; }
-  Clock& clock() { return *clock_; }
-  Assets& assets() { return assets_; }
-  DebugGui& gui() { return gui_; }
+  DeviceInfo& device();
+  Clock& clock();
+  Assets& assets();
+  DebugGui& gui();
   /// Trigger worlds and bodies, stepped at every fixed step.
-  Physics& physics() { return physics_; }
+  Physics& physics();
   /// Keys and pointer; queued changes apply at the next step.
-  Input& input() { return input_; }
+  Input& input();
   /// UI pointer events; queued events are delivered in the next UI phase.
-  ui::Events& ui() { return ui_; }
+  ui::Events& ui();
   /// Every sound requested, with its frame.
-  AudioLog& audio() { return audio_; }
+  AudioLog& audio();
   /// The HTTP client, polled at the start of every routine phase.
-  net::Http& http() { return *http_; }
+  net::Http& http();
   /// The SNTP client, polled at the start of every routine phase.
-  net::Sntp& sntp() { return *sntp_; }
+  net::Sntp& sntp();
   /// What a renderer draws now (cameras, sprites, widgets, GUI, audio); valid until the next step.
   RenderView view() const;
 
@@ -162,6 +170,11 @@ class Engine {
     }
     return false;
   }
+  /// Readies `o` for a message: components not created yet (an object later in a build that is
+  /// being woken) get on_created and on_enabled now, so no message reaches a component before its
+  /// on_created. False while `o` is still inside its scene or template recipe: it takes no
+  /// message until the build is done.
+  bool ready_for_message(SceneObject& o);
   /// True while game code runs (a hook, a handler, a routine, a binding).
   bool in_game_code() const { return game_depth_ > 0; }
   /// Writes the error line of an exception thrown by game code.
@@ -189,6 +202,10 @@ class Engine {
   /// outlasts the teardown of every object.
   template <class T>
   T& local();
+  /// The local of `type`, or nullptr when there is none yet (for local<T>).
+  void* find_local(const std::type_info& type) const;
+  /// Keeps `value` as the local of `type` and returns it (for local<T>).
+  void* keep_local(const std::type_info& type, std::shared_ptr<void> value);
 
  private:
   friend class SceneObject;
@@ -281,22 +298,23 @@ class Engine {
   // Declared first, so destroyed last: the objects' teardown may still reach it.
   std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> locals_;
 
+  // Held through pointers so that this header needs only their names; made in the constructor.
   Time time_;
-  Random random_;
-  DebugLog log_;
-  Prefs prefs_;
-  PrefsFlusher prefs_flusher_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<DebugLog> log_;
+  std::unique_ptr<Prefs> prefs_;
+  std::unique_ptr<PrefsFlusher> prefs_flusher_;
   std::unique_ptr<Clock> clock_;
-  DeviceInfo device_;
-  Assets assets_;
-  App app_;
-  DebugGui gui_;
+  std::unique_ptr<DeviceInfo> device_;
+  std::unique_ptr<Assets> assets_;
+  std::unique_ptr<App> app_;
+  std::unique_ptr<DebugGui> gui_;
   Scenes scenes_{*this};
   Scheduler scheduler_{*this};
-  Physics physics_{*this};
-  Input input_;
-  ui::Events ui_{*this};
-  AudioLog audio_;
+  std::unique_ptr<Physics> physics_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<ui::Events> ui_;
+  std::unique_ptr<AudioLog> audio_;
   std::unique_ptr<net::Http> http_;
   std::unique_ptr<net::Sntp> sntp_;
 
@@ -354,31 +372,12 @@ T* Engine::first_live(Pick&& pick) {
 
 template <class T>
 T& Engine::local() {
-  for (const auto& [type, value] : locals_)
-    if (*type == typeid(T)) return *static_cast<T*>(value.get());
-  auto made = std::make_shared<T>();
-  T& ref = *made;
-  locals_.emplace_back(&typeid(T), std::move(made));
-  return ref;
+  if (void* kept = find_local(typeid(T))) return *static_cast<T*>(kept);
+  // Made before it is kept: T's constructor may ask for other locals.
+  return *static_cast<T*>(keep_local(typeid(T), std::make_shared<T>()));
 }
 
-/// The engine of this thread; throws std::logic_error when there is none.
-Engine& current();
-/// True while an engine exists on this thread.
-bool has_current();
-
-// Free helpers over current(), for code without an object at hand.
-Time& time();
-Random& random();
-DebugLog& log();
-Prefs& prefs();
-Scenes& scenes();
-Obj find_by_name(std::string_view name);
-std::vector<Obj> find_with_tag(std::string_view tag);
-template <class T>
-T* find_first() { return current().find_first<T>(); }
-void destroy(Obj o, float delay_seconds = 0);
-void keep_across_scenes(Obj o);
-Obj create_object(std::string name, Obj parent = {});
+// Free helpers over current() (current(), log(), random(), prefs(), find_first ...) are in
+// Current.hpp.
 
 }  // namespace eng

@@ -3,6 +3,9 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/io/Prefs.hpp"
+#include "engine/io/PrefsFlusher.hpp"
 
 namespace eng {
 
@@ -55,6 +58,14 @@ void Engine::wake_component(Component& c) {
     touch();
     guard(&c, "on_enabled", [&c] { c.on_enabled(); });
   }
+}
+
+bool Engine::ready_for_message(SceneObject& o) {
+  if (o.asleep_) return false;
+  // Only a wake still walking its build leaves components of an active object uncreated.
+  for (std::size_t i = 0, n = o.components_.size(); i < n && o.alive() && o.active_in_tree_; ++i)
+    if (!o.components_[i]->created_) wake_component(*o.components_[i]);
+  return true;
 }
 
 void Engine::wake(const std::vector<Obj>& built) {
@@ -175,7 +186,8 @@ void Engine::finalize_destroyed() {
       }
     }
   }
-  if (has_destroyed_) log_.error("flush: objects keep being destroyed by on_destroyed; freed without their hooks");
+  if (has_destroyed_)
+    log_->error("flush: objects keep being destroyed by on_destroyed; freed without their hooks");
   for (auto& o : objects_)
     if (!o->alive()) o->finalized_ = true;
   has_destroyed_ = false;
@@ -239,7 +251,7 @@ void Engine::teardown() {
   posted_.clear();
   delayed_.clear();
   flush_prefs(/*force=*/true);
-  prefs_flusher_.report_end(prefs_, log_);
+  prefs_flusher_->report_end(*prefs_, *log_);
 }
 
 // ---- Spawning.
@@ -250,11 +262,11 @@ Obj Engine::spawn_in_place(TemplateRef t, Obj parent) { return spawn_impl(t, fal
 
 Obj Engine::spawn_impl(TemplateRef t, bool world, Vec3 pos, Quat rot, Obj parent) {
   if (!t) {
-    log_.error("spawn: no template");
+    log_->error("spawn: no template");
     return {};
   }
   if (!t->build) {
-    log_.error("spawn: template '" + t->name + "' has no recipe");
+    log_->error("spawn: template '" + t->name + "' has no recipe");
     return {};
   }
   SceneBuilder b(*this);
@@ -262,7 +274,7 @@ Obj Engine::spawn_impl(TemplateRef t, bool world, Vec3 pos, Quat rot, Obj parent
   Obj root;
   const bool ok = guard(nullptr, "template '" + t->name + "' build", [&] { root = t->build(b); });
   if (!ok || !root) {
-    if (ok) log_.error("spawn: template '" + t->name + "' made no root object");
+    if (ok) log_->error("spawn: template '" + t->name + "' made no root object");
     for (const Obj& o : b.objects())
       if (o) destroy_now(*o);
     return {};
@@ -293,6 +305,30 @@ std::vector<Obj> find_with_tag(std::string_view tag) { return current().find_wit
 void destroy(Obj o, float delay_seconds) { current().destroy(std::move(o), delay_seconds); }
 void keep_across_scenes(Obj o) { current().keep_across_scenes(std::move(o)); }
 Obj create_object(std::string name, Obj parent) { return current().create_object(std::move(name), std::move(parent)); }
+
+void* Engine::find_local(const std::type_info& type) const {
+  for (const auto& [t, value] : locals_)
+    if (*t == type) return value.get();
+  return nullptr;
+}
+
+void* Engine::keep_local(const std::type_info& type, std::shared_ptr<void> value) {
+  void* kept = value.get();
+  locals_.emplace_back(&type, std::move(value));
+  return kept;
+}
+
+void* detail::find_local(const std::type_info& type) { return current().find_local(type); }
+
+void* detail::keep_local(const std::type_info& type, std::shared_ptr<void> value) {
+  return current().keep_local(type, std::move(value));
+}
+
+Component* detail::find_first_match(bool (*match)(Component&)) {
+  for (Component* c : current().components())
+    if (c->alive() && c->object().active_in_tree() && match(*c)) return c;
+  return nullptr;
+}
 
 TemplateRef pick(const TemplateList& list, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {

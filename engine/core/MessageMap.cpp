@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace eng {
 
@@ -19,6 +20,11 @@ void collect_active(SceneObject& o, std::vector<Obj>& out) {
 /// Delivers to one object; returns the number of components called.
 int deliver(SceneObject& o, std::string_view name, const MsgArg& arg) {
   Engine& e = o.engine();
+  if (!e.ready_for_message(o)) {
+    e.log().error("message '" + std::string(name) + "' to '" + o.name() +
+                  "' refused: the object is still being built");
+    return 0;
+  }
   int called = 0;
   // Components added by a handler during this send do not receive it.
   const std::size_t n = o.components().size();

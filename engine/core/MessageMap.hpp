@@ -1,9 +1,11 @@
 #pragma once
 // By-name messages: an operation name with at most one argument sent to an object; every component
 // of the object whose type lists that name in its MessageMap runs it, in component order, enabled or
-// not. A handler without a parameter ignores the argument; an argument of another kind than the
-// parameter is an error line (no conversions, not even int to float). Arrays travel by reference
-// (eng::Shared<T>): a receiver that keeps one sees the sender's later changes.
+// not. A message never comes before a component's on_created: an object of a build whose wake has
+// not reached it yet wakes first, and one still inside its scene or template recipe takes no
+// message (an error line). A handler without a parameter ignores the argument; an argument of
+// another kind than the parameter is an error line (no conversions, not even int to float). Arrays
+// travel by reference (eng::Shared<T>): a receiver that keeps one sees the sender's later changes.
 //
 //   const eng::MessageMap* message_map() const override {
 //     static const auto m = eng::MessageMap::of<Label_Message>()

@@ -51,6 +51,7 @@ class SceneObject {
   T& add(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "add<T>: T must derive from eng::Component");
     auto c = std::make_unique<T>(std::forward<A>(args)...);
+    static_cast<Component&>(*c).hooks_ = Component::hooks_of<T>();
     T& ref = *c;
     attach(std::move(c));
     return ref;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace eng {
 

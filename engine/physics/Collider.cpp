@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/physics/Physics.hpp"
 
 namespace eng {
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Engine.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/TouchArea.hpp"
 #include "engine/view/Camera.hpp"

@@ -1,6 +1,7 @@
 #include "engine/view/Camera.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/DeviceInfo.hpp"
 
 namespace eng {
 namespace {

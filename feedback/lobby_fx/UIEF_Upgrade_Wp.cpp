@@ -4,6 +4,7 @@
 
 #include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "feedback/InputGate.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"

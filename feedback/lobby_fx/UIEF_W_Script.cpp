@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "feedback/EffectCopy.hpp"
 #include "lobby/UI_Ability_Manager.hpp"
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Scenes.hpp"
 #include "feedback/EffectManager.hpp"
 
 namespace rvd {

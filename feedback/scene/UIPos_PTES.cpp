@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace rvd {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/MessageMap.hpp"
+#include "engine/io/Random.hpp"
 
 namespace rvd {
 

@@ -1,6 +1,7 @@
 #include "feedback/timed/ClipMove.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "engine/view/ClipPlayer.hpp"
 
 namespace rvd {

@@ -1,6 +1,7 @@
 #include "feedback/timed/Des_Second_Makeob.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace rvd {
 

@@ -1,6 +1,8 @@
 #include "feedback/timed/Slash_Random.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/io/Random.hpp"
 
 namespace rvd {
 

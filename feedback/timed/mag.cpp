@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Contact.hpp"
 

@@ -18,6 +18,7 @@
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/testing/TestConfig.hpp"
 
 namespace rvd {
 namespace {
@@ -59,7 +60,7 @@ class Profile {
   /// Changes the stored record text in place, from this process (no run holds the profile).
   template <class Change>
   void edit(Change change) {
-    eng::Config c;
+    eng::Config c = eng::testing::config();
     c.prefs = eng::Prefs::sqlite(store());
     eng::Engine e(std::move(c));
     DataManager::init_store();

@@ -15,6 +15,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/io/Random.hpp"
+#include "engine/testing/TestConfig.hpp"
 
 namespace rvd {
 namespace {
@@ -33,7 +34,7 @@ struct Stored {
 
 /// Reads the profile's store without changing it; a damaged file fails the test.
 Stored read_store(const std::filesystem::path& profile) {
-  eng::Config c;
+  eng::Config c = eng::testing::config();
   c.prefs = eng::Prefs::sqlite_read_only(profile / "prefs.sqlite3");
   eng::Engine e(std::move(c));
   DataManager::init_store();

@@ -10,6 +10,7 @@
 #include "data/tables/DataTableManager.hpp"
 #include "scenes/EditorValues.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/Prefs.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "rules/DataBaseScript.hpp"

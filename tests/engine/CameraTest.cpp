@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/eng.hpp"
+#include "engine/io/DeviceInfo.hpp"
 #include "engine/physics/CircleCollider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/testing/TestConfig.hpp"
+#include "engine/ui/Events.hpp"
 #include "engine/view/Camera.hpp"
 
 namespace {
@@ -19,8 +22,8 @@ void expect_near(Vec3 a, Vec3 b, float tol = 1e-3f) {
 
 TEST(Camera, ConvertsAtItsPlacementAndTheScreenSize) {
   eng::Config cfg = eng::testing::config();
-  cfg.device.screen_w = 1080;
-  cfg.device.screen_h = 2160;
+  cfg.device->screen_w = 1080;
+  cfg.device->screen_h = 2160;
   eng::Engine e(std::move(cfg));
   eng::Obj o = e.create_object("Main Camera");
   o->transform().set_position({0, 10, -10});

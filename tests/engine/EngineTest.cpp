@@ -1,15 +1,19 @@
-// The engine's services around the frame: app events, posted callbacks, the debug GUI and log,
-// clocks, text assets and the run helpers.
+// The engine's services around the frame: the services it is built from, app events, posted
+// callbacks, the debug GUI and log, clocks, text assets and the run helpers.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/eng.hpp"
+#include "engine/net/Http.hpp"
+#include "engine/net/Sntp.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace {
@@ -41,6 +45,38 @@ class EngineTest : public ::testing::Test {
   ~EngineTest() override { g_events = nullptr; }
   std::vector<std::string> events;
 };
+
+TEST(EngineConfig, AnEngineWithoutAServiceSaysWhichOnesAreMissing) {
+  struct Case {
+    const char* name;
+    std::function<void(eng::Config&)> strip;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"prefs", [](eng::Config& c) { c.prefs.reset(); }, "the Config has no prefs ("},
+      {"clock", [](eng::Config& c) { c.clock.reset(); }, "the Config has no clock ("},
+      {"http", [](eng::Config& c) { c.http.reset(); }, "the Config has no http ("},
+      {"sntp", [](eng::Config& c) { c.sntp.reset(); }, "the Config has no sntp ("},
+      {"device", [](eng::Config& c) { c.device.reset(); }, "the Config has no device ("},
+      {"an empty Config", [](eng::Config& c) { c = eng::Config(); },
+       "the Config has no prefs, clock, http, sntp, device ("},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Config config = eng::testing::config();
+    c.strip(config);
+    try {
+      eng::Engine e(std::move(config));
+      ADD_FAILURE() << "an engine was made without its services";
+    } catch (const std::invalid_argument& ex) {
+      EXPECT_NE(std::string(ex.what()).find(c.message), std::string::npos) << ex.what();
+    }
+    // A refused engine leaves none behind on the thread.
+    EXPECT_FALSE(eng::has_current());
+  }
+  eng::Engine complete(eng::testing::config());
+  EXPECT_TRUE(eng::has_current());
+}
 
 TEST_F(EngineTest, AppEventsReachActiveComponentsAndQuitTearsDown) {
   {

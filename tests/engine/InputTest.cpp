@@ -4,6 +4,7 @@
 #include "engine/eng.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/testing/TestConfig.hpp"
+#include "engine/ui/Events.hpp"
 
 namespace {
 

@@ -16,21 +16,52 @@ constexpr float kDt = 1.0f / 64.0f;
 
 std::vector<std::string>* g_trace = nullptr;
 
-/// Records every lifecycle call as "<object>.<hook>@<frame>".
+/// Records a call as "<object>.<what>@<frame>".
+void note(const eng::Component& c, const char* what) {
+  if (g_trace)
+    g_trace->push_back(c.object().name() + "." + what + "@" + std::to_string(c.engine().time().frame()));
+}
+
+/// Records every lifecycle call and the message "Hello".
 class Probe : public eng::Component {
  public:
-  void on_created() override { note("created"); }
-  void on_enabled() override { note("enabled"); }
-  void on_start() override { note("start"); }
-  void on_frame() override { if (record_frames) note("frame"); }
-  void on_disabled() override { note("disabled"); }
-  void on_destroyed() override { note("destroyed"); }
+  void on_created() override {
+    note(*this, "created");
+    if (!greet.empty()) eng::send(eng::find_by_name(greet), "Hello");
+  }
+  void on_enabled() override { note(*this, "enabled"); }
+  void on_start() override { note(*this, "start"); }
+  void on_frame() override { if (record_frames) note(*this, "frame"); }
+  void on_disabled() override { note(*this, "disabled"); }
+  void on_destroyed() override { note(*this, "destroyed"); }
+  void Hello() { note(*this, "Hello"); }
+  const eng::MessageMap* message_map() const override {
+    static const auto m = eng::MessageMap::of<Probe>().on("Hello", &Probe::Hello).done();
+    return &m;
+  }
   bool record_frames = false;
+  /// The object that gets "Hello" from on_created ("" = none).
+  std::string greet;
+};
 
- private:
-  void note(const char* hook) {
-    if (g_trace)
-      g_trace->push_back(object().name() + "." + hook + "@" + std::to_string(engine().time().frame()));
+/// Overrides every per-frame hook and calls the base version from each: they must keep running.
+class BaseCaller : public eng::Component {
+ public:
+  void on_fixed_step() override {
+    note(*this, "fixed");
+    eng::Component::on_fixed_step();
+  }
+  void on_frame() override {
+    note(*this, "frame");
+    eng::Component::on_frame();
+  }
+  void on_late_frame() override {
+    note(*this, "late");
+    eng::Component::on_late_frame();
+  }
+  void on_gui(eng::DebugGui& gui) override {
+    note(*this, "gui");
+    eng::Component::on_gui(gui);
   }
 };
 
@@ -116,6 +147,36 @@ TEST_F(Lifecycle, OrderOfHooksAcrossFrames) {
          e.objects().front()->set_active(false);
        },
        {"show", "c.created@1", "c.enabled@1", "hide", "c.disabled@1"}},
+      {"overrides that call the base hooks keep running every frame",
+       [](eng::Engine& e, std::vector<std::string>&) {
+         e.create_object("b")->add<BaseCaller>();
+         e.run_frames(3, kDt);  // fixed steps of 0.02 s come in frames 2 and 3
+       },
+       {"b.frame@1", "b.late@1", "b.gui@1", "b.fixed@2", "b.frame@2", "b.late@2", "b.gui@2", "b.fixed@3",
+        "b.frame@3", "b.late@3", "b.gui@3"}},
+      {"a message from on_created to an object later in the build wakes that object first",
+       [](eng::Engine& e, std::vector<std::string>&) {
+         e.scenes().define("S", [](eng::SceneBuilder& b) {
+           b.add<Probe>(b.object("a")).greet = "b";
+           b.add<Probe>(b.object("b"));
+         });
+         e.scenes().load_now("S");
+         e.run_frames(1, kDt);
+       },
+       {"a.created@0", "b.created@0", "b.enabled@0", "b.Hello@0", "a.enabled@0", "a.start@1", "b.start@1"}},
+      {"a message sent inside the recipe is refused: nothing there is created yet",
+       [](eng::Engine& e, std::vector<std::string>& t) {
+         e.scenes().define("S", [](eng::SceneBuilder& b) {
+           const eng::Obj o = b.object("a");
+           b.add<Probe>(o);
+           g_trace->push_back("sent to " + std::to_string(eng::send(o, "Hello")));
+         });
+         e.scenes().load_now("S");
+         const bool line =
+             e.log().contains("message 'Hello' to 'a' refused: the object is still being built");
+         t.push_back(line ? "refused" : "no line");
+       },
+       {"sent to 0", "a.created@0", "a.enabled@0", "refused"}},
       {"hidden object destroyed before it was ever shown gets no hooks",
        [](eng::Engine& e, std::vector<std::string>& t) {
          e.scenes().define("S", [](eng::SceneBuilder& b) { b.add<Probe>(b.object("h", {}, false)); });

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CircleCollider.hpp"
 #include "engine/physics/Contact.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/physics/WorldShape.hpp"
 #include "engine/testing/TestConfig.hpp"
 

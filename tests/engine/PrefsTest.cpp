@@ -10,6 +10,7 @@
 
 #include "engine/eng.hpp"
 #include "engine/io/MemoryPrefs.hpp"
+#include "engine/io/PrefsFlusher.hpp"
 #include "engine/io/SqlitePrefs.hpp"
 #include "engine/testing/TestConfig.hpp"
 

@@ -10,6 +10,8 @@
 #include "EffectScene.hpp"
 #include "battle/MMR_Death.hpp"
 #include "data/tables/DataTableManager.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "engine/view/Camera.hpp"

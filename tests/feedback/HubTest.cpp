@@ -9,7 +9,10 @@
 
 #include "HubScene.hpp"
 #include "data/store/SettingsKeys.hpp"
+#include "engine/audio/AudioLog.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/ui/Events.hpp"
 #include "engine/ui/Label.hpp"
 #include "feedback/Label_Message.hpp"
 #include "scenes/FeedbackTemplates.hpp"

@@ -9,6 +9,8 @@
 
 #include "EffectScene.hpp"
 #include "data/tables/DataTableManager.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/ui/Events.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "engine/view/ClipPlayer.hpp"

@@ -7,6 +7,7 @@
 
 #include "HubScene.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/ui/Events.hpp"
 #include "engine/ui/TouchArea.hpp"
 #include "feedback/BTN_MSG_INT.hpp"
 #include "feedback/BtnMsg.hpp"

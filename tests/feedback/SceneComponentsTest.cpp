@@ -7,6 +7,9 @@
 
 #include "EffectScene.hpp"
 #include "data/store/SettingsKeys.hpp"
+#include "engine/audio/AudioLog.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/ui/Events.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "engine/ui/TouchArea.hpp"
 #include "engine/view/Camera.hpp"

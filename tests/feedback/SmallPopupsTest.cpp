@@ -7,12 +7,17 @@
 #include <vector>
 
 #include "HubScene.hpp"
+#include "engine/audio/AudioLog.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/input/Key.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/io/Random.hpp"
 #include "engine/testing/TestConfig.hpp"
+#include "engine/ui/Events.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/view/Camera.hpp"
 #include "feedback/UI_Iap_Ads.hpp"

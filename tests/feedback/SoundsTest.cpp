@@ -13,6 +13,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "feedback/sound/BGM_MANAGER.hpp"

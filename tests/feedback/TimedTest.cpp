@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EffectScene.hpp"
+#include "engine/io/Random.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/view/ClipPlayer.hpp"

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "HubScene.hpp"
+#include "engine/audio/AudioLog.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/ui/Events.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "engine/view/SpriteRenderer.hpp"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "LobbyScene.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace rvd::testing {
 namespace {

@@ -29,6 +29,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/view/ClipPlayer.hpp"

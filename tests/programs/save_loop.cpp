@@ -9,7 +9,9 @@
 #include "data/record/DataManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/testing/TestConfig.hpp"
 #include "shell/State_Manager.hpp"
 
 namespace {
@@ -26,9 +28,9 @@ int main(int argc, char** argv) {
   }
   try {
     const std::filesystem::path profile = argv[1];
-    eng::Config config;
+    eng::Config config = eng::testing::config();
     config.prefs = eng::Prefs::sqlite(profile / "prefs.sqlite3");
-    config.device.unique_id = "00000000KILLTEST";
+    config.device->unique_id = "00000000KILLTEST";
     eng::Engine e(std::move(config));
     e.scenes().define(kScene, [](eng::SceneBuilder& b) {
       const eng::Obj o = b.object("Managers");

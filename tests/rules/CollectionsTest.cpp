@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CollectionsScene.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "rules/ItemKindModel.hpp"
 
 namespace rvd {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "EconomyScene.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/io/Random.hpp"
 #include "rules/DataBaseScript.hpp"
 
 namespace rvd {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "EconomyScene.hpp"
+#include "engine/io/Random.hpp"
 #include "rules/DataBaseScript.hpp"
 
 namespace rvd {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RulesScene.hpp"
+#include "engine/io/App.hpp"
 
 namespace rvd {
 namespace {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "RulesScene.hpp"
+#include "engine/io/Assets.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/io/Prefs.hpp"
 
 namespace rvd {
 namespace {

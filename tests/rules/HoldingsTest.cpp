@@ -6,6 +6,7 @@
 
 #include "ItemsScene.hpp"
 #include "data/record/GameData.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "rules/CarryCapacity.hpp"
 #include "rules/DataBaseScript.hpp"
 

@@ -7,6 +7,7 @@
 
 #include "ItemsScene.hpp"
 #include "scenes/EditorValues.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "data/record/GameData.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"

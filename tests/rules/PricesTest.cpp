@@ -9,6 +9,7 @@
 
 #include "EconomyScene.hpp"
 #include "data/record/GameData.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "rules/DataBaseScript.hpp"
 
 namespace rvd {

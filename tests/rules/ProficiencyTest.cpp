@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CollectionsScene.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace rvd {
 namespace {

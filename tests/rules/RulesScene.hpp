@@ -12,6 +12,7 @@
 #include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/io/Prefs.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Database_Etc.hpp"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RulesScene.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace rvd {
 namespace {

@@ -33,6 +33,8 @@
 #include "data/record/GameData.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/io/Prefs.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Database_Sp.hpp"

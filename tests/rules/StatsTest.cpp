@@ -7,6 +7,7 @@
 #include <string>
 
 #include "StatsScene.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "rules/AbilityIndex.hpp"
 #include "rules/ItemKindModel.hpp"
 

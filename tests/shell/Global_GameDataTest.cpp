@@ -5,6 +5,7 @@
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/io/DeviceInfo.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace rvd {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/ProgressBar.hpp"
 #include "engine/ui/Sprite.hpp"

@@ -17,6 +17,8 @@
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/io/Clock.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "engine/io/MemoryPrefs.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "rules/DataBaseScript.hpp"

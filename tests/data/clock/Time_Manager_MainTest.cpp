@@ -21,6 +21,8 @@
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/io/Clock.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "engine/net/UdpSntp.hpp"
 #include "engine/testing/HeldResolver.hpp"
 #include "engine/testing/TestConfig.hpp"

@@ -9,6 +9,7 @@
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/io/Random.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace rvd {

@@ -19,6 +19,8 @@
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/io/Prefs.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "shell/State_Manager.hpp"
 

@@ -9,6 +9,7 @@
 #include "data/record/GameDataJson.hpp"
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/Prefs.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace rvd {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/Prefs.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace rvd {

@@ -14,6 +14,7 @@
 #include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "engine/net/CurlHttp.hpp"
 #include "engine/testing/TestConfig.hpp"
 

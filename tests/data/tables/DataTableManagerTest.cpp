@@ -12,6 +12,9 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/io/Assets.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/io/Prefs.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace rvd {

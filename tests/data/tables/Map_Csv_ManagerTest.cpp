@@ -13,6 +13,8 @@
 #include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/io/Assets.hpp"
+#include "engine/io/Random.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "rules/DataBaseScript.hpp"
 

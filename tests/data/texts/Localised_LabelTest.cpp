@@ -25,7 +25,12 @@
 #include "data/texts/Tavrin_Culture.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/io/App.hpp"
+#include "engine/io/Assets.hpp"
 #include "engine/io/Clock.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/io/DeviceInfo.hpp"
+#include "engine/io/Prefs.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Label.hpp"
 
@@ -257,7 +262,7 @@ TEST(LABEL_TIME_LANG, ShowsLocalTimeInTheCultureFormAndTheSystemLanguage) {
     config.clock = std::make_unique<eng::FakeClock>(std::chrono::sys_days{std::chrono::January / 1 / 2024} +
                                                         std::chrono::minutes(5) + std::chrono::seconds(7),
                                                     9 * 60);
-    config.device.system_language = "Korean";
+    config.device->system_language = "Korean";
     eng::Engine e(std::move(config));
     e.app().set_culture(c.culture);
     eng::ui::Label* label = nullptr;
