@@ -90,6 +90,7 @@ eng::Config make_config(const BootOptions& opts) {
   // This machine's texts; the per-install device id above stays as it is.
   fill_from_machine(*c.device);
   if (!opts.language.empty()) c.device->system_language = opts.language;
+  c.device->network_country = opts.country;
   c.device->screen_w = opts.screen_w;
   c.device->screen_h = opts.screen_h;
   c.seed = opts.seed

@@ -21,6 +21,7 @@ struct BootOptions {
   std::optional<std::uint64_t> seed;  ///< Empty: from the device clock.
   std::filesystem::path assets;       ///< Empty: the repository's assets/.
   std::string language;               ///< Empty: the system language from the locale.
+  std::string country;                ///< The network's country code ("de"); empty: no network code.
   int screen_w = 1080;                ///< Screen width in pixels.
   int screen_h = 1920;                ///< Screen height in pixels.
   /// Only look: the store must exist and is opened read-only; nothing is created (no directory,

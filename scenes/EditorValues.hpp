@@ -229,6 +229,13 @@ inline constexpr std::array<std::string_view, 10> Font_UI = {
 /// The debug overlay is drawn in test builds only.
 inline constexpr bool TestMode = false;
 
+// ---- Consent screen (Policy_Main) ---------------------------------------------------------------
+
+/// The privacy page the GDPR panel links to, the same for both phone platforms. The page of the
+/// maker's other games is URL_MOREGAMES_Android.
+inline constexpr std::string_view URL_GDPR_ANDROID = "https://rividudo.example/privacy";
+inline constexpr std::string_view URL_GDPR_IOS = URL_GDPR_ANDROID;
+
 }  // namespace rvd::editor
 
 // ---- Their copy onto the services -------------------------------------------------------------------
@@ -241,6 +248,7 @@ class DataBaseScript;
 class DataTableManager;
 class FontManager;
 class Global_GameData;
+class Policy_Main;
 class Unlock_Lv_Manager;
 
 namespace editor {
@@ -257,6 +265,8 @@ void apply(DataTableManager& tables);
 void apply(Global_GameData& globals);
 /// Sets the ten UI fonts.
 void apply(FontManager& fonts);
+/// Sets the consent screen's privacy page and the page of the maker's other games.
+void apply(Policy_Main& consent);
 
 }  // namespace editor
 }  // namespace rvd

@@ -1,6 +1,7 @@
 // The rividudo program run as a player runs it: the kept copies of a damaged record and their
 // commands, one game per profile, the end of a run on SIGINT or SIGTERM, a store that cannot be
-// written, read-only commands that create nothing, and the small guards on its options and files.
+// written, read-only commands that create nothing, the consent screen of a first launch, and the
+// small guards on its options and files.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -222,6 +223,23 @@ TEST(Rividudo, RefusesWhatWouldHangOrStoreNowhere) {
   EXPECT_EQ(uri.exit_code, 0) << uri.err;
   EXPECT_TRUE(fs::exists(tmp.path() / "file:x?mode=memory" / "prefs.sqlite3"));
   EXPECT_EQ(rividudo({"record", "--profile", "file:x?mode=memory"}, {.cwd = tmp.path()}).exit_code, 0);
+}
+
+TEST(Rividudo, AFirstLaunchSaysWhichConsentPanelOpenedAndStoredConsentLeadsPastIt) {
+  testing::TempDir tmp;
+  const RunResult first = rividudo({"play", "--profile", (tmp.path() / "first").string(), "--language", "Korean",
+                                    "--country", "de", "--seconds", "8"});
+  EXPECT_EQ(first.exit_code, 0) << first.err;
+  EXPECT_TRUE(has(first.out, "scene: GDPR_TAVRIN\nconsent: the Korean agreement (two boxes)\n")) << first.out;
+  EXPECT_EQ(count(first.out, "consent: "), 1u);  // the boxes wait for the player
+  EXPECT_FALSE(has(first.out, "scene: 1_AD"));
+
+  const RunResult agreed = rividudo({"play", "--profile", (tmp.path() / "agreed").string(), "--language", "Korean",
+                                     "--country", "de", "--seconds", "8", "--pref", "GDPR_COUNTY_AGREE=1"});
+  EXPECT_EQ(agreed.exit_code, 0) << agreed.err;
+  EXPECT_TRUE(has(agreed.out, "scene: 1_AD")) << agreed.out;
+  EXPECT_FALSE(has(agreed.out, "GDPR_TAVRIN"));
+  EXPECT_FALSE(has(agreed.out, "consent: "));
 }
 
 }  // namespace
