@@ -25,9 +25,13 @@
 #include "shell/Event_Analy.hpp"
 #include "shell/Event_Main.hpp"
 #include "shell/FrameManager.hpp"
+#include "shell/GAD_Admob.hpp"
+#include "shell/GPC_SaveLoad.hpp"
 #include "shell/Global_GameData.hpp"
+#include "shell/LocalGameServices.hpp"
 #include "shell/Main_DontDes.hpp"
 #include "shell/Scene_Manager.hpp"
+#include "shell/SocialManager.hpp"
 #include "shell/State_Manager.hpp"
 
 namespace rvd {
@@ -75,6 +79,14 @@ Managers Managers::build(eng::SceneBuilder& b, const ManagersParts& parts, const
     b.add<BackGroundManager>(m.object);
     b.add<Event_Analy>(m.object);
     b.add<DebugManager>(m.object).TestMode = editor::TestMode;
+  }
+  if (parts.services) {
+    const std::shared_ptr<GameServices> services = editor::local_services();
+    GPC_SaveLoad& wrapper = b.add<GPC_SaveLoad>(m.object);
+    editor::apply(wrapper);
+    wrapper.services = services;
+    editor::apply(b.add<SocialManager>(m.object));
+    b.add<GAD_Admob>(m.object).services = services;
   }
   return m;
 }
