@@ -3,9 +3,9 @@
 // best score and rank on each leaderboard, and each achievement. It only looks: the store is
 // opened read-only, nothing is created, and a file that does not read is reported, not moved.
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,22 +88,9 @@ int cmd_services(const Args& args) {
     if (i + 1 >= args.size() || args[i + 1].empty()) return usage_error(kUsage, args[i] + " needs a value");
     boot.profile = args[++i];
   }
-  std::filesystem::path profile;
-  bool stored = false;
-  try {
-    profile = profile_dir(boot);
-    stored = std::filesystem::exists(prefs_file(profile));
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "rividudo: %s\n", e.what());
-    return 1;
-  }
-  if (!stored) {  // never create a profile just to look at it
-    std::fprintf(stderr, "rividudo: no profile store in %s\n", profile.string().c_str());
-    return 1;
-  }
-  boot.profile = profile;
-
-  const ReadTraces traces(profile, prefs_file(profile));
+  const std::optional<std::filesystem::path> profile = profile_to_look_at(boot, "store");
+  if (!profile) return 1;
+  const ReadTraces traces(*profile, prefs_file(*profile));
   const std::unique_ptr<eng::Engine> engine = start_engine(boot);
   if (!engine) return 1;
   const std::shared_ptr<LocalGameServices> services = editor::local_services();
