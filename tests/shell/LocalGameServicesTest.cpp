@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "ServicesScene.hpp"
+#include "data/record/DataManager.hpp"
+#include "data/record/GameDataJson.hpp"
+#include "data/store/PlayerPrefsPro2.hpp"
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
@@ -19,8 +22,10 @@
 #include "engine/io/Clock.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/testing/TestConfig.hpp"
+#include "shell/Event_Main.hpp"
 #include "shell/GAD_Admob.hpp"
 #include "shell/GPC_SaveLoad.hpp"
+#include "shell/Global_GameData.hpp"
 #include "shell/Google_Login_Auto.hpp"
 #include "shell/LocalGameServices.hpp"
 #include "shell/SocialManager.hpp"
@@ -298,15 +303,21 @@ TEST_F(LocalServices, AFileThatDoesNotReadIsKeptAsideAndItsStoreStartsEmpty) {
 
 TEST(LocalServicesProfile, ASaveThenALoadInANewProcessGivesTheSameText) {
   const ProfileDir dir;
-  const std::string text = "U2FsdGVkX1+encrypted/record==";
+  std::string uploaded;
   std::vector<std::string> results;
-  const auto play = [&](const std::function<void(GPC_SaveLoad&)>& act) {
+  // One run of the game on the profile: the record owner and the services, signed in with the
+  // saved game open, then `act`.
+  const auto play = [&](const std::function<void(DataManager&, GPC_SaveLoad&)>& act) {
     eng::Engine engine(dir.config());
     const auto services = std::make_shared<LocalGameServices>();
     GPC_SaveLoad* wrapper = nullptr;
     RecordingSettingsScreen* screen = nullptr;
     engine.scenes().define("S", [&](eng::SceneBuilder& b) {
       const eng::Obj root = b.object("Managers");
+      b.add<State_Manager>(root);
+      b.add<Global_GameData>(root);
+      b.add<Event_Main>(root);
+      b.add<DataManager>(root).ThisScene = "S";
       wrapper = &b.add<GPC_SaveLoad>(root);
       wrapper->services = services;
       b.add<GAD_Admob>(root).services = services;
@@ -318,17 +329,19 @@ TEST(LocalServicesProfile, ASaveThenALoadInANewProcessGivesTheSameText) {
     wrapper->Check_Data_Opened();
     engine.step(kFrame);
     EXPECT_TRUE(wrapper->Check_Bool_Opend());
-    act(*wrapper);
+    act(*DataManager::Instance(), *wrapper);
     engine.step(kFrame);
     results.insert(results.end(), screen->results.begin(), screen->results.end());
   };
-  play([&](GPC_SaveLoad& w) {
-    settings::SAVE_INDEX.set(1);
-    w.Save_Cloud({text.begin(), text.end()});
+  play([&](DataManager& owner, GPC_SaveLoad&) {
+    owner.gameData.gold = 1234;
+    owner.SaveData_Cloud(1);
+    uploaded = PlayerPrefsPro2::GetStringData(DataManager::kRecordKey, owner.gameData);
   });
   EXPECT_TRUE(std::filesystem::is_regular_file(dir.path / ("prefs.sqlite3." + Files::saved_game_file("My_Saved_Game"))));
-  play([](GPC_SaveLoad& w) { w.Load_Cloud(); });
-  EXPECT_EQ(results, (std::vector<std::string>{"saveend", "loadend '" + text + "'"}));
+  play([](DataManager&, GPC_SaveLoad& w) { w.Load_Cloud(); });
+  ASSERT_FALSE(uploaded.empty());
+  EXPECT_EQ(results, (std::vector<std::string>{"saveend", "loadend '" + uploaded + "'"}));
 }
 
 TEST(LocalServicesProfile, AFileThatCannotBeReadIsNeverReplaced) {
