@@ -30,6 +30,8 @@
 #include "shell/Global_GameData.hpp"
 #include "shell/LocalGameServices.hpp"
 #include "shell/Main_DontDes.hpp"
+#include "shell/RewardManager.hpp"
+#include "shell/RewardOffer_Main_Tavrin.hpp"
 #include "shell/Scene_Manager.hpp"
 #include "shell/SocialManager.hpp"
 #include "shell/State_Manager.hpp"
@@ -79,6 +81,10 @@ Managers Managers::build(eng::SceneBuilder& b, const ManagersParts& parts, const
     b.add<BackGroundManager>(m.object);
     b.add<Event_Analy>(m.object);
     b.add<DebugManager>(m.object).TestMode = editor::TestMode;
+    // The reward-offer glue lives for the whole run: the native side may send "GetData" in any
+    // scene, and the user id must exist before the first offer.
+    b.add<RewardManager>(m.object).ShowText = editor::TestMode;
+    b.add<RewardOffer_Main_Tavrin>(m.object);
   }
   if (parts.services) {
     const std::shared_ptr<GameServices> services = editor::local_services();

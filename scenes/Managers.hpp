@@ -32,7 +32,8 @@ struct ManagersParts {
   bool tables = false;
   /// The rules services with the editor's limits, and the stage vectors; they read the tables.
   bool rules = false;
-  /// The app-wide components: fonts, frame rate, background log, analytics and debug overlay.
+  /// The app-wide components: fonts, frame rate, background log, analytics, debug overlay, the
+  /// reward-offer log and the user id.
   bool app = false;
   /// The game services: the wrapper over the local services, the facade the game calls, and the
   /// bridge that starts their run time. Carried, so the facade is reachable before any scene

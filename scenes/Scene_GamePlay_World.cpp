@@ -1,12 +1,40 @@
-// "GamePlay_World": the walkable world. Its only way out so far is the back key to the lobby's loader.
+// "GamePlay_World": the walkable world: the trainer figure on its start point, the stick with its
+// four glows and the position label. Its only way out so far is the back key to the lobby's loader.
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/ui/Joystick.hpp"
+#include "engine/ui/Label.hpp"
 #include "scenes/SceneBuilders.hpp"
 #include "shell/ToBackBtn.hpp"
+#include "shell/TopView_Player.hpp"
+#include "shell/World_Script.hpp"
 
 namespace rvd::scene {
 
+namespace {
+/// Where the figure starts, in world units.
+constexpr eng::Vec3 kStart{0.0f, -2.0f, 0.0f};
+}  // namespace
+
 void build_GamePlay_World(eng::SceneBuilder& b) {
   b.add<ToBackBtn>(b.object("ToBackBtn")).BackScene = "Loading_tolobby";
+
+  // The figure: the object that walks, with the trainer that plays its walk on it.
+  const eng::Obj figure = b.object("Player_Trainer");
+  const eng::Obj start = b.object("Pos_Start");
+  start->transform().set_position(kStart);
+
+  const eng::Obj stick = b.object("Joystick");
+  TopView_Player& walk = b.add<TopView_Player>(b.object("TopView_Player"));
+  walk.Joystick_This = &b.add<eng::ui::Joystick>(stick);
+  walk.Player_Ob = figure;
+  walk.Player_Script = figure;
+  walk.ON_RIGHT = {b.object("Glow_Right", stick, false), b.object("Glow_Left", stick, false)};
+  walk.ON_UP = {b.object("Glow_Up", stick, false), b.object("Glow_Down", stick, false)};
+
+  World_Script& world = b.add<World_Script>(b.object("World_Script"));
+  world.Player_Ob = figure;
+  world.Pos_Start = start;
+  world.Label_Pos = &b.add<eng::ui::Label>(b.object("Label_Pos"));
 }
 
 }  // namespace rvd::scene

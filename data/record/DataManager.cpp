@@ -8,6 +8,7 @@
 #include "data/clock/DataStreamManager.hpp"
 #include "data/record/GameDataJson.hpp"
 #include "data/record/RecordKeeper.hpp"
+#include "data/record/UserId.hpp"
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "data/store/SettingsKeys.hpp"
 #include "data/store/Utf8Text.hpp"
@@ -40,8 +41,6 @@ constexpr bool pass_phrase_is_valid(std::string_view p) {
 }
 static_assert(pass_phrase_is_valid(kPassPhrase), "the record pass phrase must be 10 upper-case letters");
 
-/// Length of the user id taken from the device identifier.
-constexpr std::size_t kUserIdLength = 12;
 /// Hit-point fraction for automatic potions on a new game.
 constexpr float kNewGamePotionFloat = 0.35f;
 /// The shop packs that can be bought once a day; the daily reset clears their counters.
@@ -239,24 +238,11 @@ void DataManager::on_gui(eng::DebugGui& gui) {
 }
 
 std::string DataManager::CheckID() {
-  std::string id = settings::USERID.get();
-  if (id.empty()) {
-    id = GetHevanto12UUID();
-    settings::USERID.set(id);
-  }
-  UserID = id;
-  return id;
+  UserID = user_id::stored_or_new(engine().device().unique_id);
+  return UserID;
 }
 
-std::string DataManager::GetHevanto12UUID() {
-  const std::string& device_id = engine().device().unique_id;
-  std::string id =
-      device_id.size() > kUserIdLength ? device_id.substr(device_id.size() - kUserIdLength) : device_id;
-  for (char& c : id) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return id;
-}
+std::string DataManager::GetHevanto12UUID() { return user_id::from_device(engine().device().unique_id); }
 
 int DataManager::language_of(std::string_view system_language) {
   for (const LanguageName& l : kLanguages) {

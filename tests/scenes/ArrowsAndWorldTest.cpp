@@ -1,0 +1,126 @@
+// The game's own scenes with their tutorial arrows, the walkable world and the reward-offer glue on
+// the carried root, frame-stepped at 1/64 s from the first scene.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/record/DataManager.hpp"
+#include "data/store/SettingsKeys.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/MessageMap.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/testing/TestConfig.hpp"
+#include "engine/ui/Joystick.hpp"
+#include "engine/ui/Label.hpp"
+#include "lobby/Select_Map.hpp"
+#include "scenes/EditorValues.hpp"
+#include "scenes/Managers.hpp"
+#include "scenes/SceneRegistry.hpp"
+#include "shell/RewardManager.hpp"
+
+namespace rvd {
+namespace {
+
+constexpr float kFrame = 1.0f / 64.0f;
+/// Long enough for every arrow's wait (3 s at most).
+constexpr int kAllDecided = 200;
+
+struct Scenes : ::testing::Test {
+  eng::Engine engine{[] {
+    eng::Config c = eng::testing::config();
+    c.assets_dir = std::filesystem::path(RVD_SOURCE_DIR) / "assets";
+    return c;
+  }()};
+
+  /// Starts the game (a new game in the first scene) and sets the hero level and the best stage
+  /// of the main line.
+  Scenes() {
+    SceneRegistry::define_all(engine.scenes());
+    engine.scenes().load_now(SceneRegistry::first_scene());
+    engine.step(kFrame);
+  }
+
+  GameData& record() { return DataManager::Instance()->gameData; }
+
+  /// Loads `scene` and lets every arrow decide.
+  void visit(const char* scene) {
+    engine.scenes().load_now(scene);
+    engine.run_frames(kAllDecided, kFrame);
+  }
+
+  /// Whether the object `name` of the loaded scene is shown (false when there is none).
+  bool shown(const std::string& name) const {
+    for (const auto& o : engine.objects())
+      if (o->alive() && o->name() == name) return o->active_self();
+    return false;
+  }
+};
+
+TEST_F(Scenes, ANewGamePointsAtTheMapTheMainLineAndTheTaming) {
+  ASSERT_EQ(record().playerLevel, 0);
+  visit("Gameplay_Lobby");
+  EXPECT_TRUE(shown("Arrow_Lv0_World"));
+  EXPECT_FALSE(shown("Arrow_Monster_BTN"));
+  visit("SelectMap");
+  EXPECT_TRUE(shown("Highlight_Mode_1"));
+  EXPECT_TRUE(shown("Arrow_World"));
+  EXPECT_FALSE(shown("Lock_World"));
+  visit("Gameplay_Qel");
+  EXPECT_TRUE(shown("Arrow_Taming"));
+  EXPECT_TRUE(shown("Arrow_Monster_Skill"));  // the monster skill opens at level 0 too
+  EXPECT_FALSE(shown("Arrow_Potion_0"));
+}
+
+TEST_F(Scenes, LaterLevelsPointAtWhatTheyOpen) {
+  record().Max_Dungeon_Clear[1] = 5;
+  record().playerLevel = editor::LV_12_Potion_BTN;
+  visit("Gameplay_Lobby");
+  EXPECT_TRUE(shown("Arrow_Potion_BTN"));
+  EXPECT_FALSE(shown("Arrow_Lv0_World"));
+  record().playerLevel = editor::LV_Potion_On;
+  visit("Gameplay_Qel");
+  for (int card = 0; card < 4; ++card) EXPECT_TRUE(shown("Arrow_Potion_" + std::to_string(card))) << card;
+
+  record().playerLevel = editor::LV_UNLOCK_MODE[3];
+  visit("SelectMap");
+  EXPECT_TRUE(shown("Highlight_Mode_3"));
+  EXPECT_TRUE(shown("Arrow_Sp_Dungeon"));
+  EXPECT_TRUE(shown("Lock_World"));
+  EXPECT_FALSE(shown("Highlight_Mode_1"));
+  ASSERT_TRUE(Select_Map::instance);
+  EXPECT_FALSE(Select_Map::instance->Bool_Can_Go_Chapter);
+}
+
+TEST_F(Scenes, TheWorldWalksWithTheStickAndLeavesByTheBackKey) {
+  engine.scenes().load_now("GamePlay_World");
+  engine.step(kFrame);
+  const eng::Obj figure = engine.find_by_name("Player_Trainer");
+  ASSERT_TRUE(figure);
+  EXPECT_EQ(figure->transform().position(), engine.find_by_name("Pos_Start")->transform().position());
+  eng::ui::Joystick* stick = engine.find_by_name("Joystick")->find<eng::ui::Joystick>();
+  stick->position = {1, 0};
+  engine.run_frames(128, kFrame);
+  EXPECT_EQ(figure->transform().position().x, 3.0f);  // 2 s at 1.5 units per second
+  EXPECT_TRUE(shown("Glow_Right"));
+  EXPECT_FALSE(shown("Glow_Left"));
+  EXPECT_EQ(engine.find_by_name("Label_Pos")->find<eng::ui::Label>()->text, "(3,-2)");
+
+  engine.input().queue_key_down(eng::Key::Escape);
+  engine.step(kFrame);
+  engine.step(kFrame);
+  EXPECT_EQ(engine.scenes().active_name(), "Loading_tolobby");
+}
+
+TEST_F(Scenes, TheCarriedRootMakesTheUserIdAndKeepsTheOfferLog) {
+  EXPECT_EQ(settings::USERID.get(), "456789ABCDEF");  // the test device's "0123456789ABCDEF"
+  ASSERT_TRUE(RewardManager::instance);
+  EXPECT_EQ(RewardManager::instance.object(), Managers::carried(engine));
+  engine.scenes().load_now("SelectMap");
+  engine.step(kFrame);
+  eng::send(Managers::carried(engine), "GetData", std::string("offer"), eng::Receiver::Required);
+  EXPECT_TRUE(settings::RM_01.get().ends_with(") offer"));
+}
+
+}  // namespace
+}  // namespace rvd
