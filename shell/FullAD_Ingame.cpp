@@ -4,8 +4,8 @@
 
 #include "data/record/TrackingManager.hpp"
 #include "data/store/SettingsKeys.hpp"
-#include "engine/io/DebugLog.hpp"
 #include "engine/core/Current.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "shell/RewardHandlers.hpp"
 
 namespace rvd {

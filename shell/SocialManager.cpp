@@ -4,8 +4,8 @@
 #include <string>
 
 #include "data/tables/DataTableManager.hpp"
-#include "engine/io/DebugLog.hpp"
 #include "engine/core/Current.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "feedback/EffectManager.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
