@@ -16,6 +16,7 @@
   X(tables, "rividudo tables [--assets DIR]")                                                              \
   X(stage, "rividudo stage MODE STAGE WAVE [--assets DIR] [--seed N]")                                     \
   X(scenes, "rividudo scenes")                                                                             \
+  X(services, "rividudo services [--profile DIR]")                                                         \
   /* end of the table */
 
 namespace rvd::app {
