@@ -53,6 +53,24 @@ std::filesystem::path profile_dir(const BootOptions& opts) {
 
 std::filesystem::path prefs_file(const std::filesystem::path& profile) { return profile / kPrefsFile; }
 
+std::optional<std::filesystem::path> profile_to_look_at(BootOptions& opts, const std::string& missing) {
+  std::filesystem::path profile;
+  bool stored = false;
+  try {  // a path the system cannot look at (too long, not allowed) is a failure, not a crash
+    profile = profile_dir(opts);
+    stored = std::filesystem::exists(prefs_file(profile));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "rividudo: %s\n", e.what());
+    return std::nullopt;
+  }
+  if (!stored) {  // never create a profile just to look at it
+    std::fprintf(stderr, "rividudo: no %s in %s\n", missing.c_str(), profile.string().c_str());
+    return std::nullopt;
+  }
+  opts.profile = profile;
+  return profile;
+}
+
 std::string device_id(const std::filesystem::path& profile) {
   // The game keys the player's id on the device identifier, so each install needs its own: made
   // once from the system's entropy and kept beside the store, never derived from the machine.
@@ -90,6 +108,7 @@ eng::Config make_config(const BootOptions& opts) {
   // This machine's texts; the per-install device id above stays as it is.
   fill_from_machine(*c.device);
   if (!opts.language.empty()) c.device->system_language = opts.language;
+  c.device->network_country = opts.country;
   c.device->screen_w = opts.screen_w;
   c.device->screen_h = opts.screen_h;
   c.seed = opts.seed

@@ -21,6 +21,7 @@ struct BootOptions {
   std::optional<std::uint64_t> seed;  ///< Empty: from the device clock.
   std::filesystem::path assets;       ///< Empty: the repository's assets/.
   std::string language;               ///< Empty: the system language from the locale.
+  std::string country;                ///< The network's country code ("de"); empty: no network code.
   int screen_w = 1080;                ///< Screen width in pixels.
   int screen_h = 1920;                ///< Screen height in pixels.
   /// Only look: the store must exist and is opened read-only; nothing is created (no directory,
@@ -41,6 +42,10 @@ eng::Config make_config(const BootOptions& opts);
 std::unique_ptr<eng::Engine> start_engine(const BootOptions& opts, ProfileLock* lock = nullptr);
 /// The preference file inside a profile directory.
 std::filesystem::path prefs_file(const std::filesystem::path& profile);
+/// For a command that only looks: the profile the options name, when it holds a store; then
+/// `opts.profile` names it. Otherwise prints "rividudo: no <missing> in <dir>" (or why the path
+/// cannot be looked at) to stderr and returns nothing, creating nothing.
+std::optional<std::filesystem::path> profile_to_look_at(BootOptions& opts, const std::string& missing);
 /// This install's device identifier (16 upper-case hex digits), kept in the profile directory and
 /// made from the system's entropy on first use; throws std::runtime_error when it can't be kept
 /// or its file is not a regular file.

@@ -1,5 +1,6 @@
 // rividudo play: plays from the first scene with the shipped content on a profile, printing every
-// scene change ("scene: <name>") and every warning and error line of the debug log, until its limit
+// scene change ("scene: <name>"), every consent panel that opens ("consent: ..."), every link the game
+// opens ("link: <url>") and every warning and error line of the debug log, until its limit
 // (frames or game seconds), until the game quits, or until SIGINT or SIGTERM, which end the run the
 // way a phone ends a closed game (the pause hooks save). One run per profile at a time; a run whose
 // store could not be written at the end exits 1.
@@ -19,6 +20,7 @@
 #include "app/StopSignals.hpp"
 #include "app/clock_line.hpp"
 #include "app/cmd_record.hpp"
+#include "app/consent_line.hpp"
 #include "app/device_info.hpp"
 #include "app/pref_option.hpp"
 #include "engine/core/Engine.hpp"
@@ -34,7 +36,7 @@ namespace {
 
 constexpr const char* kUsage =
     "rividudo [play] [--profile DIR] [--seed N] [--dt S] [--frames N | --seconds S] [--assets DIR] "
-    "[--language NAME] [--screen WxH] [--pref KEY=VALUE]...";
+    "[--language NAME] [--country CODE] [--screen WxH] [--pref KEY=VALUE]...";
 /// Frame time of the headless runner in real seconds.
 constexpr double kDefaultDt = 1.0 / 60.0;
 
@@ -46,8 +48,8 @@ struct PlayOptions {
   std::vector<PrefAssignment> prefs;
 };
 
-constexpr const char* kOptions[] = {"--profile", "--assets", "--seed",     "--dt",  "--frames",
-                                    "--seconds", "--language", "--screen", "--pref"};
+constexpr const char* kOptions[] = {"--profile", "--assets",   "--seed",    "--dt",     "--frames",
+                                    "--seconds", "--language", "--country", "--screen", "--pref"};
 
 /// Parses the options; returns an empty text on success, else what is wrong.
 std::string parse(const Args& args, PlayOptions& o) {
@@ -80,6 +82,8 @@ std::string parse(const Args& args, PlayOptions& o) {
     } else if (opt == "--language") {
       if (val.empty()) return "--language needs a language name";
       o.boot.language = val;
+    } else if (opt == "--country") {
+      o.boot.country = val;  // the network's country code as the phone would give it; "" for none
     } else if (opt == "--screen") {
       if (!parse_screen(val, o.boot.screen_w, o.boot.screen_h))
         return "--screen needs WIDTHxHEIGHT in pixels, not '" + val + "'";
@@ -120,11 +124,17 @@ int cmd_play(const Args& args) {
 
   std::uint64_t seen_loads = 0;
   std::uint64_t seen_lines = 0;
+  std::size_t seen_links = 0;
+  int consent_panel = 0;
   const auto report = [&] {
     if (e.scenes().load_count() != seen_loads) {
       seen_loads = e.scenes().load_count();
       std::printf("scene: %s\n", e.scenes().active_name().c_str());
     }
+    print_consent_panel(consent_panel);
+    // The opener takes only web links without blanks or control characters, so each is one line.
+    for (const auto& links = e.app().opened_urls(); seen_links < links.size(); ++seen_links)
+      std::printf("link: %s\n", links[seen_links].c_str());
     // Lines the ring already dropped cannot be printed; print what is still kept.
     const auto& lines = e.log().lines();
     const std::uint64_t fresh = e.log().written() - seen_lines;

@@ -57,20 +57,9 @@ int cmd_record(const Args& args) {
                                        name + "'");
     }
   }
-  std::filesystem::path profile;
-  bool stored = false;
-  try {  // a path the system cannot look at (too long, not allowed) is a failure, not a crash
-    profile = profile_dir(boot);
-    stored = std::filesystem::exists(prefs_file(profile));
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "rividudo: %s\n", e.what());
-    return 1;
-  }
-  if (!stored) {  // never create a profile just to look at it
-    std::fprintf(stderr, "rividudo: no save record in %s\n", profile.string().c_str());
-    return 1;
-  }
-  boot.profile = profile;
+  const std::optional<std::filesystem::path> found = profile_to_look_at(boot, "save record");
+  if (!found) return 1;
+  const std::filesystem::path& profile = *found;
 
   const ReadTraces traces(profile, prefs_file(profile));  // outlives the engine's look
   const std::unique_ptr<eng::Engine> engine = start_engine(boot);

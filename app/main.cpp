@@ -10,13 +10,14 @@
 // command is int cmd_<name>(const Args&) in app/cmd_<name>.cpp. The first entry is the default.
 #define RIVIDUDO_COMMANDS(X)                                                                               \
   X(play, "rividudo [play] [--profile DIR] [--seed N] [--dt S] [--frames N | --seconds S] [--assets DIR] "   \
-          "[--language NAME] [--screen WxH] [--pref KEY=VALUE]...")                                          \
+          "[--language NAME] [--country CODE] [--screen WxH] [--pref KEY=VALUE]...")                         \
   X(autoplay, "rividudo autoplay [--seed N] [--profile DIR] [--language NAME] [--country CODE]")            \
   X(record, "rividudo record [--profile DIR] [--entry NAME]")                                              \
   X(restore, "rividudo restore [--profile DIR] NAME")                                                      \
   X(tables, "rividudo tables [--assets DIR]")                                                              \
   X(stage, "rividudo stage MODE STAGE WAVE [--assets DIR] [--seed N]")                                     \
   X(scenes, "rividudo scenes")                                                                             \
+  X(services, "rividudo services [--profile DIR]")                                                         \
   /* end of the table */
 
 namespace rvd::app {

@@ -10,6 +10,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
 #include "shell/Global_GameData.hpp"
+#include "shell/Policy_Main.hpp"
 
 namespace rvd::editor {
 namespace {
@@ -190,5 +191,11 @@ void apply(Global_GameData& globals) {
 }
 
 void apply(FontManager& fonts) { fonts.Font_UI.assign(Font_UI.begin(), Font_UI.end()); }
+
+void apply(Policy_Main& consent) {
+  consent.URL_GDPR_ANDROID = std::string(URL_GDPR_ANDROID);
+  consent.URL_GDPR_IOS = std::string(URL_GDPR_IOS);
+  consent.URL_MOREGAMES = std::string(URL_MOREGAMES_Android);
+}
 
 }  // namespace rvd::editor

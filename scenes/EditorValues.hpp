@@ -10,6 +10,7 @@
 // the later tutorial).
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 namespace rvd::editor {
@@ -234,6 +235,35 @@ inline constexpr std::array<std::string_view, 10> Font_UI = {
 /// The debug overlay is drawn in test builds only.
 inline constexpr bool TestMode = false;
 
+// ---- Consent screen (Policy_Main) ---------------------------------------------------------------
+
+/// The privacy page the GDPR panel links to, the same for both phone platforms. The page of the
+/// maker's other games is URL_MOREGAMES_Android.
+inline constexpr std::string_view URL_GDPR_ANDROID = "https://rividudo.example/privacy";
+inline constexpr std::string_view URL_GDPR_IOS = URL_GDPR_ANDROID;
+
+// ---- Game services (GPC_SaveLoad, SocialManager, the local services) ------------------------------
+// The ids and the name go into the local services' file names, so they are unreserved characters
+// (letters, digits, '-', '_', '.'); the build checks it.
+
+/// The cloud saved game's name.
+inline constexpr std::string_view String_Name = "My_Saved_Game";
+/// Behave as signed in without a sign-in (developer builds).
+inline constexpr bool Dummy_Server = false;
+/// `A_Rank`: the leaderboard ids of the fifteen slots (team power, the stage boards of modes 1 to
+/// 8 and 10, arena points, adventurer grade, player level, VIP points and books, mode 12).
+inline constexpr std::array<std::string_view, 15> A_Rank = {
+    "rvd.team_power",   "rvd.stage_mode_1",   "rvd.stage_mode_2",    "rvd.stage_mode_3",   "rvd.stage_mode_4",
+    "rvd.stage_mode_5", "rvd.stage_mode_6",   "rvd.stage_mode_7",    "rvd.stage_mode_8",   "rvd.stage_mode_10",
+    "rvd.arena_points", "rvd.adventurer_grade", "rvd.player_level", "rvd.vip_and_books", "rvd.stage_mode_12"};
+/// `A_Achieve`: the achievement ids of the levels 5, 10, 15, 25 and 50.
+inline constexpr std::array<std::string_view, 5> A_Achieve = {"rvd.level_5", "rvd.level_10", "rvd.level_15",
+                                                              "rvd.level_25", "rvd.level_50"};
+/// What the local services answer in place of the platform: a sign-in succeeds, as this player.
+inline constexpr bool kServicesSignInSucceeds = true;
+inline constexpr std::string_view kServicesUserName = "Player";
+inline constexpr std::string_view kServicesUserId = "local-player";
+
 }  // namespace rvd::editor
 
 // ---- Their copy onto the services -------------------------------------------------------------------
@@ -245,7 +275,11 @@ namespace rvd {
 class DataBaseScript;
 class DataTableManager;
 class FontManager;
+class GPC_SaveLoad;
 class Global_GameData;
+class Policy_Main;
+class LocalGameServices;
+class SocialManager;
 class Unlock_Lv_Manager;
 
 namespace editor {
@@ -262,6 +296,14 @@ void apply(DataTableManager& tables);
 void apply(Global_GameData& globals);
 /// Sets the ten UI fonts.
 void apply(FontManager& fonts);
+/// Sets the consent screen's privacy page and the page of the maker's other games.
+void apply(Policy_Main& consent);
+/// Sets the saved game's name.
+void apply(GPC_SaveLoad& services);
+/// Sets the leaderboard and achievement ids and the dummy-server switch.
+void apply(SocialManager& social);
+/// The local game services with their sign-in settings.
+std::shared_ptr<LocalGameServices> local_services();
 
 }  // namespace editor
 }  // namespace rvd

@@ -25,11 +25,15 @@
 #include "shell/Event_Analy.hpp"
 #include "shell/Event_Main.hpp"
 #include "shell/FrameManager.hpp"
+#include "shell/GAD_Admob.hpp"
+#include "shell/GPC_SaveLoad.hpp"
 #include "shell/Global_GameData.hpp"
+#include "shell/LocalGameServices.hpp"
 #include "shell/Main_DontDes.hpp"
 #include "shell/RewardManager.hpp"
 #include "shell/RewardOffer_Main_Tavrin.hpp"
 #include "shell/Scene_Manager.hpp"
+#include "shell/SocialManager.hpp"
 #include "shell/State_Manager.hpp"
 
 namespace rvd {
@@ -81,6 +85,14 @@ Managers Managers::build(eng::SceneBuilder& b, const ManagersParts& parts, const
     // scene, and the user id must exist before the first offer.
     b.add<RewardManager>(m.object).ShowText = editor::TestMode;
     b.add<RewardOffer_Main_Tavrin>(m.object);
+  }
+  if (parts.services) {
+    const std::shared_ptr<GameServices> services = editor::local_services();
+    GPC_SaveLoad& wrapper = b.add<GPC_SaveLoad>(m.object);
+    editor::apply(wrapper);
+    wrapper.services = services;
+    editor::apply(b.add<SocialManager>(m.object));
+    b.add<GAD_Admob>(m.object).services = services;
   }
   return m;
 }

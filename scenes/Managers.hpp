@@ -35,6 +35,10 @@ struct ManagersParts {
   /// The app-wide components: fonts, frame rate, background log, analytics, debug overlay, the
   /// reward-offer log and the user id.
   bool app = false;
+  /// The game services: the wrapper over the local services, the facade the game calls, and the
+  /// bridge that starts their run time. Carried, so the facade is reachable before any scene
+  /// component starts, and in battle.
+  bool services = false;
 };
 
 class Managers {
@@ -44,7 +48,8 @@ class Managers {
   /// Name of the scene that load_alone builds.
   static constexpr const char* kAloneScene = "Managers";
   /// What the game's first scene carries: everything that lives for the whole run.
-  static constexpr ManagersParts kCarried{.record = true, .clocks = true, .tables = true, .rules = true, .app = true};
+  static constexpr ManagersParts kCarried{
+      .record = true, .clocks = true, .tables = true, .rules = true, .app = true, .services = true};
 
   /// Builds the carried object with `parts` in the scene `b` builds; `first_scene` is the scene in
   /// which the record owner may make a new game.

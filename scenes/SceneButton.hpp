@@ -3,8 +3,10 @@
 // whose one binding is `on_click`.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Obj.hpp"
+#include "engine/core/Ref.hpp"
 
 namespace eng {
 class SceneBuilder;
@@ -13,6 +15,17 @@ class SceneBuilder;
 namespace rvd::scene {
 
 /// Builds the button `name` under `parent`; returns its object.
-eng::Obj scene_button(eng::SceneBuilder& b, std::string name, eng::Obj parent, std::function<void()> on_click);
+eng::Obj scene_button(eng::SceneBuilder& b, std::string name, eng::Obj parent,
+                      std::function<void()> on_click);
+
+/// Builds the button `name` under `parent` whose click runs the handler `op` of `screen` (nothing
+/// once the screen is gone); returns its object.
+template <class T>
+eng::Obj scene_button(eng::SceneBuilder& b, std::string name, eng::Obj parent, eng::Ref<T> screen,
+                      void (T::*op)()) {
+  return scene_button(b, std::move(name), parent, [screen, op] {
+    if (T* s = screen.get()) (s->*op)();
+  });
+}
 
 }  // namespace rvd::scene

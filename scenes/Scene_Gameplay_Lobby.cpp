@@ -1,4 +1,5 @@
-// "Gameplay_Lobby": the lobby, with its world button to the selection screen.
+// "Gameplay_Lobby": the lobby, with its world button to the selection screen, the sign-in at its
+// start, the rewarded offers' controller and the tutorial arrows.
 #include <cstddef>
 #include <iterator>
 
@@ -7,6 +8,9 @@
 #include "scenes/EditorValues.hpp"
 #include "scenes/SceneBuilders.hpp"
 #include "scenes/SceneButton.hpp"
+#include "shell/FullAD_Ingame.hpp"
+#include "shell/Google_Login.hpp"
+#include "shell/Google_Login_Auto.hpp"
 #include "shell/Tutorial_Lv_Active.hpp"
 #include "shell/Tutorial_On.hpp"
 
@@ -18,6 +22,10 @@ void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   scene_button(b, "Btn_World", root, [lobby] {
     if (lobby) lobby->toworld();
   });
+  const eng::Obj login = b.object("Google_Login");
+  b.add<Google_Login>(login);
+  b.add<Google_Login_Auto>(login);
+  b.add<FullAD_Ingame>(b.object("FullAD_Ingame"));
 
   // ---- Tutorial arrows: at level 0 the way to the map, later the button each level opens ----
   {

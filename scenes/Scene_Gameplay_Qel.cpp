@@ -3,6 +3,7 @@
 
 #include "engine/core/SceneBuilder.hpp"
 #include "scenes/SceneBuilders.hpp"
+#include "shell/FullAD_Ingame.hpp"
 #include "shell/Tutorial_Ingame_Active.hpp"
 
 namespace rvd::scene {
@@ -21,6 +22,9 @@ void build_Gameplay_Qel(eng::SceneBuilder& b) {
     for (int card = 0; card < kPartyCards; ++card)
       arrows.OB_T_POTION_ARROW.push_back(b.object("Arrow_Potion_" + std::to_string(card), tutorials, false));
   }
+
+  // ---- Rewarded offers: the battle shop's refill pays through this controller ----
+  b.add<FullAD_Ingame>(b.object("FullAD_Ingame"));
 }
 
 }  // namespace rvd::scene

@@ -70,7 +70,7 @@ Engine::Engine(Config config) {
   clock_ = std::move(config.clock);
   device_ = std::move(config.device);
   assets_ = std::make_unique<Assets>(std::move(config.assets_dir));
-  app_ = std::make_unique<App>();
+  app_ = std::make_unique<App>(*log_);
   gui_ = std::make_unique<DebugGui>();
   physics_ = std::make_unique<Physics>(*this);
   input_ = std::make_unique<Input>();

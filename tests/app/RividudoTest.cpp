@@ -1,6 +1,7 @@
 // The rividudo program run as a player runs it: the kept copies of a damaged record and their
 // commands, one game per profile, the end of a run on SIGINT or SIGTERM, a store that cannot be
-// written, read-only commands that create nothing, and the small guards on its options and files.
+// written, read-only commands that create nothing, the consent screen of a first launch, what the
+// local game services keep, and the small guards on its options and files.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -18,6 +19,8 @@
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/Prefs.hpp"
+#include "scenes/EditorValues.hpp"
+#include "shell/LocalGameServices.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace rvd {
@@ -181,7 +184,10 @@ TEST(Rividudo, ReadOnlyCommandsCreateNothing) {
   const std::set<std::string> before = files_in(p.dir());
   EXPECT_EQ(rividudo({"record", "--profile", p.arg()}).exit_code, 0);
   EXPECT_EQ(rividudo({"record", "--profile", p.arg(), "--entry", "last-good"}).exit_code, 0);
+  EXPECT_EQ(rividudo({"services", "--profile", p.arg()}).exit_code, 0);
   EXPECT_EQ(files_in(p.dir()), before);
+  EXPECT_EQ(rividudo({"services", "--profile", missing.string()}).exit_code, 1);
+  EXPECT_FALSE(fs::exists(missing));
 
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"tables"}, std::vector<std::string>{"stage", "1", "1", "1"}}) {
@@ -189,6 +195,37 @@ TEST(Rividudo, ReadOnlyCommandsCreateNothing) {
     EXPECT_EQ(rividudo(args, {.cwd = tmp.path()}).exit_code, 0);
     EXPECT_EQ(files_in(tmp.path()), std::set<std::string>{});
   }
+}
+
+TEST(Rividudo, TheServicesCommandShowsWhatTheLocalServicesKeep) {
+  Profile p;
+  const std::string empty = rividudo({"services", "--profile", p.arg()}).out;
+  EXPECT_TRUE(has(empty, "sign-in: signed in as Player (Player#ayer)\n")) << empty;
+  EXPECT_TRUE(has(empty, "saved game My_Saved_Game: none\n")) << empty;
+  EXPECT_TRUE(has(empty, "leaderboard 12 rvd.player_level: no score\n")) << empty;
+  EXPECT_TRUE(has(empty, "achievement 0 rvd.level_5: locked\n")) << empty;
+
+  p.edit([] {
+    const auto services = editor::local_services();
+    services->initialise_runtime();
+    services->start_sign_in();
+    eng::current().run_frames(2, 1.0f / 64.0f);
+    services->open_saved_game(std::string(editor::String_Name), [services](SavedGameOpened opened) {
+      services->write_saved_game(opened.game, {'a', 'b', 'c'}, [](SavedGameWritten) {});
+    });
+    eng::current().run_frames(2, 1.0f / 64.0f);
+    services->seed_score(std::string(editor::A_Rank[12]), "someone-else", 40);
+    services->report_score(std::string(editor::A_Rank[12]), 17);
+    services->unlock_achievement(std::string(editor::A_Achieve[0]));
+  });
+  const RunResult r = rividudo({"services", "--profile", p.arg()});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(has(r.out, "saved game My_Saved_Game: 2024-01-01 00:00:00 UTC, 3 bytes\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "leaderboard 12 rvd.player_level: 17 (rank 2 of 2)\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "leaderboard 0 rvd.team_power: no score\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "achievement 0 rvd.level_5: unlocked\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "achievement 1 rvd.level_10: locked\n")) << r.out;
+  EXPECT_FALSE(has(r.out, "local-player")) << r.out;  // the player's id is shown masked only
 }
 
 TEST(Rividudo, RefusesWhatWouldHangOrStoreNowhere) {
@@ -222,6 +259,23 @@ TEST(Rividudo, RefusesWhatWouldHangOrStoreNowhere) {
   EXPECT_EQ(uri.exit_code, 0) << uri.err;
   EXPECT_TRUE(fs::exists(tmp.path() / "file:x?mode=memory" / "prefs.sqlite3"));
   EXPECT_EQ(rividudo({"record", "--profile", "file:x?mode=memory"}, {.cwd = tmp.path()}).exit_code, 0);
+}
+
+TEST(Rividudo, AFirstLaunchSaysWhichConsentPanelOpenedAndStoredConsentLeadsPastIt) {
+  testing::TempDir tmp;
+  const RunResult first = rividudo({"play", "--profile", (tmp.path() / "first").string(), "--language", "Korean",
+                                    "--country", "de", "--seconds", "8"});
+  EXPECT_EQ(first.exit_code, 0) << first.err;
+  EXPECT_TRUE(has(first.out, "scene: GDPR_TAVRIN\nconsent: the Korean agreement (two boxes)\n")) << first.out;
+  EXPECT_EQ(count(first.out, "consent: "), 1u);  // the boxes wait for the player
+  EXPECT_FALSE(has(first.out, "scene: 1_AD"));
+
+  const RunResult agreed = rividudo({"play", "--profile", (tmp.path() / "agreed").string(), "--language", "Korean",
+                                     "--country", "de", "--seconds", "8", "--pref", "GDPR_COUNTY_AGREE=1"});
+  EXPECT_EQ(agreed.exit_code, 0) << agreed.err;
+  EXPECT_TRUE(has(agreed.out, "scene: 1_AD")) << agreed.out;
+  EXPECT_FALSE(has(agreed.out, "GDPR_TAVRIN"));
+  EXPECT_FALSE(has(agreed.out, "consent: "));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -46,7 +47,8 @@
 #include "rules/Unlock_Lv_Manager.hpp"
 #include "scenes/FeedbackTemplates.hpp"
 #include "scenes/LobbyTemplates.hpp"
-#include "shell/GPC_SaveLoad_Fake.hpp"
+#include "shell/GPC_SaveLoad.hpp"
+#include "shell/ScriptedGameServices.hpp"
 #include "shell/Main_DontDes.hpp"
 #include "shell/SocialManager.hpp"
 #include "shell/State_Manager.hpp"
@@ -68,7 +70,7 @@ inline constexpr int kFlashes = 13;
 struct LobbyNeighbours {
   bool state = true;    ///< State_Manager
   bool unlock = true;   ///< Unlock_Lv_Manager
-  bool social = true;   ///< SocialManager with GPC_SaveLoad_Fake behind it
+  bool social = true;   ///< SocialManager and GPC_SaveLoad with scripted services behind them
   bool hub = true;      ///< EffectManager and EffectManager_Click
   bool effects = true;  ///< UIEF_W_Script with the hero screen's stat buttons and ability and skill rows
   bool bar = true;      ///< the currency bar with every label
@@ -121,7 +123,8 @@ class LobbyScene : public ::testing::Test {
       if (with.state) b.add<State_Manager>(b.object("state"));
       if (with.social) {
         eng::Obj services = b.object("services");
-        services_fake = &b.add<GPC_SaveLoad_Fake>(services);
+        services_fake = std::make_shared<ScriptedGameServices>();
+        b.add<GPC_SaveLoad>(services).services = services_fake;
         social = &b.add<SocialManager>(services);
         social->A_Achieve = {"level5", "level10", "level15", "level25", "level50"};
       }
@@ -172,7 +175,7 @@ class LobbyScene : public ::testing::Test {
   DataBaseScript* db = nullptr;
   DataBaseScript_QEL* qel = nullptr;
   Unlock_Lv_Manager* unlock = nullptr;
-  GPC_SaveLoad_Fake* services_fake = nullptr;
+  std::shared_ptr<ScriptedGameServices> services_fake;
   SocialManager* social = nullptr;
   EffectManager* hub = nullptr;
   Lobby_Main* lobby = nullptr;

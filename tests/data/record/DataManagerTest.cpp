@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -18,7 +19,8 @@
 #include "engine/io/Prefs.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "shell/Event_Main.hpp"
-#include "shell/GPC_SaveLoad_Fake.hpp"
+#include "shell/GPC_SaveLoad.hpp"
+#include "shell/ScriptedGameServices.hpp"
 #include "shell/Global_GameData.hpp"
 #include "shell/State_Manager.hpp"
 
@@ -50,7 +52,7 @@ class Owner : public ::testing::Test {
     b.add<State_Manager>(root);
     b.add<Global_GameData>(root).Version = "1.0.0";
     b.add<Event_Main>(root);
-    b.add<GPC_SaveLoad_Fake>(root);
+    b.add<GPC_SaveLoad>(root).services = services_;
     b.add<DataManager>(root).ThisScene = kFirstScene;
   }
 
@@ -62,9 +64,10 @@ class Owner : public ::testing::Test {
   }
 
   GameData stored() { return PlayerPrefsPro2::GetClass<GameData>("gameData"); }
-  GPC_SaveLoad_Fake& cloud() { return *engine_.find_first<GPC_SaveLoad_Fake>(); }
+  GPC_SaveLoad& cloud() { return *engine_.find_first<GPC_SaveLoad>(); }
 
   eng::Engine engine_;
+  std::shared_ptr<ScriptedGameServices> services_ = std::make_shared<ScriptedGameServices>();
 };
 
 TEST_F(Owner, FirstLaunchInItsSceneStoresANewGame) {
@@ -233,33 +236,33 @@ TEST_F(Owner, GatesOpenOnTheFirstCallThenOnlyAfterTheirDelay) {
 
 TEST_F(Owner, CloudUploadNeedsSignInAndAnOpenSavedGame) {
   DataManager& owner = launch();
-  GPC_SaveLoad_Fake& fake = cloud();
+  ScriptedGameServices& fake = *services_;
 
   owner.SaveData_Cloud(1);  // not signed in: only the index is kept
   EXPECT_EQ(settings::SAVE_INDEX.get(), 1);
   EXPECT_EQ(fake.opens_started, 0);
-  EXPECT_TRUE(fake.uploads.empty());
+  EXPECT_TRUE(fake.writes.empty());
 
   fake.signed_in = true;
   owner.SaveData_Cloud(1);  // no saved game open: start opening it, upload nothing
   EXPECT_EQ(fake.opens_started, 1);
-  EXPECT_TRUE(fake.uploads.empty());
+  EXPECT_TRUE(fake.writes.empty());
   engine_.step(kDt);  // the open is answered
-  ASSERT_TRUE(fake.opened);
+  ASSERT_TRUE(cloud().Check_Bool_Opend());
 
   owner.gameData.gold = 77;
   owner.SaveData_Cloud(1);
-  ASSERT_EQ(fake.uploads.size(), 1u);
+  ASSERT_EQ(fake.writes.size(), 1u);
   const std::string text = PlayerPrefsPro2::GetStringData("gameData", owner.gameData);
-  EXPECT_EQ(std::string(fake.uploads[0].begin(), fake.uploads[0].end()), text);
+  EXPECT_EQ(std::string(fake.writes[0].begin(), fake.writes[0].end()), text);
   EXPECT_FALSE(PlayerPrefsPro2::GetClass<GameData>("gameData").gold == 77);  // no local save
 
   owner.gameData.playerLevel = 10;
   owner.SaveData_Cloud_Draw();
-  EXPECT_EQ(fake.uploads.size(), 1u);
+  EXPECT_EQ(fake.writes.size(), 1u);
   owner.gameData.playerLevel = 11;
   owner.SaveData_Cloud_Draw();
-  EXPECT_EQ(fake.uploads.size(), 2u);
+  EXPECT_EQ(fake.writes.size(), 2u);
   EXPECT_EQ(settings::SAVE_INDEX.get(), 0);
 }
 

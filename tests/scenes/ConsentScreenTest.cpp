@@ -1,0 +1,162 @@
+// The consent scene "GDPR_TAVRIN" as its builder makes it, driven by its buttons and the back key at
+// 1/64 s: who sees which panel by system language and network, the two boxes, consent kept across
+// runs, the quit confirmation and the two links.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/store/SettingsKeys.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/io/App.hpp"
+#include "engine/io/Prefs.hpp"
+#include "scenes/EditorValues.hpp"
+#include "tests/scenes/LaunchRun.hpp"
+
+namespace rvd {
+namespace {
+
+using testing::LaunchRun;
+using testing::StoreDir;
+
+constexpr const char* kConsent = "GDPR_TAVRIN";
+/// Frames from the one in which the player is let through to the one whose end loads "1_AD": 0.2 s.
+constexpr int kLeaveFrames = 13;
+
+/// The panel that shows: "UI_NONE", "UI_CHECKIMG_KOREA" or "UI_CHECKING_GDPR" (empty when none or more).
+std::string panel(const LaunchRun& run) {
+  std::string shown;
+  for (const char* name : {"UI_NONE", "UI_CHECKIMG_KOREA", "UI_CHECKING_GDPR"})
+    if (run.shown(name)) shown += (shown.empty() ? "" : "+") + std::string(name);
+  return shown;
+}
+
+TEST(ConsentScreen, WhoSeesWhichPanelGoesByLanguageAndNetworkAndEveryWayEndsInTheIntro) {
+  struct Case {
+    const char* language;
+    const char* country;
+    bool boxes;  ///< The Korean two-box panel first.
+    bool gdpr;   ///< The GDPR panel (after the boxes, if any).
+  };
+  const Case cases[] = {
+      {"Korean", "", true, false},    {"Korean", "de", true, true},    {"English", "FR", false, true},
+      {"English", "fr", false, true}, {"English", "Fr", false, false}, {"English", " fr", false, false},
+      {"English", "", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " on '" + c.country + "'");
+    LaunchRun run(c.language, c.country);
+    run.open(kConsent);
+    if (c.boxes) {
+      EXPECT_EQ(panel(run), "UI_CHECKIMG_KOREA");
+      run.click("Btn_Korea_Check_0");
+      run.click("Btn_Korea_Check_1");
+      EXPECT_EQ(settings::GDPR_AGREE_KOREA.get(), 1);
+    }
+    if (c.gdpr) {
+      EXPECT_EQ(panel(run), "UI_CHECKING_GDPR");
+      EXPECT_EQ(settings::GDPR_COUNTY.get(), 1);
+      EXPECT_EQ(settings::GDPR_COUNTY_AGREE.get(), 0);  // not yet: the panel waits for the player
+      EXPECT_EQ(run.frames_until("1_AD", 2 * kLeaveFrames), 0);
+      run.click("Btn_GDPR_Accept");
+    } else {
+      EXPECT_EQ(settings::GDPR_COUNTY.get(), 0);
+    }
+    EXPECT_EQ(panel(run), "UI_NONE");
+    EXPECT_EQ(settings::GDPR_COUNTY_AGREE.get(), 1);
+    EXPECT_EQ(run.frames_until("1_AD", 2 * kLeaveFrames), kLeaveFrames);
+  }
+}
+
+TEST(ConsentScreen, TheBoxesLetThePlayerOnOnlyWhenBothAreTickedAtOnceAndUntickingWritesNothing) {
+  LaunchRun run("Korean");
+  run.open(kConsent);
+  run.click("Btn_Korea_Check_0");
+  EXPECT_TRUE(run.shown("Check_Korea_0"));
+  EXPECT_FALSE(run.shown("Check_Korea_1"));
+  run.click("Btn_Korea_Check_0");
+  EXPECT_FALSE(run.shown("Check_Korea_0"));
+  EXPECT_FALSE(run.engine().prefs().has("GDPR_AGREE_KOREA"));
+  run.click("Btn_Korea_Check_1");
+  EXPECT_FALSE(run.shown("Check_Korea_0"));
+  EXPECT_TRUE(run.shown("Check_Korea_1"));
+  EXPECT_FALSE(run.engine().prefs().has("GDPR_AGREE_KOREA"));
+  EXPECT_EQ(panel(run), "UI_CHECKIMG_KOREA");
+  EXPECT_EQ(run.frames_until("1_AD", 2 * kLeaveFrames), 0);
+
+  run.click("Btn_Korea_Check_0");
+  EXPECT_EQ(settings::GDPR_AGREE_KOREA.get(), 1);
+  EXPECT_EQ(panel(run), "UI_NONE");
+  EXPECT_EQ(run.frames_until("1_AD", 2 * kLeaveFrames), kLeaveFrames);
+}
+
+TEST(ConsentScreen, AKoreanPlayerOnAGermanNetworkWhoTickedTheBoxesAndLeftSeesOnlyTheGdprPanelNextRun) {
+  StoreDir store;
+  {
+    LaunchRun first("Korean", "de", &store);
+    first.open(kConsent);
+    first.click("Btn_Korea_Check_0");
+    first.click("Btn_Korea_Check_1");
+    ASSERT_EQ(panel(first), "UI_CHECKING_GDPR");
+  }  // the player leaves at the GDPR panel
+  LaunchRun next("Korean", "de", &store);
+  next.open(kConsent);
+  EXPECT_EQ(panel(next), "UI_CHECKING_GDPR");
+  EXPECT_EQ(settings::GDPR_COUNTY_AGREE.get(), 0);
+  next.click("Btn_GDPR_Accept");
+  EXPECT_EQ(next.frames_until("1_AD", 2 * kLeaveFrames), kLeaveFrames);
+}
+
+TEST(ConsentScreen, APlayerWhoAgreedOnceLeavesAfterTheWaitWithoutAnyPanel) {
+  LaunchRun run("Korean", "de");
+  settings::GDPR_COUNTY_AGREE.set(1);
+  run.open(kConsent);
+  EXPECT_EQ(panel(run), "UI_NONE");
+  EXPECT_EQ(run.frames_until("1_AD", 2 * kLeaveFrames), kLeaveFrames);
+  EXPECT_EQ(settings::GDPR_COUNTY.get(), 0);
+  EXPECT_EQ(settings::GDPR_AGREE_KOREA.get(), 0);
+}
+
+TEST(ConsentScreen, TheBackKeyOpensAndClosesTheQuitConfirmationAndLeavesTheConsentAlone) {
+  struct Case {
+    const char* country;
+    const char* panel;  ///< The panel before and after.
+    int agreed;         ///< "GDPR_COUNTY_AGREE" all along.
+    int leaves_after;   ///< Frames after the second press until "1_AD" (0: the panel waits).
+  };
+  // On an EU network the GDPR panel waits; anywhere else the player is already on the 0.2 s wait.
+  for (const Case& c : {Case{"FR", "UI_CHECKING_GDPR", 0, 0}, Case{"", "UI_NONE", 1, kLeaveFrames - 2}}) {
+    SCOPED_TRACE(c.country);
+    LaunchRun run("English", c.country);
+    run.open(kConsent);
+    run.press_back();
+    EXPECT_TRUE(run.shown("UI_1_EXIT"));
+    EXPECT_FALSE(run.shown("UI_0_ALL"));  // with the panel's buttons out of reach meanwhile
+    run.press_back();
+    EXPECT_FALSE(run.shown("UI_1_EXIT"));
+    EXPECT_EQ(panel(run), c.panel);
+    EXPECT_EQ(settings::GDPR_COUNTY_AGREE.get(), c.agreed);
+    EXPECT_EQ(run.frames_until("1_AD", 2 * kLeaveFrames), c.leaves_after);
+  }
+}
+
+TEST(ConsentScreen, TheButtonsOpenTheTwoLinksTheConfirmationAndQuit) {
+  LaunchRun run("English", "de");
+  run.open(kConsent);
+  run.click("Btn_GDPR_Site");
+  run.click("Btn_Exit");
+  EXPECT_TRUE(run.shown("UI_1_EXIT"));
+  run.click("Btn_MoreGames");
+  run.click("Btn_X");
+  EXPECT_FALSE(run.shown("UI_1_EXIT"));
+  EXPECT_EQ(run.engine().app().opened_urls(),
+            (std::vector<std::string>{std::string(editor::URL_GDPR_ANDROID),
+                                      std::string(editor::URL_MOREGAMES_Android)}));
+  EXPECT_FALSE(run.engine().app().quit_requested());
+  run.click("Btn_Exit");
+  run.click("Btn_Quit");
+  EXPECT_TRUE(run.engine().app().quit_requested());
+}
+
+}  // namespace
+}  // namespace rvd

@@ -1,0 +1,364 @@
+// The local game services: sign-in on a later frame, saved games, leaderboards and achievements in
+// files beside the store, refused names, and files that do not read kept aside.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ServicesScene.hpp"
+#include "data/record/DataManager.hpp"
+#include "data/record/GameDataJson.hpp"
+#include "data/store/PlayerPrefsPro2.hpp"
+#include "data/store/SettingsKeys.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/SceneBuilder.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/io/Clock.hpp"
+#include "engine/io/Prefs.hpp"
+#include "engine/testing/TestConfig.hpp"
+#include "shell/Event_Main.hpp"
+#include "shell/GAD_Admob.hpp"
+#include "shell/GPC_SaveLoad.hpp"
+#include "shell/Global_GameData.hpp"
+#include "shell/Google_Login_Auto.hpp"
+#include "shell/LocalGameServices.hpp"
+#include "shell/SocialManager.hpp"
+
+namespace rvd::testing {
+namespace {
+
+using Files = LocalServicesFiles;
+
+/// A profile directory of its own, removed afterwards.
+struct ProfileDir {
+  std::filesystem::path path = std::filesystem::temp_directory_path() /
+                               ("rvd_local_services_" + std::to_string(::getpid()) + "_" +
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  ProfileDir() {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~ProfileDir() { std::filesystem::remove_all(path); }
+  eng::Config config() const {
+    eng::Config c = eng::testing::config();
+    c.prefs = eng::Prefs::sqlite(path / "prefs.sqlite3");
+    return c;
+  }
+};
+
+class LocalServices : public ::testing::Test {
+ protected:
+  LocalServices() : engine(eng::testing::config()) {}
+
+  /// Local services with the run time started and the player signed in.
+  std::shared_ptr<LocalGameServices> signed_in(LocalGameServices::Settings s = {}) {
+    auto services = std::make_shared<LocalGameServices>(std::move(s));
+    services->initialise_runtime();
+    services->start_sign_in();
+    engine.step(kFrame);
+    engine.step(kFrame);
+    EXPECT_TRUE(services->is_signed_in());
+    return services;
+  }
+
+  SavedGame open(GameServices& services, const std::string& name = "My_Saved_Game") {
+    SavedGameOpened answer{"no answer", {}};
+    services.open_saved_game(name, [&answer](SavedGameOpened a) { answer = std::move(a); });
+    engine.step(kFrame);
+    EXPECT_EQ(answer.error, "");
+    return answer.game;
+  }
+
+  std::optional<std::string> read(GameServices& services, const SavedGame& game) {
+    SavedGameRead answer{"no answer", {}, {}};
+    services.read_saved_game(game, [&answer](SavedGameRead a) { answer = std::move(a); });
+    engine.step(kFrame);
+    EXPECT_EQ(answer.error, "");
+    if (!answer.data) return std::nullopt;
+    return std::string(answer.data->begin(), answer.data->end());
+  }
+
+  std::string write(GameServices& services, const SavedGame& game, const std::string& text) {
+    SavedGameWritten answer{"no answer", {}};
+    services.write_saved_game(game, {text.begin(), text.end()}, [&answer](SavedGameWritten a) { answer = std::move(a); });
+    engine.step(kFrame);
+    return answer.error;
+  }
+
+  std::optional<LeaderboardScore> player_score(GameServices& services, const std::string& board) {
+    std::optional<LeaderboardScore> answer;
+    services.load_player_score(board, [&answer](std::optional<LeaderboardScore> a) { answer = std::move(a); });
+    engine.step(kFrame);
+    return answer;
+  }
+
+  std::optional<std::vector<LeaderboardScore>> top(GameServices& services, const std::string& board, int count = 10) {
+    std::optional<std::vector<LeaderboardScore>> answer;
+    services.load_top_scores(board, count, [&answer](std::optional<std::vector<LeaderboardScore>> a) { answer = std::move(a); });
+    engine.step(kFrame);
+    return answer;
+  }
+
+  eng::Engine engine;
+};
+
+TEST_F(LocalServices, SignInAtTheLobbysStartCompletesOnALaterFrame) {
+  struct Case {
+    bool auto_login_go;
+    int auto_login;
+    bool succeeds;
+    bool signed_in;
+  };
+  const Case cases[] = {{true, 0, true, true}, {false, 1, true, true}, {false, 0, true, false}, {true, 0, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.auto_login_go) + std::to_string(c.auto_login) + std::to_string(c.succeeds));
+    settings::Auto_Login.set(c.auto_login);
+    LocalGameServices::Settings s;
+    s.sign_in_succeeds = c.succeeds;
+    const auto services = std::make_shared<LocalGameServices>(s);
+    SocialManager* social = nullptr;
+    engine.scenes().define("Lobby", [&](eng::SceneBuilder& b) {
+      const eng::Obj root = b.object("Managers");
+      b.add<GPC_SaveLoad>(root).services = services;
+      social = &b.add<SocialManager>(root);
+      b.add<GAD_Admob>(root).services = services;
+      b.add<Google_Login_Auto>(b.object("login")).Bool_Auto_Login_Go = c.auto_login_go;
+    });
+    engine.scenes().load_now("Lobby");
+    EXPECT_TRUE(services->runtime_initialised());  // the bridge starts it when it is created
+    engine.step(kFrame);                           // the sign-in starts with the scene
+    EXPECT_FALSE(social->Logined());
+    engine.step(kFrame);
+    EXPECT_EQ(social->Logined(), c.signed_in);
+    EXPECT_EQ(social->CheckGPC_Name(), c.signed_in ? "Player" : "");
+  }
+}
+
+TEST_F(LocalServices, NothingRunsBeforeTheRunTimeOrTheSignIn) {
+  const auto services = std::make_shared<LocalGameServices>();
+  services->start_sign_in();
+  engine.step(kFrame);
+  engine.step(kFrame);
+  EXPECT_FALSE(services->is_signed_in());
+  EXPECT_TRUE(engine.log().contains("sign-in refused: the run time is not started"));
+
+  services->initialise_runtime();
+  SavedGameOpened opened;
+  services->open_saved_game("My_Saved_Game", [&opened](SavedGameOpened a) { opened = std::move(a); });
+  engine.step(kFrame);
+  EXPECT_EQ(opened.error, "not signed in");
+  services->report_score("board", 10);
+  EXPECT_EQ(top(*services, "board"), std::nullopt);
+  EXPECT_FALSE(services->kept_board("board").value);
+
+  // The player id goes into the board files: an id that could break them never signs in.
+  LocalGameServices::Settings bad;
+  bad.user_id = "me\nyou";
+  const auto refused = std::make_shared<LocalGameServices>(bad);
+  refused->initialise_runtime();
+  refused->start_sign_in();
+  engine.step(kFrame);
+  engine.step(kFrame);
+  EXPECT_FALSE(refused->is_signed_in());
+}
+
+TEST_F(LocalServices, EveryAnswerIsPostedAndASignOutClosesTheSavedGame) {
+  const auto services = signed_in();
+  bool answered = false;
+  services->open_saved_game("My_Saved_Game", [&answered](SavedGameOpened) { answered = true; });
+  EXPECT_FALSE(answered);
+  engine.step(kFrame);
+  EXPECT_TRUE(answered);
+
+  const SavedGame game = open(*services);
+  EXPECT_TRUE(services->is_open(game));
+  services->sign_out();
+  EXPECT_FALSE(services->is_open(game));
+  services->start_sign_in();
+  engine.step(kFrame);
+  engine.step(kFrame);
+  EXPECT_FALSE(services->is_open(game));  // a new sign-in opens anew
+  EXPECT_EQ(write(*services, game, "x"), "the saved game is not open");
+  EXPECT_TRUE(services->is_open(open(*services)));
+}
+
+TEST_F(LocalServices, AnEmptySavedGameIsToldApartFromNoData) {
+  const auto services = signed_in();
+  auto& clock = dynamic_cast<eng::FakeClock&>(engine.clock());
+  const SavedGame game = open(*services);
+  EXPECT_EQ(read(*services, game), std::nullopt);  // never written
+  clock.advance(3600);
+  EXPECT_EQ(write(*services, game, ""), "");
+  EXPECT_EQ(read(*services, game), "");
+  const auto kept = services->kept_saved_game("My_Saved_Game");
+  ASSERT_TRUE(kept.value);
+  EXPECT_EQ(kept.value->modified, 1'704'067'200 + 3600);  // 2024-01-01 01:00 UTC
+  EXPECT_EQ(kept.value->content, "");
+}
+
+TEST_F(LocalServices, NamesAndIdsMustBeUnreserved) {
+  const auto services = signed_in();
+  const std::string too_long(Files::kMaxNameLength + 1, 'a');
+  for (const std::string& name : {std::string("../escape"), std::string("a b"), std::string(""), std::string(".."),
+                                  std::string("x/y"), std::string("caf\xC3\xA9"), too_long}) {
+    SCOPED_TRACE(name);
+    SavedGameOpened opened;
+    services->open_saved_game(name, [&opened](SavedGameOpened a) { opened = std::move(a); });
+    engine.step(kFrame);
+    EXPECT_NE(opened.error, "");
+    services->report_score(name, 5);
+    services->unlock_achievement(name);
+    EXPECT_FALSE(services->seed_score("board", name, 5));
+  }
+  EXPECT_FALSE(services->kept_achievements().value);
+  EXPECT_FALSE(services->kept_board("board").value);
+  EXPECT_TRUE(Files::is_unreserved("My_Saved_Game"));
+  EXPECT_TRUE(Files::is_unreserved("rvd.stage_mode-1"));
+  EXPECT_TRUE(Files::is_unreserved(std::string(Files::kMaxNameLength, 'a')));
+}
+
+TEST_F(LocalServices, ALeaderboardKeepsTheBestScoreOfEachPlayer) {
+  const auto services = signed_in();
+  for (int i = 1; i <= 12; ++i) services->seed_score("power", "other-" + std::to_string(i), i * 100);
+  services->seed_score("power", "other-1", 50);  // lower: the best stays
+  EXPECT_EQ(player_score(*services, "power"), std::nullopt);
+
+  services->report_score("power", 850);
+  services->report_score("power", 300);  // lower again
+  const auto own = player_score(*services, "power");
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->rank, 5);  // behind 1200, 1100, 1000 and 900
+  EXPECT_EQ(own->value, 850);
+  EXPECT_EQ(own->user_id, "local-player");
+
+  const auto list = top(*services, "power");
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->size(), 10u);
+  EXPECT_EQ((*list)[0].user_id, "other-12");
+  EXPECT_EQ((*list)[0].value, 1200);
+  EXPECT_EQ((*list)[4].user_id, "local-player");
+  for (std::size_t i = 0; i < list->size(); ++i) EXPECT_EQ((*list)[i].rank, static_cast<int>(i) + 1);
+  EXPECT_EQ(top(*services, "power", 0), std::vector<LeaderboardScore>{});
+  EXPECT_EQ(top(*services, "other_board"), std::vector<LeaderboardScore>{});  // an empty list
+
+  const auto kept = services->kept_board("power");
+  ASSERT_TRUE(kept.value);
+  EXPECT_EQ(kept.value->size(), 13u);
+}
+
+TEST_F(LocalServices, AchievementsAreOneSetAndScreensAreRecorded) {
+  const auto services = signed_in();
+  services->unlock_achievement("level10");
+  services->unlock_achievement("level5");
+  services->unlock_achievement("level10");
+  const auto kept = services->kept_achievements();
+  ASSERT_TRUE(kept.value);
+  EXPECT_EQ(*kept.value, (std::set<std::string>{"level10", "level5"}));
+
+  services->show_all_leaderboards();
+  services->show_leaderboard("power");
+  services->show_achievements();
+  EXPECT_EQ(services->screens(), (std::vector<std::string>{"leaderboards", "leaderboard power", "achievements"}));
+  EXPECT_TRUE(engine.log().contains("the achievements screen would open here"));
+}
+
+TEST_F(LocalServices, AFileThatDoesNotReadIsKeptAsideAndItsStoreStartsEmpty) {
+  const auto services = signed_in();
+  const SavedGame game = open(*services);
+  struct Case {
+    std::string file;
+    std::function<void()> touch;  // an operation on that store
+  };
+  const Case cases[] = {
+      {Files::board_file("power"), [&] { services->report_score("power", 70); }},
+      {Files::achievements_file(), [&] { services->unlock_achievement("level5"); }},
+      {Files::saved_game_file("My_Saved_Game"), [&] { EXPECT_EQ(read(*services, game), std::nullopt); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    for (int round = 1; round <= 2; ++round) {
+      engine.log().clear();
+      eng::prefs().write_beside(c.file, "damaged " + std::to_string(round));
+      c.touch();
+      EXPECT_EQ(eng::prefs().read_beside(Files::aside_file(c.file, round)), "damaged " + std::to_string(round));
+      EXPECT_TRUE(engine.log().contains("kept aside as " + Files::aside_file(c.file, round)));
+    }
+  }
+  EXPECT_EQ(player_score(*services, "power")->value, 70);
+  EXPECT_EQ(*services->kept_achievements().value, std::set<std::string>{"level5"});
+  EXPECT_FALSE(eng::prefs().read_beside(Files::saved_game_file("My_Saved_Game")));
+
+  // A damaged saved game is kept aside before a write replaces it.
+  eng::prefs().write_beside(Files::saved_game_file("My_Saved_Game"), "damaged 3");
+  EXPECT_EQ(write(*services, game, "new"), "");
+  EXPECT_EQ(eng::prefs().read_beside(Files::aside_file(Files::saved_game_file("My_Saved_Game"), 3)), "damaged 3");
+  EXPECT_EQ(read(*services, game), "new");
+}
+
+TEST(LocalServicesProfile, ASaveThenALoadInANewProcessGivesTheSameText) {
+  const ProfileDir dir;
+  std::string uploaded;
+  std::vector<std::string> results;
+  // One run of the game on the profile: the record owner and the services, signed in with the
+  // saved game open, then `act`.
+  const auto play = [&](const std::function<void(DataManager&, GPC_SaveLoad&)>& act) {
+    eng::Engine engine(dir.config());
+    const auto services = std::make_shared<LocalGameServices>();
+    GPC_SaveLoad* wrapper = nullptr;
+    RecordingSettingsScreen* screen = nullptr;
+    engine.scenes().define("S", [&](eng::SceneBuilder& b) {
+      const eng::Obj root = b.object("Managers");
+      b.add<State_Manager>(root);
+      b.add<Global_GameData>(root);
+      b.add<Event_Main>(root);
+      b.add<DataManager>(root).ThisScene = "S";
+      wrapper = &b.add<GPC_SaveLoad>(root);
+      wrapper->services = services;
+      b.add<GAD_Admob>(root).services = services;
+      screen = &b.add<RecordingSettingsScreen>(b.object("Game_Option"));
+    });
+    engine.scenes().load_now("S");
+    wrapper->Init();
+    engine.run_frames(2, kFrame);
+    wrapper->Check_Data_Opened();
+    engine.step(kFrame);
+    EXPECT_TRUE(wrapper->Check_Bool_Opend());
+    act(*DataManager::Instance(), *wrapper);
+    engine.step(kFrame);
+    results.insert(results.end(), screen->results.begin(), screen->results.end());
+  };
+  play([&](DataManager& owner, GPC_SaveLoad&) {
+    owner.gameData.gold = 1234;
+    owner.SaveData_Cloud(1);
+    uploaded = PlayerPrefsPro2::GetStringData(DataManager::kRecordKey, owner.gameData);
+  });
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir.path / ("prefs.sqlite3." + Files::saved_game_file("My_Saved_Game"))));
+  play([](DataManager&, GPC_SaveLoad& w) { w.Load_Cloud(); });
+  ASSERT_FALSE(uploaded.empty());
+  EXPECT_EQ(results, (std::vector<std::string>{"saveend", "loadend '" + uploaded + "'"}));
+}
+
+TEST(LocalServicesProfile, AFileThatCannotBeReadIsNeverReplaced) {
+  const ProfileDir dir;
+  eng::Engine engine(dir.config());
+  const auto services = std::make_shared<LocalGameServices>();
+  services->initialise_runtime();
+  services->start_sign_in();
+  engine.run_frames(2, kFrame);
+  // Something that is not a file where the board belongs: it stays, and the score is logged lost.
+  const std::filesystem::path board = dir.path / ("prefs.sqlite3." + Files::board_file("power"));
+  std::filesystem::create_directories(board);
+  services->report_score("power", 10);
+  EXPECT_TRUE(std::filesystem::is_directory(board));
+  EXPECT_TRUE(engine.log().contains("a score for leaderboard power is not kept"));
+  EXPECT_NE(services->kept_board("power").problem, "");
+}
+
+}  // namespace
+}  // namespace rvd::testing
