@@ -1,7 +1,9 @@
 // rividudo autoplay: plays a new game headless at 1/60 s frames from the first scene, as a player
 // would, on a fresh temporary profile (removed afterwards) or the one given, and prints one line per
 // scene change and per action with the game time. It stops once the battle has loaded (exit 0);
-// a run that gets stuck on a scene exits 1, as does a profile that can't be opened or written.
+// a run that gets stuck on a scene exits 1, as does a profile that can't be opened or written, and
+// a run that SIGINT or SIGTERM ends first (the frame ends, the game is paused and the store written,
+// as for a play run, and a temporary profile is still removed).
 #include <stdlib.h>
 
 #include <chrono>
@@ -15,9 +17,11 @@
 #include "app/Boot.hpp"
 #include "app/Commands.hpp"
 #include "app/ProfileLock.hpp"
+#include "app/StopSignals.hpp"
 #include "app/autoplay/Autoplay.hpp"
+#include "app/log_lines.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/io/DeviceInfo.hpp"
+#include "engine/io/App.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/io/PrefsFlusher.hpp"
 #include "scenes/SceneRegistry.hpp"
@@ -33,12 +37,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 /// Game seconds after which a run that has not reached the battle ends as stuck.
 constexpr double kRunLimit = 600.0;
 
-struct AutoplayOptions {
-  BootOptions boot;
-  std::string country;
-};
-
-std::string parse(const Args& args, AutoplayOptions& o) {
+std::string parse(const Args& args, BootOptions& o) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& opt = args[i];
     if (opt != "--seed" && opt != "--profile" && opt != "--language" && opt != "--country")
@@ -48,13 +47,13 @@ std::string parse(const Args& args, AutoplayOptions& o) {
     if (opt == "--seed") {
       std::uint64_t s = 0;
       if (!parse_u64(val, s)) return "--seed needs a whole number from 0 to 2^64-1, not '" + val + "'";
-      o.boot.seed = s;
+      o.seed = s;
     } else if (opt == "--profile") {
       if (val.empty()) return "--profile needs a directory";
-      o.boot.profile = val;
+      o.profile = val;
     } else if (opt == "--language") {
       if (val.empty()) return "--language needs a language name";
-      o.boot.language = val;
+      o.language = val;
     } else {
       o.country = val;  // as the phone's network gives it; empty for none
     }
@@ -66,7 +65,10 @@ std::string parse(const Args& args, AutoplayOptions& o) {
 class TemporaryProfile {
  public:
   TemporaryProfile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rividudo-autoplay-XXXXXX").string();
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) return;
+    std::string pattern = (base / "rividudo-autoplay-XXXXXX").string();
     if (mkdtemp(pattern.data())) path_ = pattern;
   }
   ~TemporaryProfile() {
@@ -84,41 +86,48 @@ class TemporaryProfile {
 }  // namespace
 
 int cmd_autoplay(const Args& args) {
-  AutoplayOptions o;
+  BootOptions o;
   if (const std::string problem = parse(args, o); !problem.empty()) return usage_error(kUsage, problem);
   const std::uint64_t seed =
-      o.boot.seed ? *o.boot.seed
-                  : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  o.boot.seed = seed;
+      o.seed ? *o.seed : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  o.seed = seed;
 
   std::unique_ptr<TemporaryProfile> temporary;
-  if (o.boot.profile.empty()) {
+  if (o.profile.empty()) {
     temporary = std::make_unique<TemporaryProfile>();
     if (temporary->path().empty()) {
       std::fprintf(stderr, "rividudo: cannot make a temporary profile\n");
       return 1;
     }
-    o.boot.profile = temporary->path();
+    o.profile = temporary->path();
   }
   std::printf("autoplay: seed %llu, profile %s%s\n", static_cast<unsigned long long>(seed),
-              o.boot.profile.string().c_str(), temporary ? " (temporary)" : "");
+              o.profile.string().c_str(), temporary ? " (temporary)" : "");
   std::fflush(stdout);
 
   int code = 1;
   {
+    const StopSignals stop;
     ProfileLock lock;
-    const std::unique_ptr<eng::Engine> engine = start_engine(o.boot, &lock);
+    const std::unique_ptr<eng::Engine> engine = start_engine(o, &lock);
     if (!engine) return 1;
     eng::Engine& e = *engine;
-    e.device().network_country = o.country;
     SceneRegistry::define_all(e.scenes());
 
     autoplay::Autoplay player(e, seed, [](const std::string& line) {
       std::printf("%s\n", line.c_str());
       std::fflush(stdout);
     });
+    // The game's own warnings and errors go to standard error, beside the transcript.
+    LogFollower log;
+    const auto report = [&] {
+      log.print_new(e.log(), stderr);
+      return !stop.raised() && !e.app().quit_requested();
+    };
     player.begin();
-    code = player.run(kFrame, kRunLimit) == autoplay::Autoplay::State::Reached ? 0 : 1;
+    report();
+    code = player.run(kFrame, kRunLimit, report) == autoplay::Autoplay::State::Reached ? 0 : 1;
+    if (stop.raised()) e.pause_app();  // as a phone ends a game in the background
     e.quit();
     if (e.prefs().dirty()) {
       std::fprintf(stderr, "rividudo: error: the store could not be written (%s); the last changes are lost\n",

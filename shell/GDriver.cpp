@@ -15,7 +15,6 @@
 #include "engine/net/Http.hpp"
 #include "engine/ui/Texture.hpp"
 #include "shell/GoSheets.hpp"
-#include "shell/web_address.hpp"
 
 namespace rvd {
 
@@ -204,7 +203,7 @@ void GDriver::SelectAds() {
 void GDriver::LoadTexture(std::string value) { start_routine(load_texture(std::move(value)), "LoadTexture"); }
 
 eng::Routine GDriver::load_texture(std::string value) {
-  if (!is_web_address(value)) {
+  if (!eng::App::openable(value)) {
     // Image addresses come from the sheet: nothing but the web's own schemes is fetched.
     engine().log().warning("Not a web address, no image: '" + value + "'");
     if (Img_Texture) Img_Texture->image.reset();

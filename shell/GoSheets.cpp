@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/core/Engine.hpp"
+#include "engine/io/App.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/net/Http.hpp"
-#include "shell/web_address.hpp"
 
 namespace rvd {
 
@@ -55,7 +55,7 @@ eng::Routine GoSheets::GetSheet(std::string url, int column, int row, CellCallba
     std::string text;
     // Only the web's own schemes are asked for; any other address (no host set) fails at once,
     // as a download without network does.
-    if (is_web_address(url)) {
+    if (eng::App::openable(url)) {
       const std::shared_ptr<eng::net::HttpOp> op = engine().http().get(url);
       co_await op;
       text = op->result().body;  // a reply that carries text is kept whatever its status

@@ -15,7 +15,6 @@
 #include "engine/io/Random.hpp"
 #include "engine/net/Http.hpp"
 #include "engine/ui/Texture.hpp"
-#include "shell/web_address.hpp"
 
 namespace rvd {
 
@@ -99,7 +98,7 @@ eng::Routine opernurl::run() {
   start_routine(AUTO_NEXT(), "AUTO_NEXT");
 
   severin = file_store_base + (Android_Game ? server_get : server_get_ios);
-  if (!is_web_address(severin)) {
+  if (!eng::App::openable(severin)) {
     leave();  // no file store set: as a failed request
     co_return;
   }
@@ -129,7 +128,7 @@ eng::Routine opernurl::run() {
   url_game = std::move(pick->url_game);
 
   std::string address = file_store_base + uuid_img + "/data";
-  if (!is_web_address(address)) {
+  if (!eng::App::openable(address)) {
     leave();
     co_return;
   }

@@ -67,8 +67,14 @@ Autoplay::State Autoplay::step(float dt) {
   return state_;
 }
 
-Autoplay::State Autoplay::run(float dt, double limit) {
-  while (state_ == State::Playing && e_.time().now() < limit) step(dt);
+Autoplay::State Autoplay::run(float dt, double limit, const std::function<bool()>& after_frame) {
+  while (state_ == State::Playing && e_.time().now() < limit) {
+    step(dt);
+    if (after_frame && !after_frame() && state_ == State::Playing) {
+      write("stopped on " + e_.scenes().active_name());
+      state_ = State::Stopped;
+    }
+  }
   if (state_ == State::Playing) {
     write("not at " + std::string(kGoal) + " after " + time_text(limit) + " s, on " + e_.scenes().active_name());
     state_ = State::Stuck;
@@ -144,7 +150,7 @@ bool Autoplay::consent() {
 
 std::function<bool()> Autoplay::back() {
   return [this] {
-    write("back");
+    write("press back");
     e_.input().queue_key_down(eng::Key::Escape);
     return true;
   };

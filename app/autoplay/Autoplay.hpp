@@ -34,7 +34,8 @@ class Autoplay {
   static constexpr int kAreas = 5;
   static constexpr int kConsentBoxes = 2;
 
-  enum class State { Playing, Reached, Stuck };
+  /// Playing; at the goal; held too long by a scene (or out of time); stopped by the caller.
+  enum class State { Playing, Reached, Stuck, Stopped };
 
   /// Plays on `engine` (whose scenes are defined); every transcript line also goes to `out`.
   Autoplay(eng::Engine& engine, std::uint64_t seed, std::function<void(const std::string&)> out = {});
@@ -43,8 +44,9 @@ class Autoplay {
   void begin();
   /// One frame of `dt` real seconds, then what the player sees and does. The state after it.
   State step(float dt);
-  /// Steps until the goal, until a scene lasts too long, or until `limit` seconds of game time.
-  State run(float dt, double limit);
+  /// Steps until the goal, until a scene lasts too long, until `limit` seconds of game time, or
+  /// until `after_frame` (when given; it runs after every frame) returns false.
+  State run(float dt, double limit, const std::function<bool()>& after_frame = {});
 
   State state() const { return state_; }
   /// Every line so far: "<game time> <what>".

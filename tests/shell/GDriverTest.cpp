@@ -276,6 +276,20 @@ TEST_F(Intro, TheImageFollowsPortraitAndATapOpensTheStoreLink) {
   }
 }
 
+TEST_F(Intro, AStoreLinkOffTheWebIsRefused) {
+  settings::FIRST_PLAY.set(1);
+  Sheet sheet(server.base());
+  sheet.entries[2].store = "ftp://store.example/app2";
+  serve(sheet);
+  engine.random().script_ints({2});
+  load(server.base(), [](GDriver& d) { d.Show_Ads = false; });
+  ASSERT_TRUE(step_until([&] { return engine.log().contains("SHOW ADS"); }));
+  engine.ui().click(image);
+  testing::step_frame(engine);
+  EXPECT_TRUE(engine.app().opened_urls().empty());
+  EXPECT_TRUE(engine.log().contains("open_url refused"));
+}
+
 TEST_F(Intro, ThePanelHidesWhileTheReaderHasNoNetwork) {
   settings::FIRST_PLAY.set(1);
   Sheet sheet(server.base());
