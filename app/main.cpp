@@ -16,6 +16,8 @@
   X(tables, "rividudo tables [--assets DIR]")                                                              \
   X(stage, "rividudo stage MODE STAGE WAVE [--assets DIR] [--seed N]")                                     \
   X(scenes, "rividudo scenes")                                                                             \
+  X(battle, "rividudo battle --mode M --stage S --seed N [--profile DIR] [--pref KEY=VALUE ...] [--frames N] "   \
+            "[--log FILE]")                                                                                   \
   /* end of the table */
 
 namespace rvd::app {
