@@ -293,6 +293,7 @@ TEST_F(Countdown, PauseOutsideABattleStampsAndSaves) {
     load({.kind = c.kind, .battle = true});
     frames(kPastCatchUp);
     GameScript_Adv_MMS::instance->State_UI = 0;  // the fight is on
+    State_Manager::instance->State_Scene_This = c.kind;  // the battle manager marked its scene a battle
     State_Manager::instance->UI_ACTIVE = c.ui_active;
     dsm().TimeBuff[12] = 70;
     e().pause_app();
