@@ -1,25 +1,207 @@
 #pragma once
-// The battle scene's manager: the part that the countdown component needs when the application goes
-// to the background during a battle.
+// GameScript_Adv_MMS: the manager of the battle scene. It reads which battle the player chose (the
+// preferences "MODE" and "STAGE_NUMB"), takes a snapshot of the party, the trainer, the potions and
+// the eggs from the save record, runs the start sequence (fade-in, start panel, the tutorial popup
+// of the first battles, countdown), has the battle controller dress the map and bring on each wave,
+// and keeps the scene state `State_UI`, from which it shows the battle's panels every frame.
+//
+// Scene states: 0 fighting, 1 paused, 2 the wave's enemies are down, 3 taming, 4 start, 5 defeat
+// under way, 6 clear under way, 7 the party has left, 8 game over, 9 stage cleared.
+//
+// Start: the frame after the scene starts, state 4; 0.5 s later the tutorial popup of levels 0 to 3
+// (the battle then waits until it is closed) or at once the countdown; 2 s after that, state 0 and
+// the first wave. Every wait counts game time.
+#include <array>
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Obj.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/Sprite.hpp"
+#include "engine/view/Camera.hpp"
 
 namespace rvd {
 
 class GameScript_Adv_MMS : public eng::Component {
  public:
+  /// Party slots of the snapshot (only 0 to 3 fight) and egg kinds carried into the battle.
+  static constexpr int kPartySlots = 6;
+  static constexpr int kFightingSlots = 4;
+  static constexpr int kEggKinds = 10;
+  /// The scene states.
+  static constexpr int kStateFight = 0;
+  static constexpr int kStatePause = 1;
+  static constexpr int kStateWaveDown = 2;
+  static constexpr int kStateTaming = 3;
+  static constexpr int kStateStart = 4;
+  static constexpr int kStateDefeating = 5;
+  static constexpr int kStateClearing = 6;
+  static constexpr int kStatePartyGone = 7;
+  static constexpr int kStateGameOver = 8;
+  static constexpr int kStateCleared = 9;
+  /// Levels 0 to 3 see a tutorial popup before their battle.
+  static constexpr unsigned kLastTutorialLevel = 3;
+  /// Seconds of the start panel before the tutorial check, and of the countdown.
+  static constexpr float kStartPanelSeconds = 0.5f;
+  static constexpr float kCountdownSeconds = 2.0f;
+  /// The battle camera's size until the option panel applies the zoom preference.
+  static constexpr float kCameraSize = 24;
+  /// How far left the wave markers' row moves for each wave beyond the first.
+  static constexpr float kWaveRowStep = -21.5f;
+
   /// The manager of the running battle; empty outside the battle scene.
   static eng::Ref<GameScript_Adv_MMS> instance;
 
-  /// Battle panel state: 0 playing, 1 paused (the pause panel is up), other values other panels.
-  int State_UI = 0;
+  // ---- the battle and the scene state -------------------------------------------------------------
+  /// Dungeon mode 1 to 12 and the stage within it (0 when the preference is absent).
+  int GAME_MODE = 0;
+  int GAME_STAGE = 0;
+  /// The current wave, and the last one (the stage has GAME_Wave_Max + 1 waves).
+  int GAME_Wave_Now = 0;
+  int GAME_Wave_Max = 0;
+  /// Set on the first frame of state 8 or 9: the scene computes one result.
+  bool GameEnd = false;
+  int State_UI = kStateStart;
+  /// A tab set: exactly `UI_ALL`[State_All] is shown.
+  std::vector<eng::Obj> UI_ALL;
+  /// The party's monsters that died in this battle (counted by the controller).
+  int DEATH_PLAYER_MONSTER_NUMB = 0;
+
+  // ---- the party snapshot (slots 0 to 5) ------------------------------------------------------------
+  std::array<int, kPartySlots> Index_Monster{};
+  std::array<int, kPartySlots> Ele_Monster{};
+  std::array<int, kPartySlots> Rare_Monster{};
+  std::array<int, kPartySlots> Grade_Monster{};
+  std::array<int, kPartySlots> Level_Monster{};
+  /// HP and skill gauge each slot carries from one wave to the next, once the controller has set
+  /// `Bool_Monster_Saved_Hp_Skcoldtime`.
+  std::array<double, kPartySlots> Monster_Hp{};
+  std::array<float, kPartySlots> Monster_Skill_Coldtime{};
+  bool Bool_Monster_Saved_Hp_Skcoldtime = false;
+
+  // ---- the trainer ------------------------------------------------------------------------------------
+  int Equiped_Skin = 1;
+  int Trainer_Lv = 0;
+  int Trainer_Skill_Index = 0;
+  /// The trainer skill's cooldown, the time since its last use (both seconds) and its strength.
+  float Trainer_Skill_Coldtime_Max = 10;
+  float Trainer_Skill_Coldtime_Stream = 0;
+  float Trainer_Skill_Value = 10;
+  /// Elapsed / cooldown, drawn by the skill button (0 for a skill without a cooldown), and ready.
+  float Float_size_Y_Trainer_Skill = 1;
+  bool Bool_Trainer_Skill_On = false;
+
+  // ---- potions and eggs ------------------------------------------------------------------------------
+  /// Monster potions left (potion kind 0).
+  int Now_Potion = 0;
+  /// The trainer's potions left and the kind equipped.
+  int Now_Trainer_Potion = 0;
+  int Now_Equiped_Trainer_Potion_Index = 1;
+  bool Bool_Can_Auto_Trainer_Potion = false;
+  float Coldtime_Stream_Trainer_Potion = 0;
+  float Float_size_Trainer_Potion = 1;
+  /// Eggs of each kind carried into the battle; kind 0 is the basic egg.
+  std::array<int, kEggKinds> Now_Eggs{};
+  /// Potion strengths the units read.
+  int Red_Potion_Plus = 20;
+  int Red_Potion_Persent = 3;
+  bool On_Red_Potion = false;
+  int Trainer_Potion_Duration_Time = 30;
+  int Orange_Potion_Plus = 100;
+  int Orange_Potion_Persent = 10;
+  int White_Potion_Plus = 100;
+  int White_Potion_Persent = 10;
+  float Yello_Potion_Undead_Time = 2;
+  float AB12_Potion_Ability_Up = 1;
+
+  /// The time scale of the chosen game speed: 1, 1.25 or 1.5.
+  float Time_Scale_GameSpeed = 1;
+
+  // ---- editor values ---------------------------------------------------------------------------------
+  eng::Ref<eng::Camera> Cam_2D;
+  eng::Ref<eng::ui::Label> Label_Mode_Stage;
+  eng::Ref<eng::ui::Label> Label_Mode_Stage_Option;
+  eng::Ref<eng::ui::Label> Label_Mode_Stage_Clear;
+  eng::Ref<eng::ui::Label> Label_Mode_Stage_Over;
+  eng::Ref<eng::ui::Sprite> Sprite_Color_Mode_Stage;
+  /// The wave display: "now / count", the markers' row and, per wave, its marker, its reached
+  /// mark and its arrow.
+  eng::Ref<eng::ui::Label> Label_Wave_Number;
+  eng::Obj Pos_Wave_UI;
+  std::vector<eng::Obj> OB_WAVE_ACTIVE;
+  std::vector<eng::Obj> OB_WAVE_NOW;
+  std::vector<eng::Obj> OB_WAVE_ARROW;
+  /// The counters.
+  eng::Ref<eng::ui::Label> Label_Potion;
+  eng::Ref<eng::ui::Sprite> Sprite_Green_Potion;
+  eng::Ref<eng::ui::Sprite> Sprite_Green_Potion_Btn;
+  eng::Ref<eng::ui::Label> Label_Green_Potion;
+  eng::Ref<eng::ui::Label> Label_Egg_0;
+  /// The panels.
+  eng::Obj UI_START;
+  eng::Obj UI_GAME;
+  eng::Obj UI_GAME_MONSTER_INFOR;
+  eng::Obj UI_PAUSE;
+  eng::Obj UI_CLEAR_WAIT;
+  eng::Obj UI_OVER_WAIT;
+  eng::Obj UI_CLEAR;
+  eng::Obj UI_OVER;
+  eng::Obj UI_TAMING;
+  eng::Obj UI_POTION_SHOP;
+
+  /// Brings on the current wave: the controller's wave set-up, then its drop rolls.
+  void Start_Game_Make_Monsters();
+  /// Redraws the wave display; `Start_Once_` also lays out the markers.
+  void SetUI_Wave(bool Start_Once_);
+  /// The next wave (a control's handler).
+  void tonext_Wave();
+  /// Starts the countdown to the first wave.
+  void Start_Game_1();
+  /// The start check: the tutorial popup of levels 0 to 3, or the countdown at once.
+  void Start_Game_0_Check();
+  /// True for the levels that see a tutorial popup, 0 to 3.
+  bool Check_Tutorial_Exist() const;
+  /// The trainer-potion button half transparent while no potion is left.
+  void SetUI_Potion_Once();
+  /// Team slot `mon_numb_` shown fallen / alive on its cards; the cards come with the battle HUD.
+  void togray_screen_Monster(int mon_numb_);
+  void towhite_screen_Monster(int mon_numb_);
+  /// Tab handler: shows `UI_ALL`[numb_].
+  void totap_all(int numb_);
+  /// Shows the panels of the current state.
+  void SetUI();
+  /// Reads the party, trainer, potion and egg snapshot from the save record.
+  void PlayerData_Load_Adv();
 
   /// The application went to the background: pauses the battle (time scale 0) when no popup holds
-  /// the input gate and no battle panel is open; otherwise nothing. Coming back does not resume.
+  /// the input gate and the fight is on; otherwise nothing. Coming back does not resume.
   void topause_game();
 
+  /// Seconds of game time spent fighting (state 0).
+  float game_play_time() const { return Game_Play_Time; }
+
   void on_created() override;
+  void on_start() override;
+  void on_frame() override;
+
+ private:
+  eng::Routine WaitStart();
+  eng::Routine Wait_Start_Game_2();
+  void SetUI_Once();
+  void SetUI_All();
+  void SetUI_Option();
+  void Update_Game();
+  void Check_Auto_Potion_Skill();
+  void SetUI_Stream();
+  /// The work of the first frame in state 8 or 9 (the result comes with the results).
+  void Check_Game_End();
+
+  int State_All = 0;
+  float Game_Play_Time = 0;
+  float Coldtime_Max_Trainer_Potion = 2;
 };
 
 }  // namespace rvd

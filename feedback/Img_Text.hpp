@@ -25,10 +25,6 @@ class Img_Text : public eng::Component, public IText {
   eng::Obj OB_K_Deactive;
 
   void SetTextData(int GetNumber) override;
-
- private:
-  void show_place(int k);
-  void set_digit(int k, int digit);
 };
 
 }  // namespace rvd

@@ -1,12 +1,11 @@
 #include "lobby/UI_Tuto_Popup.hpp"
 
-#include <cstddef>
-
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "feedback/EffectManager.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "feedback/InputGate.hpp"
+#include "feedback/PagedPopup.hpp"
 #include "lobby/Lobby_Main.hpp"
 
 namespace rvd {
@@ -17,16 +16,7 @@ void UI_Tuto_Popup::on_created() {
   draw();
 }
 
-void UI_Tuto_Popup::draw() {
-  MAX_LENTH = static_cast<int>(OB_INVENS.size());
-  for (const eng::Obj& page : OB_INVENS)
-    if (page) page->set_active(false);
-  if (numb_ >= 0 && numb_ < MAX_LENTH && OB_INVENS[static_cast<std::size_t>(numb_)])
-    OB_INVENS[static_cast<std::size_t>(numb_)]->set_active(true);
-  const bool before_last = numb_ < MAX_LENTH - 1;
-  if (BTN_NEXT) BTN_NEXT->set_active(before_last);
-  if (BTN_END) BTN_END->set_active(!before_last);
-}
+void UI_Tuto_Popup::draw() { MAX_LENTH = show_page(OB_INVENS, numb_, BTN_NEXT, BTN_END); }
 
 void UI_Tuto_Popup::turn(int step) {
   const int next = numb_ + step;

@@ -10,15 +10,18 @@
 #include "engine/ui/Sprite.hpp"
 #include "engine/view/SpriteRenderer.hpp"
 #include "engine/view/Tween.hpp"
-#include "feedback/Set_Sprite_Depth.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
 #include "feedback/battle_fx/UIEF_Battle_Script.hpp"
 #include "feedback/lobby_fx/UIEF_W_Script.hpp"
 #include "feedback/timed/Des_Second.hpp"
+#include "scenes/TemplateKit.hpp"
 
 namespace rvd {
 
 namespace {
+
+using kit::list_of;
+using kit::series;
 
 // How many entries each list has: the largest index its callers pass, plus one.
 constexpr int kPotionKinds = 10;
@@ -28,18 +31,6 @@ constexpr int kLevelUps = 3;
 constexpr int kDeaths = 2;
 constexpr int kOtherHits = 2;
 constexpr int kFlashes = 13;
-
-/// A sprite effect in the world named `name`, drawn at the order "Set_Depth" names, gone after `seconds`.
-eng::Template world_effect(const std::string& name, float seconds = EffectTemplates::kWorldEffectSeconds) {
-  return {name, {}, {}, {1, 1, 1}, [name, seconds](eng::SceneBuilder& b) {
-            const eng::Obj root = b.object(name);
-            eng::SpriteRenderer& sprite = b.add<eng::SpriteRenderer>(root);
-            sprite.sprite = {name};
-            b.add<Set_Sprite_Depth>(root).Sprite_Depth = b.ref(sprite);
-            b.add<Des_Second>(root).DesTime = seconds;
-            return root;
-          }};
-}
 
 /// A sprite effect on the UI layer, gone after `seconds`.
 eng::Template ui_effect(const std::string& name, float seconds = EffectTemplates::kFlashSeconds) {
@@ -95,23 +86,9 @@ eng::Template death_egg(const std::string& name, const eng::Template& next) {
           }};
 }
 
-/// `n` templates made by `make` from "<prefix>_<i>".
-template <class Make>
-std::vector<eng::Template> series(const std::string& prefix, int n, Make make) {
-  std::vector<eng::Template> out;
-  for (int i = 0; i < n; ++i) out.push_back(make(prefix + "_" + std::to_string(i)));
-  return out;
-}
-
-eng::TemplateList list_of(const std::vector<eng::Template>& ts) {
-  eng::TemplateList out;
-  for (const eng::Template& t : ts) out.push_back(&t);
-  return out;
-}
-
 /// Every template, made once; the lists point into it.
 struct Catalogue {
-  static eng::Template world(const std::string& n) { return world_effect(n); }
+  static eng::Template world(const std::string& n) { return kit::world_effect(n, EffectTemplates::kWorldEffectSeconds); }
   static eng::Template ui(const std::string& n) { return ui_effect(n); }
 
   std::vector<eng::Template> potion = series("fx_potion", kPotionKinds, world);

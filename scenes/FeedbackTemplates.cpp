@@ -23,11 +23,14 @@
 #include "feedback/sound/EffectManager_GamePlay.hpp"
 #include "feedback/timed/Des_Second.hpp"
 #include "shop/Draw_Weapon.hpp"
+#include "scenes/TemplateKit.hpp"
 #include "shop/UI_GetWp_11x.hpp"
 
 namespace rvd {
 
 namespace {
+
+using kit::clips;
 
 constexpr int kBatch11 = 11;
 constexpr bool kModal = true;
@@ -38,13 +41,6 @@ constexpr int kOfferPanels = 3;
 constexpr int kShopPacks = 19;
 // Seconds a floating text stays before it removes itself.
 constexpr float kFloatingTextSeconds = 1.5f;
-
-/// `n` clips "<name>_0" ... "<name>_<n-1>".
-std::vector<eng::SoundRef> clips(const std::string& name, int n) {
-  std::vector<eng::SoundRef> v;
-  for (int i = 0; i < n; ++i) v.push_back({name + "_" + std::to_string(i)});
-  return v;
-}
 
 /// A button `name` under `parent` that runs `action` when tapped.
 template <class Action>

@@ -1,5 +1,6 @@
 // "GamePlay_World": the walkable world: the trainer figure on its start point, the stick with its
 // four glows and the position label. Its only way out so far is the back key to the lobby's loader.
+#include "battle/trainer/Player_Trainer.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/Label.hpp"
@@ -20,6 +21,7 @@ void build_GamePlay_World(eng::SceneBuilder& b) {
 
   // The figure: the object that walks, with the trainer that plays its walk on it.
   const eng::Obj figure = b.object("Player_Trainer");
+  b.add<Player_Trainer>(figure);
   const eng::Obj start = b.object("Pos_Start");
   start->transform().set_position(kStart);
 

@@ -1,15 +1,214 @@
-// "Gameplay_Qel": the battle's scene; the battle components join it.
+// "Gameplay_Qel": the battle. The scene manager comes first, so that its start step (the camera at
+// size 24) runs before the option panel's, which applies the zoom preference. Then the controller,
+// the spawn factory with its templates, the scenery and sound, the feedback players, the field with
+// its anchors and the scene contract (the ground, the pickup collector in its item box, a hand
+// trigger at each trainer's book), the two trainers and the battle's panels.
 #include <string>
+#include <vector>
 
+#include "battle/GameScript_Adv_Battle.hpp"
+#include "battle/GameScript_Adv_MMS.hpp"
+#include "battle/spawn/ItemManager_InBattle.hpp"
+#include "battle/trainer/Enemy_Trainer.hpp"
+#include "battle/trainer/Player_Trainer.hpp"
+#include "battle/trainer/SetOb_Parts.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/physics/Body2D.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/Sprite.hpp"
+#include "engine/ui/UiRoot.hpp"
+#include "engine/view/Animator.hpp"
+#include "engine/view/Camera.hpp"
+#include "engine/view/SpriteRenderer.hpp"
+#include "feedback/battle_fx/EffectManager_Battle.hpp"
+#include "scenes/BattleFxTemplates.hpp"
+#include "scenes/BattleTemplates.hpp"
+#include "scenes/EditorValues.hpp"
+#include "scenes/EffectTemplates.hpp"
+#include "scenes/FeedbackTemplates.hpp"
 #include "scenes/SceneBuilders.hpp"
 #include "shell/FullAD_Ingame.hpp"
 #include "shell/Tutorial_Ingame_Active.hpp"
 
 namespace rvd::scene {
 
+namespace {
+
+/// Where things stand on the field, in world units.
+constexpr eng::Vec3 kPartyAnchor{-5.5f, 0, 0};
+constexpr eng::Vec3 kEnemyAnchor{9, 0, 0};
+constexpr eng::Vec3 kTrainerBattleEnemyAnchor{7.5f, 0, 0};
+constexpr eng::Vec3 kTamingAnchor{6, 1.8f, 0};
+constexpr eng::Vec3 kPlayerTrainer{-8, 1.8f, 0};
+constexpr eng::Vec3 kEnemyTrainer{10.5f, 1.8f, 0};
+constexpr eng::Vec3 kItemBox{-9, 9, 0};
+/// The ground's top is at y 1, just under the front row of units.
+constexpr eng::Vec3 kGroundCentre{0, 0.5f, 0};
+constexpr eng::Vec2 kGroundSize{40, 1};
+constexpr eng::Vec2 kItemBoxSize{2, 2};
+constexpr eng::Vec2 kHandSize{0.6f, 0.6f};
+/// The trainers' anchors, in the trainer's local units.
+constexpr eng::Vec3 kPing{0, 2.4f, 0};
+constexpr eng::Vec3 kSkill{0.5f, 1.2f, 0};
+constexpr eng::Vec3 kAttack{0.8f, 1, 0};
+constexpr eng::Vec3 kBook{0.4f, 1.4f, 0};
+/// The wave markers cover the longest stage: three waves; two markers stand 43 apart, so the row,
+/// moved 21.5 left per further wave, stays centred.
+constexpr int kWaveMarkers = 3;
+constexpr float kWaveMarkerSpacing = 43;
+/// Tabs of the monster info panel.
+constexpr int kInfoTabs = 2;
+
+eng::Obj at(eng::SceneBuilder& b, std::string name, eng::Vec3 pos, eng::Obj parent = {}) {
+  const eng::Obj o = b.object(std::move(name), parent);
+  o->transform().set_local_position(pos);
+  return o;
+}
+
+/// A part holder with one variant per index 0 to `count`, every one hidden until the trainer dresses.
+eng::Ref<SetOb_Parts> parts(eng::SceneBuilder& b, eng::Obj trainer, const std::string& part, int count) {
+  const eng::Obj holder = b.object("Parts_" + part, trainer);
+  SetOb_Parts& p = b.add<SetOb_Parts>(holder);
+  for (int i = 0; i <= count; ++i) {
+    const eng::Obj variant = b.object(part + "_" + std::to_string(i), holder, false);
+    b.add<eng::SpriteRenderer>(variant).sprite = {"trainer_" + part + "_" + std::to_string(i)};
+    p.OB_PARTS.push_back(variant);
+  }
+  return &p;
+}
+
+/// A trainer in its stage group (which `Move_Ani_Trainer` moves); the player's hand is "Hand_player".
+Player_Trainer& trainer(eng::SceneBuilder& b, const std::string& name, eng::Vec3 pos, bool player) {
+  const eng::Obj group = at(b, name + "_Group", pos);
+  b.add<eng::Animator>(group);
+  const eng::Obj root = b.object(name, group);
+  if (!player) root->transform().set_local_scale({-1, 1, 1});  // faces the party
+  Player_Trainer& t = b.add<Player_Trainer>(root);
+  t.Bool_Player = player;
+  t.Animator_Move = group->find<eng::Animator>();
+  t.Animator_Trainer = &b.add<eng::Animator>(root);
+  t.Pos_Ping = at(b, "Pos_Ping", kPing, root);
+  t.Pos_Skill = at(b, "Pos_Skill", kSkill, root);
+  t.Pos_Attack = at(b, "Pos_Attack", kAttack, root);
+  t.Pos_Book = at(b, player ? "Hand_player" : "Hand_enemy", kBook, root);
+  b.tag(t.Pos_Book, "HandCollider");
+  eng::BoxCollider& hand = b.add<eng::BoxCollider>(t.Pos_Book);
+  hand.is_trigger = true;
+  hand.size = kHandSize;
+  t.Parts_Head = parts(b, root, "Head", editor::kSkinCount);
+  t.Parts_Body = parts(b, root, "Body", editor::kSkinCount);
+  t.Parts_Arm_Left = parts(b, root, "Arm_Left", editor::kSkinCount);
+  t.Parts_Arm_Right = parts(b, root, "Arm_Right", editor::kSkinCount);
+  t.Parts_Foot_Left = parts(b, root, "Foot_Left", editor::kSkinCount);
+  t.Parts_Foot_Right = parts(b, root, "Foot_Right", editor::kSkinCount);
+  t.Parts_Wp = parts(b, root, "Wp", editor::kEquipmentCount);
+  t.On_Dust = b.object("Dust", root, false);
+  b.add<eng::SpriteRenderer>(t.On_Dust).sprite = {"fx_walk_dust"};
+  if (!player) t.Enemy_AI_Trainer = &b.add<Enemy_Trainer>(root);
+  return t;
+}
+
+/// The ground, and the item box whose collector the pickups fly to.
+void scene_contract(eng::SceneBuilder& b) {
+  const eng::Obj ground = at(b, "Ground", kGroundCentre);
+  b.tag(ground, "GROUND");
+  b.add<eng::Body2D>(ground).type = eng::BodyType::Static;
+  b.add<eng::BoxCollider>(ground).size = kGroundSize;
+  const eng::Obj box = at(b, "Itembox", kItemBox);
+  b.tag(box, "Itembox");
+  eng::BoxCollider& trigger = b.add<eng::BoxCollider>(box);
+  trigger.is_trigger = true;
+  trigger.size = kItemBoxSize;
+  b.object("GoldFormPos", box);
+}
+
+eng::Ref<eng::ui::Label> label(eng::SceneBuilder& b, const std::string& name, eng::Obj parent) {
+  return &b.add<eng::ui::Label>(b.object(name, parent));
+}
+
+eng::Ref<eng::ui::Sprite> sprite(eng::SceneBuilder& b, const std::string& name, eng::Obj parent) {
+  eng::ui::Sprite& s = b.add<eng::ui::Sprite>(b.object(name, parent));
+  s.sprite_name = name;
+  return &s;
+}
+
+/// The battle's panels, the wave display and the counters, hidden until the manager shows them.
+void panels(eng::SceneBuilder& b, GameScript_Adv_MMS& m, eng::Obj ui) {
+  const auto panel = [&](const char* name) { return b.object(name, ui, false); };
+  m.UI_START = panel("UI_START");
+  m.UI_GAME = panel("UI_GAME");
+  m.UI_GAME_MONSTER_INFOR = panel("UI_GAME_MONSTER_INFOR");
+  m.UI_PAUSE = panel("UI_PAUSE");
+  m.UI_CLEAR_WAIT = panel("UI_CLEAR_WAIT");
+  m.UI_OVER_WAIT = panel("UI_OVER_WAIT");
+  m.UI_CLEAR = panel("UI_CLEAR");
+  m.UI_OVER = panel("UI_OVER");
+  m.UI_TAMING = panel("UI_TAMING");
+  m.UI_POTION_SHOP = panel("UI_POTION_SHOP");
+  m.Label_Mode_Stage = label(b, "Label_Mode_Stage", m.UI_START);
+  m.Sprite_Color_Mode_Stage = sprite(b, "Sprite_Color_Mode_Stage", m.UI_START);
+  m.Label_Mode_Stage_Option = label(b, "Label_Mode_Stage_Option", m.UI_PAUSE);
+  m.Label_Mode_Stage_Clear = label(b, "Label_Mode_Stage_Clear", m.UI_CLEAR);
+  m.Label_Mode_Stage_Over = label(b, "Label_Mode_Stage_Over", m.UI_OVER);
+
+  m.Label_Wave_Number = label(b, "Label_Wave_Number", m.UI_GAME);
+  m.Pos_Wave_UI = b.object("Pos_Wave_UI", m.UI_GAME);
+  for (int w = 0; w < kWaveMarkers; ++w) {
+    const eng::Obj slot = at(b, "Wave_" + std::to_string(w), {static_cast<float>(w) * kWaveMarkerSpacing, 0, 0}, m.Pos_Wave_UI);
+    const auto mark = [&](const char* name) {
+      const eng::Obj o = b.object(name, slot, false);
+      b.add<eng::ui::Sprite>(o).sprite_name = std::string("wave_") + name;
+      return o;
+    };
+    m.OB_WAVE_ACTIVE.push_back(mark("active"));
+    m.OB_WAVE_NOW.push_back(mark("now"));
+    m.OB_WAVE_ARROW.push_back(mark("arrow"));
+  }
+  m.Label_Potion = label(b, "Label_Potion", m.UI_GAME);
+  m.Sprite_Green_Potion = sprite(b, "Sprite_Green_Potion", m.UI_GAME);
+  m.Sprite_Green_Potion->fill = eng::ui::Sprite::Fill::Radial;
+  m.Sprite_Green_Potion_Btn = sprite(b, "Sprite_Green_Potion_Btn", m.UI_GAME);
+  m.Label_Green_Potion = label(b, "Label_Green_Potion", m.UI_GAME);
+  m.Label_Egg_0 = label(b, "Label_Egg_0", m.UI_GAME);
+  for (int t = 0; t < kInfoTabs; ++t) m.UI_ALL.push_back(b.object("Tab_" + std::to_string(t), m.UI_GAME_MONSTER_INFOR, false));
+}
+
+}  // namespace
+
 void build_Gameplay_Qel(eng::SceneBuilder& b) {
-  b.object("Gameplay_Qel");
+  const eng::Obj world = b.object("Cam_2D");
+  eng::Camera& camera = b.add<eng::Camera>(world);
+  camera.is_main = true;
+  camera.ortho_size = GameScript_Adv_MMS::kCameraSize;
+  const eng::Obj ui = b.object("UI_Root");
+  b.add<eng::ui::UiRoot>(ui);
+  eng::Camera& ui_camera = b.add<eng::Camera>(b.object("Cam_UI", ui));
+  ui_camera.is_ui = true;
+
+  GameScript_Adv_MMS& manager = b.add<GameScript_Adv_MMS>(b.object("GameScript_Adv_MMS"));
+  manager.Cam_2D = &camera;
+  GameScript_Adv_Battle& battle = b.add<GameScript_Adv_Battle>(b.object("GameScript_Adv_Battle"));
+
+  const BattleFx fx = BattleFxTemplates::build(b);
+  if (fx.factory) BattleTemplates::set_templates(*fx.factory);
+  battle.Bg_Sprite_Manager = fx.scenery;
+
+  BattleTemplates::set_templates(FeedbackTemplates::add_hub(b, b.object("EffectManager")));
+  FeedbackTemplates::add_click_player(b, b.object("EffectManager_Click"));
+  EffectTemplates::set_templates(b.add<EffectManager_Battle>(b.object("EffectManager_Battle")));
+
+  scene_contract(b);
+  battle.Pos_P_MM = at(b, "Pos_P_MM", kPartyAnchor);
+  battle.Pos_E_MM = at(b, "Pos_E_MM", kEnemyAnchor);
+  battle.Pos_E_MM_Tower = at(b, "Pos_E_MM_Tower", kTrainerBattleEnemyAnchor);
+  battle.Pos_E_Taming = at(b, "Pos_E_Taming", kTamingAnchor);
+  Player_Trainer& player = trainer(b, "Trainer_Player", kPlayerTrainer, true);
+  battle.Trainer_Player = &player;
+  battle.Move_Ani_Trainer = player.Animator_Move;
+  battle.Trainer_Enemy = &trainer(b, "Trainer_Enemy", kEnemyTrainer, false);
+
+  panels(b, manager, ui);
 
   // ---- Tutorial arrows: taming, the potion button of each party card, monster and trainer skill ----
   {

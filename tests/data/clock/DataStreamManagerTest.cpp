@@ -269,6 +269,7 @@ TEST_F(Countdown, UnreadableOrEmptyStampSkipsTheCatchUp) {
 TEST_F(Countdown, PauseInBattlePausesTheBattleAndSavesWithTheStamp) {
   load({.kind = State_Manager::STATE_SCENE::GAME_BATTLE, .battle = true});
   frames(kPastCatchUp);
+  GameScript_Adv_MMS::instance->State_UI = 0;  // the fight is on
   dsm().TimeBuff[12] = 70;
   clock_->advance(5);
   e().pause_app();
@@ -291,6 +292,8 @@ TEST_F(Countdown, PauseOutsideABattleStampsAndSaves) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     load({.kind = c.kind, .battle = true});
     frames(kPastCatchUp);
+    GameScript_Adv_MMS::instance->State_UI = 0;  // the fight is on
+    State_Manager::instance->State_Scene_This = c.kind;  // the battle manager marked its scene a battle
     State_Manager::instance->UI_ACTIVE = c.ui_active;
     dsm().TimeBuff[12] = 70;
     e().pause_app();

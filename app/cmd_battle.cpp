@@ -1,0 +1,205 @@
+// rividudo battle: plays one battle headless. It brings up the carried managers, writes "MODE",
+// "STAGE_NUMB" and the --pref settings, loads "Gameplay_Qel" and runs 1/60 s frames, closing the
+// battle tutorial as a player would (next page, then the closing button). It prints one line per
+// scene state, per unit brought onto the field (with its numbers) and per later battle event, and
+// ends with the battle's state hash. The record is the profile's, or a new game kept in memory when
+// no profile is given. The run ends when the battle reaches its result (game over or cleared);
+// reaching the frame cap first exits 1.
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Boot.hpp"
+#include "app/Commands.hpp"
+#include "app/ProfileLock.hpp"
+#include "app/pref_option.hpp"
+#include "battle/BattleWatch.hpp"
+#include "battle/GameScript_Adv_MMS.hpp"
+#include "battle/hud/UI_Tuto_Popup_inBattle.hpp"
+#include "data/tables/Map_Csv_Manager.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/io/Prefs.hpp"
+#include "engine/testing/TestConfig.hpp"
+#include "engine/ui/Events.hpp"
+#include "scenes/Managers.hpp"
+#include "scenes/SceneRegistry.hpp"
+
+namespace rvd::app {
+
+namespace {
+
+constexpr const char* kUsage =
+    "rividudo battle --mode M --stage S --seed N [--profile DIR] [--pref KEY=VALUE ...] [--frames N] [--log FILE]";
+constexpr const char* kBattleScene = "Gameplay_Qel";
+/// Frame time of the runner, and its cap: ten minutes of play.
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr std::uint64_t kDefaultFrames = 36000;
+constexpr int kModes = 12;
+
+struct BattleOptions {
+  std::optional<int> mode;
+  std::optional<int> stage;
+  std::optional<std::uint64_t> seed;
+  std::filesystem::path profile;
+  std::vector<PrefAssignment> prefs;
+  std::uint64_t frames = kDefaultFrames;
+  std::filesystem::path log;
+};
+
+std::string parse(const Args& args, BattleOptions& o) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& opt = args[i];
+    if (i + 1 >= args.size()) return "option " + opt + " needs a value";
+    const std::string& val = args[++i];
+    int n = 0;
+    std::uint64_t u = 0;
+    if (opt == "--mode") {
+      if (!parse_int(val, n) || n < 1 || n > kModes) return "--mode needs a mode from 1 to 12, not '" + val + "'";
+      o.mode = n;
+    } else if (opt == "--stage") {
+      if (!parse_int(val, n)) return "--stage needs a whole number, not '" + val + "'";
+      o.stage = n;
+    } else if (opt == "--seed") {
+      if (!parse_u64(val, u)) return "--seed needs a whole number from 0 to 2^64-1, not '" + val + "'";
+      o.seed = u;
+    } else if (opt == "--profile") {
+      if (val.empty()) return "--profile needs a directory";
+      o.profile = val;
+    } else if (opt == "--pref") {
+      PrefAssignment p;
+      if (std::string problem = parse_pref(val, p); !problem.empty()) return problem;
+      o.prefs.push_back(std::move(p));
+    } else if (opt == "--frames") {
+      if (!parse_u64(val, u) || u == 0) return "--frames needs a whole number above 0, not '" + val + "'";
+      o.frames = u;
+    } else if (opt == "--log") {
+      if (val.empty()) return "--log needs a file";
+      o.log = val;
+    } else {
+      return "unknown option " + opt;
+    }
+  }
+  if (!o.mode || !o.stage || !o.seed) return "--mode, --stage and --seed are needed";
+  return {};
+}
+
+/// An engine on the profile (its store and record), or on a store in memory with a new game.
+std::unique_ptr<eng::Engine> make_engine(const BattleOptions& o, ProfileLock& lock) {
+  if (!o.profile.empty()) {
+    BootOptions boot;
+    boot.profile = o.profile;
+    boot.seed = o.seed;
+    return start_engine(boot, &lock);
+  }
+  eng::Config c = eng::testing::config();
+  c.seed = *o.seed;
+  c.assets_dir = std::filesystem::path(RVD_SOURCE_DIR) / "assets";
+  return std::make_unique<eng::Engine>(std::move(c));
+}
+
+/// The player's tap on an open battle tutorial: the next page, or the closing button on the last.
+void close_tutorial(eng::Engine& e) {
+  const UI_Tuto_Popup_inBattle* popup = e.find_first<UI_Tuto_Popup_inBattle>();
+  if (!popup || !popup->started()) return;
+  const bool more = popup->BTN_NEXT && popup->BTN_NEXT->active_in_tree();
+  e.ui().click(more ? popup->BTN_NEXT : popup->BTN_END);
+}
+
+std::string hex(std::uint64_t v) {
+  char buf[17];
+  const auto end = std::to_chars(buf, buf + sizeof buf, v, 16).ptr;
+  return std::string(16 - static_cast<std::size_t>(end - buf), '0') + std::string(buf, end);
+}
+
+/// Follows the debug log into the --log file.
+class LogFile {
+ public:
+  explicit LogFile(const std::filesystem::path& path) {
+    if (!path.empty()) out_.open(path, std::ios::trunc);
+  }
+  bool failed() const { return out_.is_open() ? !out_.good() : false; }
+  bool opened_or_unused(const std::filesystem::path& path) const { return path.empty() || out_.is_open(); }
+  void follow(const eng::DebugLog& log) {
+    if (!out_.is_open()) return;
+    const auto& lines = log.lines();
+    const std::uint64_t fresh = log.written() - seen_;
+    seen_ = log.written();
+    const std::size_t from = fresh < lines.size() ? lines.size() - static_cast<std::size_t>(fresh) : 0;
+    for (std::size_t i = from; i < lines.size(); ++i) out_ << lines[i].text << '\n';
+    out_.flush();
+  }
+
+ private:
+  std::ofstream out_;
+  std::uint64_t seen_ = 0;
+};
+
+}  // namespace
+
+int cmd_battle(const Args& args) {
+  BattleOptions o;
+  if (const std::string problem = parse(args, o); !problem.empty()) return usage_error(kUsage, problem);
+  LogFile log(o.log);
+  if (!log.opened_or_unused(o.log)) {
+    std::fprintf(stderr, "rividudo: cannot write %s\n", o.log.string().c_str());
+    return 1;
+  }
+  ProfileLock lock;
+  const std::unique_ptr<eng::Engine> engine = make_engine(o, lock);
+  if (!engine) return 1;
+  eng::Engine& e = *engine;
+  SceneRegistry::define_all(e.scenes());
+
+  // The carried managers wake and start (the record loads, or a new game is made) before the battle.
+  const Managers managers = Managers::load_alone(e, Managers::kCarried);
+  e.step(kFrame);
+  try {
+    managers.stages->Get_Map_Csv_Datas(*o.mode, *o.stage, 0);
+  } catch (const std::exception& ex) {
+    std::fprintf(stderr, "rividudo: mode %d has no stage %d (%s)\n", *o.mode, *o.stage, ex.what());
+    return 1;
+  }
+  e.prefs().set_int("MODE", *o.mode);
+  e.prefs().set_int("STAGE_NUMB", *o.stage);
+  for (const PrefAssignment& p : o.prefs) apply_pref(p);
+  e.scenes().load_now(kBattleScene);
+  log.follow(e.log());
+
+  BattleWatch watch;
+  bool ended = false;
+  std::uint64_t frames = 0;
+  while (frames < o.frames) {
+    e.step(kFrame);
+    ++frames;
+    for (const std::string& line : watch.after_frame(e)) std::printf("%s\n", line.c_str());
+    log.follow(e.log());
+    const GameScript_Adv_MMS* manager = GameScript_Adv_MMS::instance.get();
+    if (manager && manager->GameEnd) {
+      ended = true;
+      break;
+    }
+    close_tutorial(e);
+  }
+  std::printf("hash %s\n", hex(BattleWatch::state_hash(e)).c_str());
+  std::fflush(stdout);
+  e.quit();
+  log.follow(e.log());
+  if (log.failed()) std::fprintf(stderr, "rividudo: the log file %s could not be written\n", o.log.string().c_str());
+  if (!ended) {
+    std::fprintf(stderr, "rividudo: the battle did not end within %llu frames\n",
+                 static_cast<unsigned long long>(o.frames));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace rvd::app

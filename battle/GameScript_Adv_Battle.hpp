@@ -1,0 +1,166 @@
+#pragma once
+// GameScript_Adv_Battle: the battle controller, one component of the battle scene that runs the
+// fight of one stage. When the scene starts it walks the trainer in and dresses the enemy trainer of
+// the stage; the manager then has it dress the scene (background, weather, obstacle, music) and, at
+// every wave, set the wave up from the stage vector and bring on the party and the enemies, the boss
+// last. Units, trainers and pickups reach it through `instance` and read `InBattle`.
+//
+// The party and the enemies come by two timed sequences side by side: a monster costs 0.3 s of game
+// time, an empty cell one frame. `InBattle` turns on when the party is in place, possibly while
+// enemies still come.
+#include <array>
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Obj.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/view/Animator.hpp"
+
+namespace rvd {
+
+class Bg_Sprite_Objects;
+class Enemy_Rividudo;
+class ItemManager_InBattle;
+class Player_Rividudo;
+class Player_Trainer;
+
+class GameScript_Adv_Battle : public eng::Component {
+ public:
+  /// Party slots and enemy cells of a wave.
+  static constexpr int kPartySlots = 6;
+  static constexpr int kEnemyCells = 10;
+  /// Kills are counted by monster index 1 to 499.
+  static constexpr int kKillIndexes = 500;
+  /// Seconds between two monsters coming onto the field.
+  static constexpr float kSpawnInterval = 0.3f;
+  /// Seconds the trainer walks in.
+  static constexpr float kWalkIn = 1.0f;
+
+  /// One row of the mode table: which factory lists a mode's enemies and boss come from, and the
+  /// multipliers they fight with.
+  struct ModeRow {
+    eng::TemplateList ItemManager_InBattle::*normal_list;
+    float normal_factor;  ///< damage and HP of the normal enemies
+    bool normal_skill;    ///< the normal enemies may use their skill
+    eng::TemplateList ItemManager_InBattle::*boss_list;
+    float boss_damage;
+    float boss_hp;
+    float boss_skill_charge;
+  };
+  /// The row of game mode `mode` 1 to 12; another mode takes mode 1's row (`known` false then).
+  static const ModeRow& mode_row(int mode, bool* known = nullptr);
+
+  /// The controller of the running battle; set when it is created.
+  static eng::Ref<GameScript_Adv_Battle> instance;
+
+  // ---- editor values --------------------------------------------------------------------------
+  eng::Ref<Player_Trainer> Trainer_Player;
+  /// Moves the trainer's stage group (trigger "tobackward" at the walk-in).
+  eng::Ref<eng::Animator> Move_Ani_Trainer;
+  /// The enemy trainer, hidden unless the stage has one.
+  eng::Ref<Player_Trainer> Trainer_Enemy;
+  eng::Ref<Bg_Sprite_Objects> Bg_Sprite_Manager;
+  /// Spawn anchors: the party, the enemies, the enemies of a trainer battle, the taming monster.
+  /// Units take only the anchor's x.
+  eng::Obj Pos_P_MM;
+  eng::Obj Pos_E_MM;
+  eng::Obj Pos_E_MM_Tower;
+  eng::Obj Pos_E_Taming;
+
+  // ---- the stage and the wave ------------------------------------------------------------------
+  /// This stage is fought against an enemy trainer (decided once, when the scene starts).
+  bool Bool_With_Enemy_Trainer = false;
+  /// Stage number; 0 or less is stored as 1.
+  int NowStage = 1;
+  int LV_BOSS_MM = 0;
+  /// Boss monster of the wave; 0 = no boss.
+  int BOSS_INDEX = 0;
+  /// Level of the wave's normal enemies.
+  int LV_MM = 0;
+  /// The wave's normal enemies: cells 0 to 4 from the stage vector, 5 to 9 always 0.
+  std::array<int, kEnemyCells> INDEX_MM{};
+
+  // ---- the units of the wave -------------------------------------------------------------------
+  /// The party's units by party slot; a cell is absent when empty or destroyed.
+  std::array<eng::Obj, kPartySlots> INS_OB_IN_PLAYERMM_RARE;
+  std::array<eng::Ref<Player_Rividudo>, kPartySlots> INS_OB_IN_PLAYERMM_RARE_Compo;
+  /// The wave's normal enemies in creation order (not by cell of INDEX_MM).
+  std::array<eng::Obj, kEnemyCells> INS_OB_IN_ENEMYMM;
+  std::array<eng::Ref<Enemy_Rividudo>, kEnemyCells> INS_OB_IN_ENEMYMM_Script;
+  eng::Obj INS_OB_IN_ENEMYMM_BOSS;
+  eng::Ref<Enemy_Rividudo> INS_OB_IN_ENEMYMM_Boss_Script;
+  /// Units of each side made and fallen in this wave.
+  int MAX_OUT_PLAYER = 0;
+  int MAX_OUT_ENEMY = 0;
+  int NOW_DEATH_PLAYER = 0;
+  int NOW_DEATH_ENEMY = 0;
+  /// The fight runs: units act and the action buttons work.
+  bool InBattle = false;
+  /// The two sides' HP totals for the HP bars; each unit adds its maximum when set up.
+  double Max_Hp_Player = 0;
+  double Max_Hp_Enemy = 0;
+  double Now_Hp_Player = 0;
+  double Now_Hp_Enemy = 0;
+
+  // ---- the whole stage --------------------------------------------------------------------------
+  int KILL_MON_NORMAL = 0;
+  int KILL_MON_BOSS = 0;
+  std::array<int, kKillIndexes> KILL_MON_INDEX{};
+  /// Monsters of the whole stage (set by the manager) and enemies killed so far.
+  int MAX_THIS_DUNGEON_ALL_MONSTER = 0;
+  int DEATH_THIS_DUNGEON_ALL_MONSTER = 0;
+
+  /// Scenery and music of the stage.
+  void SetMap_Start(int mode_, int numb_);
+  /// Places the background layer for wave `wave_`.
+  void SetMap_Bg_Pos_Change(int wave_);
+  /// Sets wave `game_wave_` up and begins both spawn sequences, the party's first.
+  void SetWave_Setting(int gamemode_, int stage_numb_, const std::vector<int>& getmonarray_rare_, int game_wave_);
+  /// The wave's drop and taming rolls; they come with the drops.
+  void SetDrop_Items_Data(int gamemode_, int stage_numb_);
+  /// The trainer's potion and skill, used by the manager's automatic actions; they come with the
+  /// action buttons.
+  void Use_Trainer_Potion();
+  void Use_Trainer_Skill();
+  /// A buff area without trigger contact: condition `sp_index` for `sp_value` to every living unit of
+  /// a side (`bool_all`) or to its unit with the lowest HP. It comes with the action buttons.
+  void to_Buff_Monster(bool bool_player, bool bool_all, int sp_index, float sp_value);
+
+  /// One party unit: monster `index_` of party slot `egg_numb` at depth `Rand_Depth_`.
+  void Make_Player_MM_RARE_By_Index(int index_, int egg_numb, int Rand_Depth_);
+  /// One normal enemy of monster `index_`.
+  void Make_Enemy_MM_By_Index(int index_, bool bool_trainer_battle, int game_mode_);
+  /// The boss, monster `index_`.
+  void Make_Enemy_MM_By_Index_Boss(int index_, bool bool_trainer_battle, int game_mode_);
+
+  void on_created() override;
+  void on_start() override;
+
+ private:
+  eng::Routine Wait_Walk_Trainer_Start();
+  eng::Routine Wait_Make_Player_MM_RARE(std::vector<int> getdata_mon_index_);
+  eng::Routine Wait_Make_Enemy_MM(std::array<int, kEnemyCells> getdata_mon_index_);
+  void Awake_Tutorial();
+  void Start_Data();
+  void Start_Trainer_Object();
+  void Start_Pet_Data();
+  /// The x of the enemies' anchor: the trainer battle's or the normal one.
+  float enemy_x(bool bool_trainer_battle) const;
+
+  int Game_Mode = 1;
+  int Csv_Stage = 1;
+  /// Enemy trainer (a skin index) of the stage; 0 = none.
+  int Enemy_Trainer_Index = 1;
+  int BG = 0;
+  int BG_WEATHER = 0;
+  int BG_OBSTACLE = 0;
+  int BG_BGM = 0;
+  std::vector<int> GETDATA_ARRAY_INDEX_RARE;
+  int INS_INT_OB_IN_PLAYERMM_RARE = 0;
+  int INS_INT_OB_IN_ENEMYMM = 0;
+};
+
+}  // namespace rvd

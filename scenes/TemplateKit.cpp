@@ -1,0 +1,33 @@
+#include "scenes/TemplateKit.hpp"
+
+#include "engine/core/SceneBuilder.hpp"
+#include "engine/view/SpriteRenderer.hpp"
+#include "feedback/Set_Sprite_Depth.hpp"
+#include "feedback/timed/Des_Second.hpp"
+
+namespace rvd::kit {
+
+eng::Template world_effect(const std::string& name, float seconds) {
+  return {name, {}, {}, {1, 1, 1}, [name, seconds](eng::SceneBuilder& b) {
+            const eng::Obj root = b.object(name);
+            eng::SpriteRenderer& sprite = b.add<eng::SpriteRenderer>(root);
+            sprite.sprite = {name};
+            b.add<Set_Sprite_Depth>(root).Sprite_Depth = b.ref(sprite);
+            b.add<Des_Second>(root).DesTime = seconds;
+            return root;
+          }};
+}
+
+eng::TemplateList list_of(const std::vector<eng::Template>& ts) {
+  eng::TemplateList out;
+  for (const eng::Template& t : ts) out.push_back(&t);
+  return out;
+}
+
+std::vector<eng::SoundRef> clips(const std::string& name, int n) {
+  std::vector<eng::SoundRef> v;
+  for (int i = 0; i < n; ++i) v.push_back({name + "_" + std::to_string(i)});
+  return v;
+}
+
+}  // namespace rvd::kit

@@ -1,0 +1,30 @@
+#pragma once
+// Small pieces the template catalogues share: a world sprite effect that removes itself, numbered
+// series of templates, the list of pointers an editor list holds, and numbered sound clips.
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Template.hpp"
+
+namespace rvd::kit {
+
+/// A sprite effect in the world named `name` (its sprite too), drawn at the order "Set_Depth"
+/// names, gone after `seconds`.
+eng::Template world_effect(const std::string& name, float seconds);
+
+/// `n` templates made by `make` from "<prefix>_<i>".
+template <class Make>
+std::vector<eng::Template> series(const std::string& prefix, int n, Make make) {
+  std::vector<eng::Template> out;
+  for (int i = 0; i < n; ++i) out.push_back(make(prefix + "_" + std::to_string(i)));
+  return out;
+}
+
+/// Pointers to every template of `ts`, in order: an editor list of them.
+eng::TemplateList list_of(const std::vector<eng::Template>& ts);
+
+/// `n` clips "<name>_0" ... "<name>_<n-1>".
+std::vector<eng::SoundRef> clips(const std::string& name, int n);
+
+}  // namespace rvd::kit

@@ -1,0 +1,80 @@
+// rividudo battle: one battle played headless from a seed, its event lines, its state hash, its
+// frame cap and its guards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Program.hpp"
+
+namespace rvd {
+namespace {
+
+using testing::RunResult;
+
+RunResult battle(std::vector<std::string> extra) {
+  std::vector<std::string> args = {"battle"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return testing::run(RVD_RIVIDUDO, args);
+}
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+/// The frame number of the first line holding `part`, or -1.
+long frame_of(const std::string& out, const std::string& part) {
+  const std::size_t at = out.find(part);
+  if (at == std::string::npos) return -1;
+  const std::size_t line = out.rfind('\n', at) == std::string::npos ? 0 : out.rfind('\n', at) + 1;
+  return std::stol(out.substr(line + 6));  // "frame N ..."
+}
+
+TEST(BattleCommand, ABattleFromASeedPrintsItsStartAndSpawnsAndEndsInTheSameHash) {
+  const std::vector<std::string> args = {"--mode", "1", "--stage", "1", "--seed", "7", "--frames", "400"};
+  const RunResult first = battle(args);
+  EXPECT_EQ(first.exit_code, 1);  // the fight itself is not played yet: the cap ends the run
+  EXPECT_TRUE(has(first.err, "the battle did not end within 400 frames"));
+  EXPECT_TRUE(has(first.out, " state 4 wave 1/1\n"));
+  EXPECT_TRUE(has(first.out, " state 0 wave 1/1\n"));  // the tutorial of a new game was closed
+  EXPECT_TRUE(has(first.out, " spawn player slot 0 monster 1 "));
+  EXPECT_TRUE(has(first.out, " spawn enemy cell 0 monster "));
+  EXPECT_TRUE(has(first.out, " spawn boss monster "));
+  EXPECT_TRUE(has(first.out, "\nhash "));
+  EXPECT_EQ(battle(args).out, first.out);
+
+  // At game speed 1.5 the 2.5 s of the start pass in fewer frames.
+  std::vector<std::string> fast = args;
+  fast.insert(fast.end(), {"--pref", "GAMESPEED=2"});
+  EXPECT_LT(frame_of(battle(fast).out, " state 0 "), frame_of(first.out, " state 0 "));
+}
+
+TEST(BattleCommand, WritesTheDebugLogWhenAsked) {
+  const std::filesystem::path log = std::filesystem::path(::testing::TempDir()) / "rividudo_battle_log.txt";
+  std::filesystem::remove(log);
+  battle({"--mode", "2", "--stage", "1", "--seed", "3", "--frames", "10", "--log", log.string()});
+  EXPECT_GT(std::filesystem::file_size(log), 0u);
+}
+
+TEST(BattleCommand, RefusesWhatIsNotABattle) {
+  struct Case {
+    std::vector<std::string> args;
+    int exit_code;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--mode", "1", "--stage", "1"}, 2, "--mode, --stage and --seed are needed"},
+      {{"--mode", "13", "--stage", "1", "--seed", "1"}, 2, "--mode needs a mode from 1 to 12"},
+      {{"--mode", "1", "--stage", "1", "--seed", "1", "--frames", "0"}, 2, "--frames needs a whole number above 0"},
+      {{"--mode", "1", "--stage", "1", "--seed", "1", "--pref", "NOPE=1"}, 2, "no setting named 'NOPE'"},
+      {{"--mode", "3", "--stage", "999", "--seed", "1"}, 1, "mode 3 has no stage 999"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    const RunResult r = battle(c.args);
+    EXPECT_EQ(r.exit_code, c.exit_code);
+    EXPECT_TRUE(has(r.err, c.says)) << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace rvd
