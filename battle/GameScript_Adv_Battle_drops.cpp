@@ -142,7 +142,7 @@ void GameScript_Adv_Battle::SetDrop_Items_Data(int gamemode_, int stage_numb_) {
   }
   if (Bool_TAMING_VIEW_MONSTER)
     Bool_GET_MONSTER = Random_Per_Drop_Monster <= Persent_Drop_Monster_Final + Persent_Drop_Monster_Plus_Elemental_Egg;
-  // 13. This wave's egg (the egg panel is redrawn by the option panel's own refresh).
+  // 13. This wave's egg. (The battle has no option panel yet whose egg display would follow it.)
   Set_Check_Tame_Egg();
   // 14. The tutorial of the first adventure stages.
   if (Game_Mode == kAdventureMode) {

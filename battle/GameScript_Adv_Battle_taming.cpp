@@ -26,6 +26,7 @@ void GameScript_Adv_Battle::Set_Check_Tame_Egg() {
     Selected_Tame_Egg = ele;
 }
 
+// The option panel's egg display, which a throw would redraw, is not in the battle yet.
 void GameScript_Adv_Battle::Trainer_Throw_Egg() {
   if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Throw();
   GameScript_Adv_MMS* manager = GameScript_Adv_MMS::instance.get();
