@@ -2,7 +2,7 @@
 // size 24) runs before the option panel's, which applies the zoom preference. Then the controller,
 // the spawn factory with its templates, the scenery and sound, the feedback players, the field with
 // its anchors and the scene contract (the ground, the pickup collector in its item box, a hand
-// trigger at each trainer's book), the two trainers and the battle's panels.
+// trigger at each trainer's book), the two trainers, the battle's panels and the result's widgets.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -27,6 +27,7 @@
 #include "engine/view/SpriteRenderer.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
 #include "scenes/BattleFxTemplates.hpp"
+#include "scenes/BattleResultPanels.hpp"
 #include "scenes/BattleTemplates.hpp"
 #include "scenes/EditorValues.hpp"
 #include "scenes/EffectTemplates.hpp"
@@ -256,6 +257,7 @@ void build_Gameplay_Qel(eng::SceneBuilder& b) {
 
   panels(b, manager, ui);
   potion_shop(b, manager.UI_POTION_SHOP);
+  BattleResultPanels::build(b, manager);
   b.add<God_Mode>(b.object("God_Mode"));
 
   // ---- Tutorial arrows: taming, the potion button of each party card, monster and trainer skill ----
