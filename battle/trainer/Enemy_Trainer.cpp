@@ -6,7 +6,6 @@
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "battle/trainer/Player_Trainer.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/MessageMap.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
@@ -60,8 +59,7 @@ eng::Vec3 Enemy_Trainer::anchor_position(eng::Obj Player_Trainer::*anchor) const
 
 eng::Routine Enemy_Trainer::Wait_Skill() {
   const eng::Quat rot = transform().rotation();
-  // The casting gesture; a trainer figure without it still casts.
-  if (Player_Trainer* figure = enemy_figure()) eng::send(figure->obj(), "toSkill_Trainer");
+  if (Player_Trainer* figure = enemy_figure()) figure->toSkill_Trainer();
   if (EffectManager_Battle* fx = EffectManager_Battle::instance.get())
     fx->MAKE_FX_Ping(kPing, anchor_position(&Player_Trainer::Pos_Ping), rot);
   co_await eng::seconds(kCastDelay);

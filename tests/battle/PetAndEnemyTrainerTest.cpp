@@ -25,7 +25,6 @@
 namespace rvd {
 namespace {
 
-using trainer_testing::Noter;
 using trainer_testing::Notes;
 
 /// A pet of rarity 1: base attack 10.
@@ -72,8 +71,8 @@ class PetAndTrainer : public trainer_testing::TrainerField {
       figure.Pos_Ping->transform().set_local_position({0.5f, 0, 0});
       figure.Pos_Skill = b.object("Pos_Skill", enemy);
       figure.Pos_Skill->transform().set_local_position({-0.5f, 0, 0});
+      figure.Animator_Trainer = &b.add<eng::Animator>(enemy);
       figure.Enemy_AI_Trainer = &b.add<Enemy_Trainer>(enemy);
-      b.add<Noter>(enemy).notes = &notes;
     });
     // The controller's own start hides an enemy trainer of a stage without one: the field hands it
     // the figure once it has started.
@@ -213,7 +212,8 @@ TEST_F(PetAndTrainer, TheEnemyTrainerCastsItsSkillForTheEnemySideEvery30Seconds)
   EXPECT_EQ(enemy().Skill_Value, value);
   EXPECT_EQ(enemy().Max_Skill_Coldtime, 30.0f);
   battle().InBattle = true;
-  const Notes cast = {"Enemy_Trainer toSkill_Trainer()", "+Ping_0@10.5"};
+  const eng::Animator& gestures = *battle().Trainer_Enemy->Animator_Trainer;
+  const Notes cast = {"+Ping_0@10.5"};
   const Notes skill = {"+Skill_3@9.5", "Skill_3 Set_Bool_Player(false)", "Skill_3 Set_Skill_Data(15.5)"};
   ASSERT_EQ(value, 15.5f);
   for (int round = 0; round < 2; ++round) {
@@ -223,8 +223,11 @@ TEST_F(PetAndTrainer, TheEnemyTrainerCastsItsSkillForTheEnemySideEvery30Seconds)
     // frame after it.
     frames(round == 0 ? kTrainerFrames : kTrainerFrames - kCastFrames);
     EXPECT_EQ(notes, Notes{});
+    EXPECT_EQ(gestures.trigger_count("attack"), static_cast<std::size_t>(round));
     frames(1);
     EXPECT_EQ(notes, cast);
+    EXPECT_EQ(gestures.trigger_count("attack"), static_cast<std::size_t>(round + 1));  // the casting gesture
+    EXPECT_EQ(gestures.get_float("attackType"), 0.0f);
     frames(kCastFrames - 1);
     EXPECT_EQ(notes, cast);
     frames(1);

@@ -52,14 +52,12 @@ class Noter : public eng::Component {
   void Set_Depth(int d) { note("Set_Depth(" + std::to_string(d) + ")"); }
   void Set_Bool_Player(bool v) { note(std::string("Set_Bool_Player(") + (v ? "true" : "false") + ")"); }
   void Set_Skill_Data(float v) { note("Set_Skill_Data(" + numbers(std::vector<float>{v}) + ")"); }
-  void toSkill_Trainer() { note("toSkill_Trainer()"); }
   const eng::MessageMap* message_map() const override {
     static const auto m = eng::MessageMap::of<Noter>()
                               .on(msg::SET_DAMAGE, &Noter::SET_DAMAGE)
                               .on("Set_Depth", &Noter::Set_Depth)
                               .on("Set_Bool_Player", &Noter::Set_Bool_Player)
                               .on("Set_Skill_Data", &Noter::Set_Skill_Data)
-                              .on("toSkill_Trainer", &Noter::toSkill_Trainer)
                               .done();
     return &m;
   }
