@@ -43,20 +43,11 @@ const SkillKind kKinds[TST::kSkills + 1] = {
     {"Lullaby", false, false, 13, false, true},
 };
 
-/// A sprite named `name` on a new root.
-eng::Obj drawn(eng::SceneBuilder& b, const std::string& name) {
-  const eng::Obj root = b.object(name);
-  b.add<eng::SpriteRenderer>(root).sprite = {name};
-  return root;
-}
-
 /// The area of `kind`, `size` wide, marking each unit it acts on with `mark`.
 eng::Template area(const SkillKind& kind, const std::string& name, eng::Vec2 size, const eng::Template& mark) {
   return {name, {}, {}, {1, 1, 1}, [kind, name, size, &mark](eng::SceneBuilder& b) {
-            const eng::Obj root = drawn(b, name);
-            eng::BoxCollider& c = b.add<eng::BoxCollider>(root);
-            c.is_trigger = true;
-            c.size = size;
+            const eng::Obj root = kit::drawn(b, name);
+            eng::BoxCollider& c = kit::trigger_box(b, root, size);
             Trainer_Skill& skill = b.add<Trainer_Skill>(root);
             skill.Collider_This = &c;
             skill.Buff = kind.buff;
@@ -79,7 +70,7 @@ eng::Template area(const SkillKind& kind, const std::string& name, eng::Vec2 siz
 /// The ball of `kind`, releasing `burst`.
 eng::Template ball(const std::string& name, const eng::Template& burst) {
   return {name, {}, {}, {1, 1, 1}, [name, &burst](eng::SceneBuilder& b) {
-            const eng::Obj root = drawn(b, name);
+            const eng::Obj root = kit::drawn(b, name);
             eng::Body2D& body = b.add<eng::Body2D>(root);
             Trainer_Skill_Ball& ball = b.add<Trainer_Skill_Ball>(root);
             ball.rg = &body;

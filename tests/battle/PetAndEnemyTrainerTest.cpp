@@ -1,7 +1,7 @@
 // The pet and the enemy trainer: the pet's floor of ten, its manual and automatic attack and the
 // 0.9 s between the charge and the hit, fighting time as both count it (game speed, pause, the breaks
 // between waves), the enemy trainer's first cast after 30 s and every 30 s after, its cast, the loop
-// that stays off without a usable skill, and the real battle's set-up of the enemy trainer.
+// that stays off without a usable skill, and the real battle's set-up of the enemy trainer and the pet.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -258,7 +258,7 @@ TEST_F(PetAndTrainer, WithoutAUsableSkillTheEnemyTrainerNeverCasts) {
 
 // ---- the real battle ---------------------------------------------------------------------------------
 
-class EnemyTrainerInBattle : public testing::BattleScene {
+class TrainersAndPetInBattle : public testing::BattleScene {
  protected:
   /// The first stage of mode 2 whose wave vector names an enemy trainer (`with`) or none.
   int stage_with_trainer(bool with) {
@@ -268,7 +268,7 @@ class EnemyTrainerInBattle : public testing::BattleScene {
   }
 };
 
-TEST_F(EnemyTrainerInBattle, TheStagesTrainerGetsItsSkinsSkillAndAStageWithoutOneNone) {
+TEST_F(TrainersAndPetInBattle, TheStagesTrainerGetsItsSkinsSkillAndAStageWithoutOneNone) {
   const Map_Csv_Manager& s = stages();
   const int with = stage_with_trainer(true);
   const int without = stage_with_trainer(false);
@@ -286,6 +286,18 @@ TEST_F(EnemyTrainerInBattle, TheStagesTrainerGetsItsSkinsSkillAndAStageWithoutOn
 
   open(2, without);
   EXPECT_FALSE(battle().Trainer_Enemy->Enemy_AI_Trainer->Bool_Active);
+}
+
+TEST_F(TrainersAndPetInBattle, TheRecordsPetFightsBesideThePlayersTrainer) {
+  record().Equiped_15_Pet = kPet;
+  open(1, 1);
+  const Pet_Script& pet = *battle().Trainer_Player->Pet_Set;
+  const int element = DataBaseScript_QEL::instance->Get_Elemental_Eq(EquipmentType::Pet, kPet);
+  EXPECT_TRUE(pet.Active_This);
+  EXPECT_EQ(pet.Coldtime_Attack, 15.0f);
+  EXPECT_EQ(pet.Bim_Attack, ItemManager_InBattle::instance->OB_ATTACK_PET[static_cast<std::size_t>(element)]);
+  EXPECT_TRUE(pet.Bim_Attack && pet.Pos_Attack && pet.Pos_Body && pet.Ani_Pet);
+  EXPECT_GE(pet.send_bim_data_end[DamagePacketEntry::Damage], 10.0f);
 }
 
 }  // namespace

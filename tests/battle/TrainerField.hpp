@@ -5,12 +5,12 @@
 // components write what their object hears into `notes`, as "Name Message(args)" lines.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "FxScene.hpp"
 #include "battle/BattleMessages.hpp"
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "data/record/DataManager.hpp"
@@ -24,20 +24,10 @@
 
 namespace rvd::trainer_testing {
 
+using fx_testing::numbers;
+
 inline constexpr float kFrame = 1.0f / 64.0f;
 using Notes = std::vector<std::string>;
-
-/// Numbers as the notes write them: "%g", comma-separated.
-template <class Array>
-std::string numbers(const Array& a) {
-  std::string s;
-  for (float v : a) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    s += (s.empty() ? "" : ",") + std::string(buf);
-  }
-  return s;
-}
 
 /// Notes its object's creation ("+Name@x") and the set-up messages it hears.
 class Noter : public eng::Component {

@@ -40,20 +40,10 @@ class TrainerSkills : public FxScene {
   void SetUp() override {
     build([this](eng::SceneBuilder& b) {
       factory = &b.add<ItemManager_InBattle>(b.object("Factory"));
-      b.add<EffectManager_Battle>(b.object("Effects")).FX_Elect = {&noter("Burst")};
+      b.add<EffectManager_Battle>(b.object("Effects")).FX_Elect = {&noting<Noter>("Burst")};
     });
     frames(1);
-    mark = &noter("Mark");
-  }
-
-  /// A template whose copy carries a Noter.
-  const eng::Template& noter(const std::string& name) {
-    templates.push_back({name, {}, {}, {1, 1, 1}, [this, name](eng::SceneBuilder& b) {
-                           const eng::Obj o = b.object(name);
-                           b.add<Noter>(o).notes = &notes;
-                           return o;
-                         }});
-    return templates.back();
+    mark = &noting<Noter>("Mark");
   }
 
   /// A skill area "Area" with a 10 x 10 trigger and the mark as its hit effect, set up by `setup`.
@@ -91,10 +81,7 @@ class TrainerSkills : public FxScene {
 
   /// A unit tagged `tag` at x `x`, named by its side and number ("P0", "E1").
   eng::Obj unit(const std::string& tag, float x) {
-    const eng::Obj o = engine.create_object(std::string(1, tag[0]) + std::to_string(units++));
-    o->set_tag(tag);
-    o->transform().set_position({x, 0, 0});
-    o->add<eng::BoxCollider>();
+    const eng::Obj o = field_unit(tag, x);
     o->add<SkillTarget>().notes = &notes;
     return o;
   }
@@ -108,7 +95,6 @@ class TrainerSkills : public FxScene {
 
   ItemManager_InBattle* factory = nullptr;
   const eng::Template* mark = nullptr;
-  int units = 0;
 };
 
 TEST_F(TrainerSkills, AnAreaActsOnItsSideAndSendsItsConditionOrItsHeal) {
@@ -270,7 +256,7 @@ TEST_F(TrainerSkills, ABallFliesToTheOtherSideAndBurstsIntoAnAreaOfItsSide) {
     const float x = a.transform().position().x;
     EXPECT_GT(x * c.vx, 0.0f);
     ASSERT_GE(notes.size(), 2u);
-    EXPECT_EQ(notes[0], "+Burst@" + trainer_testing::numbers(std::vector<float>{x}));
+    EXPECT_EQ(notes[0], "+Burst@" + fx_testing::numbers(std::vector<float>{x}));
     EXPECT_EQ(notes[1], std::string(c.conditioned) + " Condition_Hit(13,15.5)");
     for (const eng::Obj& o : {p, e}) engine.destroy(o);
     for (const eng::Obj& o : living("Area")) engine.destroy(o);

@@ -72,8 +72,6 @@ class Trainer_Skill : public eng::Component, public IAttack {
 
   /// The chance in percent, or a heal skill's hit points.
   int chance() const { return SP_PERSENT; }
-  /// The last packet sent.
-  const ConditionPacket& sent() const { return SP_SEND; }
 
   void on_created() override;
   void on_start() override;
