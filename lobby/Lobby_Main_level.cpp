@@ -15,8 +15,8 @@
 #include "lobby/Lobby_Sounds.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
-#include "shell/Game_Option.hpp"
-#include "shell/SocialManager.hpp"
+#include "shell/services/SocialManager.hpp"
+#include "shell/settings/Game_Option.hpp"
 
 namespace rvd {
 

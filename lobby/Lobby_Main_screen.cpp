@@ -9,8 +9,8 @@
 #include "engine/core/SceneObject.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "lobby/Lobby_Main.hpp"
-#include "shell/Game_Option.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
+#include "shell/settings/Game_Option.hpp"
 
 namespace rvd {
 

@@ -16,7 +16,7 @@
 #include "lobby/UI_Lobby_Item_Views.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
-#include "shell/Game_Option.hpp"
+#include "shell/settings/Game_Option.hpp"
 
 namespace rvd {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.hpp"
-#include "shell/SocialManager.hpp"
+#include "shell/services/SocialManager.hpp"
 
 namespace rvd {
 

@@ -8,10 +8,10 @@
 #include "engine/view/Camera.hpp"
 #include "scenes/SceneBuilders.hpp"
 #include "scenes/SceneButton.hpp"
-#include "shell/GameScript_Option_World.hpp"
-#include "shell/ToBackBtn.hpp"
-#include "shell/TopView_Player.hpp"
-#include "shell/World_Script.hpp"
+#include "shell/flow/ToBackBtn.hpp"
+#include "shell/settings/GameScript_Option_World.hpp"
+#include "shell/tutorial/TopView_Player.hpp"
+#include "shell/tutorial/World_Script.hpp"
 
 namespace rvd::scene {
 

@@ -49,13 +49,13 @@
 #include "scenes/FeedbackTemplates.hpp"
 #include "scenes/SceneBuilders.hpp"
 #include "scenes/SceneButton.hpp"
-#include "shell/FullAD_Ingame.hpp"
-#include "shell/GPC_SaveLoad.hpp"
-#include "shell/Game_Option.hpp"
-#include "shell/Google_Login.hpp"
-#include "shell/Google_Login_Auto.hpp"
-#include "shell/Tutorial_Lv_Active.hpp"
-#include "shell/Tutorial_On.hpp"
+#include "shell/services/FullAD_Ingame.hpp"
+#include "shell/services/GPC_SaveLoad.hpp"
+#include "shell/services/Google_Login.hpp"
+#include "shell/services/Google_Login_Auto.hpp"
+#include "shell/settings/Game_Option.hpp"
+#include "shell/tutorial/Tutorial_Lv_Active.hpp"
+#include "shell/tutorial/Tutorial_On.hpp"
 
 namespace rvd::scene {
 

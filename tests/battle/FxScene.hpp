@@ -61,26 +61,25 @@ class FxRecorder : public eng::Component, public IText {
   }
 };
 
-class FxScene : public ::testing::Test {
- protected:
-  FxScene() : engine(eng::testing::config()) {}
+/// Recording templates and what their copies noted, for any fixture.
+class Recorders {
+ public:
+  Recorders() = default;
+  Recorders(const Recorders&) = delete;  // the templates write into this object's notes
+  Recorders& operator=(const Recorders&) = delete;
 
-  /// Builds the scene "Fixture" with `fill` and loads it (no frame has run yet).
-  void build(const std::function<void(eng::SceneBuilder&)>& fill) {
-    engine.scenes().define("Fixture", fill);
-    engine.scenes().load_now("Fixture");
-  }
-  void frames(int n) { engine.run_frames(n, kFrame); }
-
-  /// A recording template called `name`.
-  const eng::Template& recorder(const std::string& name) {
+  /// A template called `name` whose copy carries a noting component T (one with `notes`).
+  template <class T>
+  const eng::Template& noting(const std::string& name) {
     templates.push_back({name, {}, {}, {1, 1, 1}, [this, name](eng::SceneBuilder& b) {
                            const eng::Obj o = b.object(name);
-                           b.add<FxRecorder>(o).notes = &notes;
+                           b.add<T>(o).notes = &notes;
                            return o;
                          }});
     return templates.back();
   }
+  /// A recording template called `name`.
+  const eng::Template& recorder(const std::string& name) { return noting<FxRecorder>(name); }
   /// `n` recording templates called "<list>[i]".
   eng::TemplateList recorders(const std::string& list, int n) {
     eng::TemplateList out;
@@ -93,6 +92,21 @@ class FxScene : public ::testing::Test {
     return templates.back();
   }
 
+  std::vector<std::string> notes;
+  std::deque<eng::Template> templates;
+};
+
+class FxScene : public ::testing::Test, public Recorders {
+ protected:
+  FxScene() : engine(eng::testing::config()) {}
+
+  /// Builds the scene "Fixture" with `fill` and loads it (no frame has run yet).
+  void build(const std::function<void(eng::SceneBuilder&)>& fill) {
+    engine.scenes().define("Fixture", fill);
+    engine.scenes().load_now("Fixture");
+  }
+  void frames(int n) { engine.run_frames(n, kFrame); }
+
   /// Living objects called `name`.
   std::vector<eng::Obj> living(const std::string& name) const {
     std::vector<eng::Obj> out;
@@ -104,8 +118,6 @@ class FxScene : public ::testing::Test {
   eng::SceneObject& newest() const { return *engine.objects().back(); }
 
   eng::Engine engine;
-  std::vector<std::string> notes;
-  std::deque<eng::Template> templates;
 };
 
 }  // namespace rvd::fx_testing

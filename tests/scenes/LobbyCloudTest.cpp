@@ -7,9 +7,9 @@
 
 #include "LobbyRun.hpp"
 #include "data/record/DataManager.hpp"
+#include "data/record/GameDataJson.hpp"
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "data/store/SettingsKeys.hpp"
-#include "data/record/GameDataJson.hpp"
 
 namespace rvd::testing {
 namespace {

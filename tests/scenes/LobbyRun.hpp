@@ -24,10 +24,10 @@
 #include "engine/view/Camera.hpp"
 #include "lobby/Lobby_Main.hpp"
 #include "scenes/SceneRegistry.hpp"
-#include "shell/GPC_SaveLoad.hpp"
-#include "shell/Game_Option.hpp"
-#include "shell/LocalGameServices.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
+#include "shell/services/GPC_SaveLoad.hpp"
+#include "shell/services/LocalGameServices.hpp"
+#include "shell/settings/Game_Option.hpp"
 
 namespace rvd::testing {
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "LobbyRun.hpp"
+#include "data/record/GameDataJson.hpp"
+#include "data/store/PlayerPrefsPro2.hpp"
 #include "data/store/SettingsKeys.hpp"
 #include "data/tables/DataTableManager.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -16,8 +18,8 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "scenes/EditorValues.hpp"
-#include "shell/Global_GameData.hpp"
-#include "shell/SocialManager.hpp"
+#include "shell/globals/Global_GameData.hpp"
+#include "shell/services/SocialManager.hpp"
 
 namespace rvd::testing {
 namespace {
@@ -285,6 +287,25 @@ TEST_F(LobbySettings, TheTopTenPanelFillsOnceTheListHasArrived) {
   EXPECT_EQ(label("Rank_ID_0"), "Player#1234");
   EXPECT_EQ(label("Rank_Value_0"), "900");
   EXPECT_EQ(label("Rank_Numb_1"), "");
+}
+
+TEST_F(LobbySettings, TheDeveloperButtonsAreOnlyInTestBuildsAndGiveTestWealth) {
+  open_settings();
+  static_assert(!editor::TestMode, "this build places the developer buttons");
+  EXPECT_FALSE(object("toreset"));
+  EXPECT_FALSE(object("totest"));
+
+  record().gem = 5;
+  record().gold = 3;
+  const auto tickets = record().Now_Ticket;
+  option().totest();
+  EXPECT_EQ(record().gem, 10005);
+  EXPECT_EQ(record().gold, 1000000);  // set, not added
+  for (std::size_t mode = 0; mode < 4; ++mode)
+    EXPECT_EQ(record().Now_Ticket[mode], tickets[mode] + (mode < 3 ? 2 : 0)) << mode;
+  EXPECT_EQ(PlayerPrefsPro2::GetClass<GameData>(DataManager::kRecordKey).gem, 10005);
+  engine.step(kFrame);
+  EXPECT_EQ(engine.scenes().active_name(), "GamePlay");
 }
 
 }  // namespace
