@@ -257,6 +257,11 @@ class GameScript_Adv_MMS : public eng::Component {
   void Social_Save_Leaderboard(int mode_, int stage_);
   /// Saves of the record this result made so far: 1 at the result, 2 after the refill of a clear.
   int result_saves() const { return Result_Saves; }
+  /// The result's work is over: computed, saved and, after a clear, refilled.
+  bool result_finished() const { return GameEnd && !Refill_Pending; }
+  /// The experience the result gave the player and each party monster.
+  int exp_trainer_real() const { return GetExp_Trainer_Real; }
+  int exp_monster() const { return GetExp_Monster; }
 
   void on_created() override;
   void on_start() override;
@@ -311,6 +316,7 @@ class GameScript_Adv_MMS : public eng::Component {
   float Total_float_Infor_Hitted_Damage = 0;
   float Total_float_Infor_Heal = 0;
   int Result_Saves = 0;
+  bool Refill_Pending = false;
 };
 
 }  // namespace rvd

@@ -157,6 +157,7 @@ void GameScript_Adv_MMS::PlayerData_Save_Adv() {
   // 9 to 12. The pet, the save, the refill, the leaderboard.
   Get_Exp_Pet_End();
   Save_End();
+  Refill_Pending = true;
   start_routine(Wait_Auto_Potion_Buy(), "Wait_Auto_Potion_Buy");
   Social_Save_Leaderboard(GAME_MODE, GAME_STAGE);
 }
@@ -188,6 +189,7 @@ eng::Routine GameScript_Adv_MMS::Wait_Auto_Potion_Buy() {
     shop->toauto_potion_full_charge();
     ++Result_Saves;
   }
+  Refill_Pending = false;
 }
 
 void GameScript_Adv_MMS::Social_Save_Leaderboard(int mode_, int stage_) {

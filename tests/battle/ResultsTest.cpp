@@ -430,6 +430,7 @@ TEST_F(Results, AClearIsSavedAndSavedAgainTwoSecondsLaterWithThePotionsRefilled)
   battle().GET_MAP_GOLD = 40;
   end_in(MMS::kStateCleared);
   EXPECT_EQ(manager().result_saves(), 1);
+  EXPECT_FALSE(manager().result_finished());
   EXPECT_EQ(stored().Potion_Have[0], 0);  // what the battle spent
   EXPECT_EQ(stored().gold, record().gold);
   run(2 - kFrame);
@@ -437,6 +438,7 @@ TEST_F(Results, AClearIsSavedAndSavedAgainTwoSecondsLaterWithThePotionsRefilled)
   EXPECT_EQ(stored().Potion_Have[0], 0);
   engine.step(kFrame);
   EXPECT_EQ(manager().result_saves(), 2);
+  EXPECT_TRUE(manager().result_finished());
   const GameData refilled = stored();
   EXPECT_EQ(refilled.Potion_Have[0], db().Get_Can_Have_Full_Potion_Number(0));
   EXPECT_EQ(refilled.Potion_Have[6], db().Get_Can_Have_Full_Potion_Number(6));
@@ -457,6 +459,7 @@ TEST_F(Results, ADefeatOutsideTheArenaLeavesTheRecordUntouched) {
     battle().GET_MATERIALS[3] = 4;
     battle().KILL_MON_INDEX[20] = 2;
     end_in(MMS::kStateGameOver);
+    EXPECT_TRUE(manager().result_finished());
     run(3);
     EXPECT_EQ(manager().result_saves(), 0);
     GameData expected = before;  // only the clocks the record owner runs every frame went on
