@@ -133,6 +133,9 @@ class GameScript_Adv_Battle : public eng::Component {
   /// action buttons.
   void Use_Trainer_Potion();
   void Use_Trainer_Skill();
+  /// A buff area without trigger contact: condition `sp_index` for `sp_value` to every living unit of
+  /// a side (`bool_all`) or to its unit with the lowest HP. It comes with the action buttons.
+  void to_Buff_Monster(bool bool_player, bool bool_all, int sp_index, float sp_value);
 
   /// One party unit: monster `index_` of party slot `egg_numb` at depth `Rand_Depth_`.
   void Make_Player_MM_RARE_By_Index(int index_, int egg_numb, int Rand_Depth_);

@@ -18,6 +18,7 @@
 #include "feedback/sound/FxManager_GamePlay.hpp"
 #include "feedback/timed/Des_Second.hpp"
 #include "rules/ConditionPacket.hpp"
+#include "scenes/AttackTemplates.hpp"
 #include "scenes/EditorValues.hpp"
 #include "scenes/TemplateKit.hpp"
 
@@ -71,14 +72,11 @@ eng::Template floating_number(const std::string& name, const std::string& digits
           }};
 }
 
-/// A player unit's level number: the digit row in a holder the number shifts by its length.
+/// A player unit's level number.
 eng::Template level_number() {
   return {"Level", {}, {}, {1, 1, 1}, [](eng::SceneBuilder& b) {
             const eng::Obj root = b.object("Level");
-            Img_Text_Lv& level = b.add<Img_Text_Lv>(root);
-            const eng::Obj row = b.object("Row", root);
-            level.Pos_Numb = row;
-            digit_row(b, level, row, "lv_digit");
+            BattleFxTemplates::add_level_number(b, root);
             return root;
           }};
 }
@@ -185,6 +183,15 @@ void BattleFxTemplates::set_templates(ItemManager_InBattle& factory) {
   factory.OB_ITEM_POTION = list_of(c.potions);
   factory.Sprite_Materials.clear();
   for (int m = 0; m <= editor::kMaterialCount; ++m) factory.Sprite_Materials.push_back({"mat_" + std::to_string(m)});
+  AttackTemplates::set_templates(factory);
+}
+
+Img_Text_Lv& BattleFxTemplates::add_level_number(eng::SceneBuilder& b, eng::Obj o) {
+  Img_Text_Lv& level = b.add<Img_Text_Lv>(o);
+  const eng::Obj row = b.object("Row", o);
+  level.Pos_Numb = row;
+  digit_row(b, level, row, "lv_digit");
+  return level;
 }
 
 ItemManager_InBattle& BattleFxTemplates::add_factory(eng::SceneBuilder& b, eng::Obj o) {

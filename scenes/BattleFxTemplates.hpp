@@ -3,8 +3,9 @@
 // and the scenery and sound players the battle set-up drives. Floating numbers and status words
 // rise over the point they are made at and remove themselves; the critical numbers carry their label;
 // slashes play their attack sound as they appear; the emotes and the taming effects remove
-// themselves; the pickups are their looks alone until their own behaviour comes. The unit, attack,
-// skill, HP-bar, condition-holder and trainer-skill lists are left to the catalogues of those objects.
+// themselves; the pickups are their looks alone until their own behaviour comes. The attack and
+// skill lists come from AttackTemplates; the unit, HP-bar, condition-holder and trainer-skill lists
+// are left to the catalogues of those objects.
 #include "engine/core/Obj.hpp"
 #include "engine/core/Ref.hpp"
 
@@ -16,6 +17,7 @@ namespace rvd {
 
 class Bg_Sprite_Objects;
 class FxManager_GamePlay;
+class Img_Text_Lv;
 class InGameBgm;
 class InGameEFManager;
 class ItemManager_InBattle;
@@ -55,6 +57,9 @@ class BattleFxTemplates {
   static InGameEFManager& add_effect_sounds(eng::SceneBuilder& b, eng::Obj o);
   /// Adds the attack sound player on `o` with its source and one clip per attack sound number.
   static FxManager_GamePlay& add_attack_sounds(eng::SceneBuilder& b, eng::Obj o);
+  /// Adds a level number on `o`: its digit row in a child "Row" that the number shifts by its length.
+  /// The factory's `OB_LEVEL` and the bosses' HP bars carry one each.
+  static Img_Text_Lv& add_level_number(eng::SceneBuilder& b, eng::Obj o);
   /// Sets every list of the factory that this catalogue has.
   static void set_templates(ItemManager_InBattle& factory);
 };

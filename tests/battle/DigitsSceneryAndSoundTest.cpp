@@ -54,7 +54,8 @@ std::string reading(const Number& n) {
 std::vector<std::string> heard(eng::AudioLog& log) {
   static const char* const kKinds[] = {"OneShot", "Play", "Stop", "Mute", "Unmute"};
   std::vector<std::string> v;
-  for (const eng::AudioEvent& e : log.events()) v.push_back(std::string(kKinds[e.kind]) + " " + e.source + " " + e.clip);
+  for (const eng::AudioEvent& e : log.events())
+    v.push_back(std::string(kKinds[e.kind]) + " " + e.source + " " + e.clip);
   log.clear();
   return v;
 }

@@ -72,15 +72,18 @@ class FxScene : public ::testing::Test {
   }
   void frames(int n) { engine.run_frames(n, kFrame); }
 
-  /// A recording template called `name`.
-  const eng::Template& recorder(const std::string& name) {
+  /// A template called `name` whose copy carries a noting component T (one with `notes`).
+  template <class T>
+  const eng::Template& noting(const std::string& name) {
     templates.push_back({name, {}, {}, {1, 1, 1}, [this, name](eng::SceneBuilder& b) {
                            const eng::Obj o = b.object(name);
-                           b.add<FxRecorder>(o).notes = &notes;
+                           b.add<T>(o).notes = &notes;
                            return o;
                          }});
     return templates.back();
   }
+  /// A recording template called `name`.
+  const eng::Template& recorder(const std::string& name) { return noting<FxRecorder>(name); }
   /// `n` recording templates called "<list>[i]".
   eng::TemplateList recorders(const std::string& list, int n) {
     eng::TemplateList out;
