@@ -63,6 +63,7 @@ void BattleRun::open(int mode, int stage) {
   e_.prefs().set_int("MODE", mode);
   e_.prefs().set_int("STAGE_NUMB", stage);
   e_.scenes().load_now(kBattleScene);
+  tutorial_closed_ = false;
 }
 
 std::vector<std::string> BattleRun::step() {
@@ -84,13 +85,17 @@ std::string BattleRun::hash_line() const {
 }
 
 void BattleRun::close_tutorial() {
-  // The tutorial shows only in the start state; looking for it is a walk over every component.
+  // A battle shows its tutorial only in the start state of the first levels, once; looking for it
+  // is a walk over every component, so it stops once the popup is closed.
   const GameScript_Adv_MMS* manager = GameScript_Adv_MMS::instance.get();
-  if (!manager || manager->State_UI != GameScript_Adv_MMS::kStateStart) return;
+  if (tutorial_closed_ || !manager || manager->State_UI != GameScript_Adv_MMS::kStateStart ||
+      !manager->Check_Tutorial_Exist())
+    return;
   const UI_Tuto_Popup_inBattle* popup = e_.find_first<UI_Tuto_Popup_inBattle>();
   if (!popup || !popup->started()) return;
   const bool more = popup->BTN_NEXT && popup->BTN_NEXT->active_in_tree();
   e_.ui().click(more ? popup->BTN_NEXT : popup->BTN_END);
+  tutorial_closed_ = !more;
 }
 
 }  // namespace rvd

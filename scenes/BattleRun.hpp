@@ -55,6 +55,7 @@ class BattleRun {
   eng::Engine& e_;
   Managers managers_;
   BattleWatch watch_;
+  bool tutorial_closed_ = false;
 };
 
 }  // namespace rvd
