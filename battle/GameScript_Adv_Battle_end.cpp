@@ -34,11 +34,6 @@ void set_state(int state) {
   if (MMS* m = MMS::instance.get()) m->State_UI = state;
 }
 
-/// The trainers' gestures of the fight's end come with the trainer hero.
-void egg_back(Player_Trainer* /*trainer*/) {}
-void fall(Player_Trainer* /*trainer*/) {}
-void emote(Player_Trainer* /*trainer*/, int /*index_*/) {}
-
 bool slot_ok(int slot) { return slot >= 0 && slot < GameScript_Adv_Battle::kPartySlots; }
 
 void leave(const eng::Obj& unit) {
@@ -49,11 +44,12 @@ void leave(const eng::Obj& unit) {
 
 // ---- deaths --------------------------------------------------------------------------------------
 
-void GameScript_Adv_Battle::Death_Enemy(int index_mon_, bool bool_boss, eng::Vec3 /*pos_mon_*/) {
+void GameScript_Adv_Battle::Death_Enemy(int index_mon_, bool bool_boss, eng::Vec3 pos_mon_) {
   if (index_mon_ > 0 && index_mon_ < kKillIndexes) ++KILL_MON_INDEX[static_cast<std::size_t>(index_mon_)];
   if (bool_boss) {
     ++KILL_MON_BOSS;
-    // The boss loot of the last wave comes with the stage's drops.
+    const MMS* m = MMS::instance.get();
+    if (m && m->GAME_Wave_Now >= m->GAME_Wave_Max) DROP_ITEM_BOSS_2D_ITEM_VIEW(pos_mon_);
   } else {
     ++KILL_MON_NORMAL;
   }
@@ -67,7 +63,7 @@ void GameScript_Adv_Battle::Death_Enemy_Egg_Make(eng::Vec3 pos_mon_, int ele_) {
   if (!Bool_With_Enemy_Trainer) return;
   if (EffectManager_Battle* fx = EffectManager_Battle::instance.get())
     fx->MAKE_EFFECT_TRAINER_MONSTER_DEATH(false, pos_mon_, transform().rotation(), ele_);
-  egg_back(Trainer_Enemy.get());
+  if (Trainer_Enemy) Trainer_Enemy->toEggBack_Ani();
 }
 
 void GameScript_Adv_Battle::Death_Player() {
@@ -111,7 +107,7 @@ void GameScript_Adv_Battle::Check_Clear_Over() {
     InBattle = false;
     set_state(MMS::kStateDefeating);
     start_routine(Wait_Fail_Go_Back(), "Wait_Fail_Go_Back");
-    fall(Trainer_Player.get());
+    if (Trainer_Player) Trainer_Player->toDeath();
   }
 }
 
@@ -168,7 +164,7 @@ eng::Routine GameScript_Adv_Battle::Wait_Clear_Go_End() {
   // The level-up effects come with the battle's bars.
   co_await eng::seconds(kVictoryWithdraw);
   Destory_All_Battle_Rividudo_Player();
-  egg_back(Trainer_Player.get());
+  if (Trainer_Player) Trainer_Player->toEggBack_Ani();
   set_state(MMS::kStatePartyGone);
   co_await eng::seconds(kVictoryResult);
   Check_END_GAME_OR_TAMING();
@@ -187,6 +183,8 @@ eng::Routine GameScript_Adv_Battle::Wait_End_Game() {
   End_Game();
 }
 
+// The taming phase comes with taming; until then a monster shown for it (Bool_TAMING_VIEW_MONSTER)
+// waits for nothing and the victory goes straight to the result.
 void GameScript_Adv_Battle::Check_END_GAME_OR_TAMING() { End_Game(); }
 
 void GameScript_Adv_Battle::End_Game() {
@@ -209,9 +207,9 @@ void GameScript_Adv_Battle::Destory_All_Battle_Rividudo_Player() {
 }
 
 void GameScript_Adv_Battle::Check_Emote_Trainer(bool bool_clear_) {
-  emote(Trainer_Player.get(), bool_clear_ ? kEmoteWin : kEmoteLose);
+  if (Trainer_Player) Trainer_Player->toEmote(bool_clear_ ? kEmoteWin : kEmoteLose);
   // The enemy trainer answers only where it stands on the field.
-  if (Bool_With_Enemy_Trainer) emote(Trainer_Enemy.get(), bool_clear_ ? kEmoteLose : kEmoteWin);
+  if (Bool_With_Enemy_Trainer && Trainer_Enemy) Trainer_Enemy->toEmote(bool_clear_ ? kEmoteLose : kEmoteWin);
 }
 
 // ---- statistics ---------------------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/opernurl.hpp"
+#include "shell/launch/opernurl.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;

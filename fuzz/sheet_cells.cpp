@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/GDriver.hpp"
-#include "shell/GoSheets.hpp"
+#include "shell/launch/GDriver.hpp"
+#include "shell/launch/GoSheets.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;

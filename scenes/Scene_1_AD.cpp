@@ -7,8 +7,8 @@
 #include "scenes/EditorValues.hpp"
 #include "scenes/SceneBuilders.hpp"
 #include "scenes/SceneButton.hpp"
-#include "shell/GDriver.hpp"
-#include "shell/GoSheets.hpp"
+#include "shell/launch/GDriver.hpp"
+#include "shell/launch/GoSheets.hpp"
 
 namespace rvd::scene {
 

@@ -4,6 +4,7 @@
 
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/spawn/ItemManager_InBattle.hpp"
+#include "battle/trainer/Player_Trainer.hpp"
 #include "battle/unit/Player_Rividudo.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -53,9 +54,11 @@ void Player_Rividudo::make_slash(eng::Vec3 pos, eng::Quat rot) {
 }
 
 void Player_Rividudo::after_normal_attack(const eng::Obj& /*made*/) {
-  // The second attack and the monster's proficiency come with the potions and the loot.
-  if (GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get())
-    battle->Get_Infor_Attack_Damage(Egg_Numb, trunc_to_int(send_bim_data_end[DamagePacketEntry::Damage]));
+  GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get();
+  if (!battle) return;
+  battle->Get_Infor_Attack_Damage(Egg_Numb, trunc_to_int(send_bim_data_end[DamagePacketEntry::Damage]));
+  // The second attack comes with the potions.
+  if (battle->InBattle) battle->TOGET_MON_PRO_EXP(index_this, 1);
 }
 
 void Player_Rividudo::after_skill() {
@@ -88,7 +91,9 @@ void Player_Rividudo::Death_This() {
   if (Dead_This) return;
   Dead_This = true;
   return_effect();
-  if (GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get()) {
+  GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get();
+  if (battle && battle->Trainer_Player) battle->Trainer_Player->toEggBack_Ani();
+  if (battle) {
     battle->Death_Player();
     battle->Death_Player_Index(Egg_Numb, Hp_10Persent);
   }

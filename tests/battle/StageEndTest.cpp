@@ -49,6 +49,13 @@ class StageEnd : public testing::BattleScene {
     stages.add(key, row);
   }
   bool music_muted() { return InGameBgm::instance->thisaudio->muted(); }
+  /// The boss loot's pickups on the field.
+  int loot_on_field() {
+    int n = 0;
+    for (const auto& o : engine.objects())
+      if (o->alive() && (o->name() == "Item_Items" || o->name() == "Item_Items_Big")) ++n;
+    return n;
+  }
   /// Steps until the fight of the wave runs.
   void to_fight() { ASSERT_TRUE(run_until([&] { return battle().InBattle; })); }
 };
@@ -97,6 +104,20 @@ TEST_F(StageEnd, TheNextWaveBeginsFiveSecondsAfterTheLastKillWithWhatThePartyCar
   EXPECT_EQ(returned.SKILL_P_STREAM, 0.0f);
   EXPECT_EQ(battle().DEATH_THIS_DUNGEON_ALL_MONSTER, 2);
   EXPECT_EQ(battle().NOW_DEATH_ENEMY, 0);  // the new wave counts afresh
+}
+
+TEST_F(StageEnd, OnlyTheBossOfTheLastWaveScattersTheLoot) {
+  first_wave(2, {55}, 52);  // a boss in the first of two waves too
+  open(1, 2);
+  to_fight();
+  ASSERT_TRUE(run_until([&] { return bool(battle().INS_OB_IN_ENEMYMM_BOSS); }, 2));
+  kill_enemies();
+  EXPECT_EQ(battle().KILL_MON_BOSS, 1);
+  EXPECT_EQ(loot_on_field(), 0);
+  ASSERT_TRUE(run_until([&] { return manager().GAME_Wave_Now == 1 && bool(battle().INS_OB_IN_ENEMYMM_BOSS); }, 8));
+  kill_enemies();
+  EXPECT_EQ(battle().KILL_MON_BOSS, 2);
+  EXPECT_GT(loot_on_field(), 0);
 }
 
 TEST_F(StageEnd, ADefeatHoldsItsWaitingStateForThreeSecondsAndStopsTheMusicThen) {

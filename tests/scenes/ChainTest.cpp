@@ -19,7 +19,7 @@
 #include "scenes/EditorValues.hpp"
 #include "scenes/Managers.hpp"
 #include "scenes/SceneRegistry.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 namespace {

@@ -20,8 +20,8 @@
 #include "engine/ui/Events.hpp"
 #include "engine/ui/Texture.hpp"
 #include "engine/ui/TouchArea.hpp"
-#include "shell/GDriver.hpp"
-#include "shell/GoSheets.hpp"
+#include "shell/launch/GDriver.hpp"
+#include "shell/launch/GoSheets.hpp"
 #include "shell/LoopbackFiles.hpp"
 
 namespace rvd {

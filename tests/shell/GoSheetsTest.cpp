@@ -12,7 +12,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/io/DebugLog.hpp"
-#include "shell/GoSheets.hpp"
+#include "shell/launch/GoSheets.hpp"
 #include "shell/LoopbackFiles.hpp"
 
 namespace rvd {

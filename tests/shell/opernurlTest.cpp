@@ -16,7 +16,7 @@
 #include "engine/io/Random.hpp"
 #include "engine/ui/Texture.hpp"
 #include "shell/LoopbackFiles.hpp"
-#include "shell/opernurl.hpp"
+#include "shell/launch/opernurl.hpp"
 
 namespace rvd {
 namespace {
