@@ -1,8 +1,9 @@
 // "Gameplay_Qel": the battle. The scene manager comes first, so that its start step (the camera at
 // size 24) runs before the option panel's, which applies the zoom preference. Then the controller,
-// the spawn factory with its templates, the scenery and sound, the feedback players, the field with
-// its anchors and the scene contract (the ground, the pickup collector in its item box, a hand
-// trigger at each trainer's book), the two trainers, the battle's panels and the result's widgets.
+// the spawn factory with its templates, the scenery and sound, the feedback players and the sounds of
+// the fight, the field with its anchors and the scene contract (the ground, the pickup collector in
+// its item box, a hand trigger at each trainer's book), the two trainers, the battle's panels and the
+// result's widgets.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "battle/trainer/Player_Trainer.hpp"
 #include "battle/trainer/SetOb_Parts.hpp"
 #include "battle/trainer/SetOb_Pet.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/physics/Body2D.hpp"
 #include "engine/physics/BoxCollider.hpp"
@@ -26,6 +28,9 @@
 #include "engine/view/Camera.hpp"
 #include "engine/view/SpriteRenderer.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
+#include "feedback/sound/EffectManager_Death.hpp"
+#include "feedback/sound/EffectManager_Hit.hpp"
+#include "feedback/sound/EffectManager_Hit_Player.hpp"
 #include "scenes/BattleFxTemplates.hpp"
 #include "scenes/BattleResultPanels.hpp"
 #include "scenes/BattleTemplates.hpp"
@@ -143,6 +148,22 @@ Player_Trainer& trainer(eng::SceneBuilder& b, const std::string& name, eng::Vec3
   return t;
 }
 
+/// A one-shot player of `T` on an object of its own with its sound source.
+template <class T>
+T& sound_player(eng::SceneBuilder& b, const char* name) {
+  const eng::Obj o = b.object(name);
+  T& player = b.add<T>(o);
+  player.Audio_This = &b.add<eng::AudioSource>(o);
+  return player;
+}
+
+/// The sounds of the fight: hits on either side and deaths.
+void fight_sounds(eng::SceneBuilder& b) {
+  sound_player<EffectManager_Hit>(b, "EffectManager_Hit").SFX_Hit = {{"sfx_hit"}};
+  sound_player<EffectManager_Hit_Player>(b, "EffectManager_Hit_Player").SFX_Hit = {{"sfx_hit_player"}};
+  sound_player<EffectManager_Death>(b, "EffectManager_Death").SFX_Death = {{"sfx_death"}};
+}
+
 /// The ground, and the item box whose collector the pickups fly to.
 void scene_contract(eng::SceneBuilder& b) {
   const eng::Obj ground = at(b, "Ground", kGroundCentre);
@@ -249,6 +270,7 @@ void build_Gameplay_Qel(eng::SceneBuilder& b) {
   BattleTemplates::set_templates(FeedbackTemplates::add_hub(b, b.object("EffectManager")));
   FeedbackTemplates::add_click_player(b, b.object("EffectManager_Click"));
   EffectTemplates::set_templates(b.add<EffectManager_Battle>(b.object("EffectManager_Battle")));
+  fight_sounds(b);
 
   scene_contract(b);
   battle.Pos_P_MM = at(b, "Pos_P_MM", kPartyAnchor);
