@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleScene.hpp"
 #include "ShippedScene.hpp"
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/GameScript_Adv_MMS.hpp"
@@ -493,6 +494,28 @@ TEST_F(Results, TheStatisticsShowEachSlotsShareOfTheTeam) {
     EXPECT_EQ(m.Label_Infor_Heal_Persent[0]->text, "0%");
     EXPECT_EQ(m.Label_Infor_Heal[0]->text, "0");
   }
+}
+
+/// The whole battle scene, fought to its end.
+class FoughtResult : public testing::BattleScene {};
+
+TEST_F(FoughtResult, AWonFirstStageLetsItsMonsterGoUntilTamingComesAndPaysTheRest) {
+  const int stage_monster = managers.stages->Get_Map_Drop_Monster(1, 1);
+  ASSERT_FALSE(DataBaseScript_QEL::instance->Get_Equipment_Bool(0, stage_monster));
+  const double gold = record().gold;
+  open(1, 1);
+  ASSERT_TRUE(run_until([&] { return manager().GameEnd; }, 120));
+  ASSERT_EQ(manager().State_UI, MMS::kStateCleared);
+  // The first stage always brings its monster for a new player; without the taming phase it goes.
+  EXPECT_TRUE(battle().Bool_TAMING_VIEW_MONSTER);
+  EXPECT_FALSE(battle().Bool_GET_MONSTER);
+  EXPECT_FALSE(manager().OB_GETITEMS[4]->active_self());
+  EXPECT_FALSE(DataBaseScript_QEL::instance->Get_Equipment_Bool(0, stage_monster));
+  EXPECT_EQ(record().Max_Dungeon_Clear[1], 1);
+  EXPECT_GT(record().gold, gold);
+  EXPECT_EQ(manager().result_saves(), 1);
+  EXPECT_TRUE(run_until([&] { return manager().result_finished(); }, 3));
+  EXPECT_EQ(manager().result_saves(), 2);
 }
 
 }  // namespace
