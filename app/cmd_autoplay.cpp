@@ -98,7 +98,8 @@ int cmd_autoplay(const Args& args) {
   autoplay::Plan plan;
   if (const std::string problem = parse(args, o, plan); !problem.empty()) return usage_error(kUsage, problem);
   const std::uint64_t seed =
-      o.seed ? *o.seed : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+      o.seed ? *o.seed
+             : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   o.seed = seed;
 
   std::unique_ptr<TemporaryProfile> temporary;
@@ -142,7 +143,8 @@ int cmd_autoplay(const Args& args) {
     if (stop.raised()) e.pause_app();  // as a phone ends a game in the background
     e.quit();
     if (e.prefs().dirty()) {
-      std::fprintf(stderr, "rividudo: error: the store could not be written (%s); the last changes are lost\n",
+      std::fprintf(stderr,
+                   "rividudo: error: the store could not be written (%s); the last changes are lost\n",
                    e.prefs_flusher().reason().c_str());
       code = 1;
     }

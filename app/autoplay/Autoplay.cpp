@@ -36,7 +36,8 @@ std::string number_text(double value) {
 
 }  // namespace
 
-Autoplay::Autoplay(eng::Engine& engine, std::uint64_t seed, std::function<void(const std::string&)> out, Plan plan)
+Autoplay::Autoplay(eng::Engine& engine, std::uint64_t seed, std::function<void(const std::string&)> out,
+                   Plan plan)
     : e_(engine), random_(seed), out_(std::move(out)), plan_(plan) {}
 
 void Autoplay::begin() {
@@ -149,7 +150,8 @@ bool Autoplay::consent() {
       unticked.push_back("Btn_Korea_Check_" + n);
   }
   if (unticked.empty()) return false;  // no panel (yet): the screen leads on by itself when none is needed
-  const std::string& box = unticked[static_cast<std::size_t>(random_.range(0, static_cast<int>(unticked.size())))];
+  const std::string& box =
+      unticked[static_cast<std::size_t>(random_.range(0, static_cast<int>(unticked.size())))];
   write("click " + box);
   e_.ui().click(e_.find_by_name(box));
   then([this] { return consent(); });  // the other box, or the panel that follows
@@ -176,7 +178,8 @@ bool Autoplay::report_lobby() {
     if (monster <= 0) continue;
     if (!team.empty()) team += ", ";
     team += std::to_string(monster);
-    if (DataBaseScript_QEL::instance) team += " " + DataBaseScript_QEL::instance->Get_String_Monster_Name(monster);
+    if (DataBaseScript_QEL::instance)
+      team += " " + DataBaseScript_QEL::instance->Get_String_Monster_Name(monster);
   }
   write("lobby: level " + std::to_string(g.playerLevel) + ", gold " + number_text(g.gold) + ", team " +
         (team.empty() ? std::string("none") : team));

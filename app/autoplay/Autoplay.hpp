@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleWatch.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Obj.hpp"
-#include "battle/BattleWatch.hpp"
 #include "engine/io/Random.hpp"
 
 namespace eng {
@@ -67,8 +67,8 @@ class Autoplay {
   void begin();
   /// One frame of `dt` real seconds, then what the player sees and does. The state after it.
   State step(float dt);
-  /// Steps until the end (the fight in the battle has begun), until a scene lasts too long, until `limit` seconds of game time, or
-  /// until `after_frame` (when given; it runs after every frame) returns false.
+  /// Steps until the end (the fight in the battle has begun), until a scene lasts too long, until `limit`
+  /// seconds of game time, or until `after_frame` (when given; it runs after every frame) returns false.
   State run(float dt, double limit, const std::function<bool()>& after_frame = {});
 
   State state() const { return state_; }

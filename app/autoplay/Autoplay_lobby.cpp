@@ -89,7 +89,8 @@ bool Autoplay::cloud_flow() {
   if (panel == confirmation) {
     // Each press may first sign in or open the saved game; the panel stays and the player presses
     // again after a look.
-    if (now + eng::Time::kTolerance >= next_press_ && click(plan_.cloud_load ? "toload_btn" : "tosave", true)()) {
+    if (now + eng::Time::kTolerance >= next_press_ &&
+        click(plan_.cloud_load ? "toload_btn" : "tosave", true)()) {
       next_press_ = now + think();
       note_panel();
     }

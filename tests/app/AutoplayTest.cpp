@@ -45,7 +45,8 @@ std::vector<std::string> scenes_of(const std::string& out) {
   while (from < out.size()) {
     const std::size_t end = out.find('\n', from);
     const std::string line = out.substr(from, end == std::string::npos ? std::string::npos : end - from);
-    if (const std::size_t at = line.find(" scene "); at != std::string::npos) names.push_back(line.substr(at + 7));
+    if (const std::size_t at = line.find(" scene "); at != std::string::npos)
+      names.push_back(line.substr(at + 7));
     if (end == std::string::npos) break;
     from = end + 1;
   }
@@ -60,13 +61,13 @@ int area_of(const std::string& out) {
   return at == std::string::npos ? 0 : out[at + 15] - '0';
 }
 
-/// The first partner stored in the profile's record.
-int stored_partner(const fs::path& profile) {
+/// The record stored in the profile.
+GameData stored_record(const fs::path& profile) {
   eng::Config c = eng::testing::config();
   c.prefs = eng::Prefs::sqlite_read_only(profile / "prefs.sqlite3");
   eng::Engine e(std::move(c));
   DataManager::init_store();
-  return RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord)).Selected_Partner_Monster;
+  return RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
 }
 
 /// Changes the record kept in the profile, as the game would have by playing on.
@@ -79,14 +80,6 @@ void edit_record(const fs::path& profile, const std::function<void(GameData&)>& 
   change(g);
   PlayerPrefsPro2::SetClass(DataManager::kRecordKey, g);
   e.prefs().flush();
-}
-
-GameData stored_record(const fs::path& profile) {
-  eng::Config c = eng::testing::config();
-  c.prefs = eng::Prefs::sqlite_read_only(profile / "prefs.sqlite3");
-  eng::Engine e(std::move(c));
-  DataManager::init_store();
-  return RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
 }
 
 /// The lines of `out` that contain `part`, in order.
@@ -104,7 +97,8 @@ std::vector<std::string> lines_with(const std::string& out, const std::string& p
 }
 
 /// A whole run in this process on memory prefs and the fake clock.
-std::vector<std::string> in_process(std::uint64_t seed, const std::string& language, const std::string& country) {
+std::vector<std::string> in_process(std::uint64_t seed, const std::string& language,
+                                    const std::string& country) {
   eng::Config c = eng::testing::config();
   c.seed = seed;
   c.assets_dir = fs::path(RVD_SOURCE_DIR) / "assets";
@@ -135,13 +129,14 @@ TEST(Autoplay, ANewGameReachesTheBattleWithEachConsent) {
     SCOPED_TRACE(c.name);
     testing::TempDir dir;
     const fs::path profile = dir.path() / "profile";
-    const RunResult r = autoplay({"--seed", "11", "--profile", profile.string(), "--language", c.language,
-                                  "--country", c.country});
+    const RunResult r = autoplay(
+        {"--seed", "11", "--profile", profile.string(), "--language", c.language, "--country", c.country});
     ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
-    const std::vector<std::string> expected = {
-        "0_Logo",         "GDPR_TAVRIN",     "1_AD",           "2_Main",    "3_SelectMon", "Loading_tolobby_main",
-        "Gameplay_Lobby", "SelectMap",       "Loading_toworld", "GamePlay_World", "Loading_tolobby",
-        "Gameplay_Lobby", "SelectMap",       "Loading_togame", "Gameplay_Qel"};
+    const std::vector<std::string> expected = {"0_Logo",         "GDPR_TAVRIN",     "1_AD",
+                                               "2_Main",         "3_SelectMon",     "Loading_tolobby_main",
+                                               "Gameplay_Lobby", "SelectMap",       "Loading_toworld",
+                                               "GamePlay_World", "Loading_tolobby", "Gameplay_Lobby",
+                                               "SelectMap",      "Loading_togame",  "Gameplay_Qel"};
     EXPECT_EQ(scenes_of(r.out), expected) << r.out;
     std::size_t boxes = 0;
     for (std::size_t at = r.out.find("click Btn_Korea_Check_"); at != std::string::npos;
@@ -168,7 +163,8 @@ TEST(Autoplay, ANewGameReachesTheBattleWithEachConsent) {
     const int area = area_of(r.out);
     ASSERT_GE(area, 1) << r.out;
     ASSERT_LE(area, 5) << r.out;
-    EXPECT_EQ(stored_partner(profile), editor::Selected_Monster_Index[static_cast<std::size_t>(area)]);
+    EXPECT_EQ(stored_record(profile).Selected_Partner_Monster,
+              editor::Selected_Monster_Index[static_cast<std::size_t>(area)]);
   }
 }
 
@@ -179,11 +175,13 @@ TEST(Autoplay, ASecondRunOnTheProfileAsksForNoConsentAndNoChoice) {
   const RunResult again = autoplay({"--seed", "3", "--profile", profile});
   ASSERT_EQ(again.exit_code, 0) << again.out << again.err;
   const std::vector<std::string> scenes = scenes_of(again.out);
-  const std::vector<std::string> to_lobby = {"0_Logo", "1_AD", "2_Main", "Loading_tolobby_main", "Gameplay_Lobby"};
+  const std::vector<std::string> to_lobby = {"0_Logo", "1_AD", "2_Main", "Loading_tolobby_main",
+                                             "Gameplay_Lobby"};
   ASSERT_GE(scenes.size(), to_lobby.size()) << again.out;
   EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 5), to_lobby) << again.out;
   EXPECT_EQ(scenes.back(), "Gameplay_Qel");
-  EXPECT_FALSE(has(again.out, "Btn_Korea") || has(again.out, "Btn_GDPR") || has(again.out, "Btn_Area")) << again.out;
+  EXPECT_FALSE(has(again.out, "Btn_Korea") || has(again.out, "Btn_GDPR") || has(again.out, "Btn_Area"))
+      << again.out;
 }
 
 TEST(Autoplay, ALaterRunSavesToTheCloudAndCloudLoadRestoresIt) {
@@ -212,8 +210,10 @@ TEST(Autoplay, ALaterRunSavesToTheCloudAndCloudLoadRestoresIt) {
   EXPECT_TRUE(has(load.out, "settings: loaded from the cloud; the lobby reloads")) << load.out;
   const std::vector<std::string> lobbies = lines_with(load.out, "lobby: level ");
   ASSERT_EQ(lobbies.size(), 3u) << load.out;  // before the load, after it, back from the world
-  EXPECT_TRUE(has(lobbies[0], "gold " + std::to_string(static_cast<long long>(saved.gold) + 777))) << load.out;
-  EXPECT_TRUE(has(lobbies[1], "gold " + std::to_string(static_cast<long long>(saved.gold)) + ",")) << load.out;
+  EXPECT_TRUE(has(lobbies[0], "gold " + std::to_string(static_cast<long long>(saved.gold) + 777)))
+      << load.out;
+  EXPECT_TRUE(has(lobbies[1], "gold " + std::to_string(static_cast<long long>(saved.gold)) + ","))
+      << load.out;
   const GameData loaded = stored_record(profile);
   EXPECT_EQ(loaded.gold, saved.gold);
   EXPECT_EQ(loaded.Cloud_Load_Today, 1);
@@ -232,8 +232,11 @@ TEST(Autoplay, WithoutAProfileItPlaysOnATemporaryOneAndRemovesIt) {
 }
 
 TEST(Autoplay, BadOptionsAreUsageErrors) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--seed", "x"}, {"--frames", "3"}, {"--language"}, {"--profile", ""}, {"--cloud-load"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--seed", "x"},
+                                               {"--frames", "3"},
+                                               {"--language"},
+                                               {"--profile", ""},
+                                               {"--cloud-load"}}) {
     const RunResult r = autoplay(args);
     EXPECT_EQ(r.exit_code, 2) << r.err;
     EXPECT_TRUE(has(r.err, "usage: rividudo autoplay")) << r.err;
