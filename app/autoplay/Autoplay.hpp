@@ -8,7 +8,7 @@
 //
 // The way: the consent, the intro and the first-partner choice; in the lobby the sign-in state and
 // the settings page's cloud save (or load); the world from the map, a walk and back to the lobby;
-// the map's first stage; the battle's tutorial, its start and its units.
+// the map's first stage; the battle's tutorial, its start, its units and the fight to its end.
 //
 // Drive it by calling step() once per frame after begin(); it steps the engine itself.
 //
@@ -39,7 +39,7 @@ struct Plan {
 
 class Autoplay {
  public:
-  /// The scene in which a run ends: the battle, once its fight has begun.
+  /// The scene in which a run ends: the battle, once it has reached its end.
   static constexpr const char* kGoal = "Gameplay_Qel";
   /// Seconds of game time a scene may last before the run counts as stuck.
   static constexpr double kSceneLimit = 120.0;
@@ -53,8 +53,6 @@ class Autoplay {
   static constexpr double kSignInWait = 5.0;
   /// Seconds of game time the stick is held right in the world.
   static constexpr float kWalk = 2.0f;
-  /// Seconds of game time without a new battle event after which the first wave stands.
-  static constexpr double kWaveSettled = 1.0;
 
   /// Playing; at the end; held too long by a scene (or out of time); stopped by the caller.
   enum class State { Playing, Reached, Stuck, Stopped };
@@ -67,7 +65,7 @@ class Autoplay {
   void begin();
   /// One frame of `dt` real seconds, then what the player sees and does. The state after it.
   State step(float dt);
-  /// Steps until the end (the fight in the battle has begun), until a scene lasts too long, until `limit`
+  /// Steps until the end (the battle's end), until a scene lasts too long, until `limit`
   /// seconds of game time, or until `after_frame` (when given; it runs after every frame) returns false.
   State run(float dt, double limit, const std::function<bool()>& after_frame = {});
 
@@ -129,7 +127,7 @@ class Autoplay {
   void plan_battle();
   /// Taps through the battle's tutorial popup while it shows; true once it has gone.
   bool battle_tutorial();
-  /// Writes the battle's events of this frame; ends the run once the fight has begun.
+  /// Writes the battle's events of this frame; at the battle's end its outcome, and the run ends.
   void watch_battle();
 
   eng::Engine& e_;
@@ -145,7 +143,6 @@ class Autoplay {
   int cloud_panel_seen_ = -1;
   double next_press_ = 0;
   double sign_in_from_ = -1;
-  double last_event_ = 0;  ///< game time of the battle's last event line
   BattleWatch battle_watch_;
   double step_from_ = 0;  ///< Game time from which the first step's wait counts.
   double scene_from_ = 0;

@@ -1,10 +1,11 @@
 // The autoplay in the battle: it taps through the tutorial popup as a player would and writes what
-// the battle shows, its states and every unit brought onto the field, until the fight has begun and
-// the first wave stands.
+// the battle shows (its states, every unit brought onto the field, the deaths and the units that
+// leave it) until the battle has reached its end, then the waves, the kills and the final state.
 #include <string>
 
 #include "app/autoplay/Autoplay.hpp"
 #include "battle/GameScript_Adv_Battle.hpp"
+#include "battle/GameScript_Adv_MMS.hpp"
 #include "engine/core/Engine.hpp"
 
 namespace rvd::autoplay {
@@ -24,7 +25,6 @@ std::string event_of(const std::string& line) {
 
 void Autoplay::plan_battle() {
   battle_watch_ = BattleWatch{};
-  last_event_ = e_.time().now();
   watch_ = [this] { watch_battle(); };
   then([this] { return battle_tutorial(); });
 }
@@ -42,18 +42,20 @@ bool Autoplay::battle_tutorial() {
 }
 
 void Autoplay::watch_battle() {
-  const double now = e_.time().now();
-  for (const std::string& line : battle_watch_.after_frame(e_)) {
-    write("battle: " + event_of(line));
-    last_event_ = now;
-  }
-  // The fight itself is not watched yet: the run ends once it has begun and the first wave has
-  // stood still for a moment (its units come 0.3 s apart).
+  for (const std::string& line : battle_watch_.after_frame(e_)) write("battle: " + event_of(line));
+  const GameScript_Adv_MMS* manager = GameScript_Adv_MMS::instance.get();
+  if (!manager || !manager->GameEnd) return;
   const GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get();
-  if (battle && battle->InBattle && now - last_event_ >= kWaveSettled) {
-    write("battle: the fight begins");
-    state_ = State::Reached;
-  }
+  const bool cleared = manager->State_UI == GameScript_Adv_MMS::kStateCleared;
+  write("battle: " + std::string(cleared ? "cleared" : "lost") + " in state " +
+        std::to_string(manager->State_UI) + ", wave " + std::to_string(manager->GAME_Wave_Now + 1) + "/" +
+        std::to_string(manager->GAME_Wave_Max + 1) +
+        (battle ? ", kills " + std::to_string(battle->KILL_MON_NORMAL) + " normal and " +
+                      std::to_string(battle->KILL_MON_BOSS) + " boss of " +
+                      std::to_string(battle->MAX_THIS_DUNGEON_ALL_MONSTER)
+                : std::string()) +
+        ", party units fallen " + std::to_string(manager->DEATH_PLAYER_MONSTER_NUMB));
+  state_ = State::Reached;
 }
 
 }  // namespace rvd::autoplay

@@ -159,7 +159,7 @@ TEST(Autoplay, ANewGameReachesTheBattleWithEachConsent) {
     EXPECT_TRUE(has(r.out, "battle: state 0 wave 1/")) << r.out;
     EXPECT_TRUE(has(r.out, "battle: spawn player slot 0 monster ")) << r.out;
     EXPECT_TRUE(has(r.out, "battle: spawn enemy cell 0 ")) << r.out;
-    EXPECT_TRUE(has(lines_with(r.out, "battle: ").back(), "battle: the fight begins")) << r.out;
+    EXPECT_TRUE(has(lines_with(r.out, "battle: ").back(), "battle: cleared in state 9, wave 1/1, kills ")) << r.out;
     const int area = area_of(r.out);
     ASSERT_GE(area, 1) << r.out;
     ASSERT_LE(area, 5) << r.out;
@@ -247,7 +247,7 @@ TEST(Autoplay, TheSameSeedGivesTheSameTranscript) {
   const std::vector<std::string> first = in_process(9, "Korean", "de");
   EXPECT_EQ(in_process(9, "Korean", "de"), first);
   ASSERT_FALSE(first.empty());
-  EXPECT_TRUE(has(first.back(), "battle: the fight begins"));
+  EXPECT_TRUE(has(first.back(), "battle: cleared in state 9"));
 }
 
 }  // namespace
