@@ -2,7 +2,8 @@
 // size 24) runs before the option panel's, which applies the zoom preference. Then the controller,
 // the spawn factory with its templates, the scenery and sound, the feedback players and the sounds of
 // the fight, the field with its anchors and the scene contract (the ground, the pickup collector in
-// its item box, a hand trigger at each trainer's book), the two trainers and the battle's panels.
+// its item box, a hand trigger at each trainer's book), the two trainers, the battle's panels and the
+// result's widgets.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "feedback/sound/EffectManager_Hit.hpp"
 #include "feedback/sound/EffectManager_Hit_Player.hpp"
 #include "scenes/BattleFxTemplates.hpp"
+#include "scenes/BattleResultPanels.hpp"
 #include "scenes/BattleTemplates.hpp"
 #include "scenes/EditorValues.hpp"
 #include "scenes/EffectTemplates.hpp"
@@ -282,6 +284,7 @@ void build_Gameplay_Qel(eng::SceneBuilder& b) {
 
   panels(b, manager, ui);
   potion_shop(b, manager.UI_POTION_SHOP);
+  BattleResultPanels::build(b, manager);
   b.add<God_Mode>(b.object("God_Mode"));
 
   // ---- Tutorial arrows: taming, the potion button of each party card, monster and trainer skill ----
