@@ -214,8 +214,9 @@ TEST(Autoplay, ALaterRunSavesToTheCloudAndCloudLoadRestoresIt) {
       << load.out;
   EXPECT_TRUE(has(lobbies[1], "gold " + std::to_string(static_cast<long long>(saved.gold)) + ","))
       << load.out;
+  // The record at the end also holds the battle played after the load (a clear pays and saves),
+  // so the loaded gold is read from the lobby line above, and the record keeps the day's load.
   const GameData loaded = stored_record(profile);
-  EXPECT_EQ(loaded.gold, saved.gold);
   EXPECT_EQ(loaded.Cloud_Load_Today, 1);
   EXPECT_EQ(scenes_of(load.out).back(), "Gameplay_Qel");
 }
