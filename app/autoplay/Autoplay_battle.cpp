@@ -1,6 +1,7 @@
 // The autoplay in the battle: it taps through the tutorial popup as a player would and writes what
 // the battle shows (its states, every unit brought onto the field, the deaths and the units that
-// leave it) until the battle has reached its end, then the waves, the kills and the final state.
+// leave it, the result and its saves) until the result's work is over, then the waves, the kills and
+// the final state.
 #include <string>
 
 #include "app/autoplay/Autoplay.hpp"
@@ -44,7 +45,8 @@ bool Autoplay::battle_tutorial() {
 void Autoplay::watch_battle() {
   for (const std::string& line : battle_watch_.after_frame(e_)) write("battle: " + event_of(line));
   const GameScript_Adv_MMS* manager = GameScript_Adv_MMS::instance.get();
-  if (!manager || !manager->GameEnd) return;
+  // The result's lines and its saves come from the watch; after a clear the refill saves 2 s later.
+  if (!manager || !manager->result_finished()) return;
   const GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get();
   const bool cleared = manager->State_UI == GameScript_Adv_MMS::kStateCleared;
   write("battle: " + std::string(cleared ? "cleared" : "lost") + " in state " +

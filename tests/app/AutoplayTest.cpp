@@ -214,9 +214,14 @@ TEST(Autoplay, ALaterRunSavesToTheCloudAndCloudLoadRestoresIt) {
       << load.out;
   EXPECT_TRUE(has(lobbies[1], "gold " + std::to_string(static_cast<long long>(saved.gold)) + ","))
       << load.out;
-  // The record at the end also holds the battle played after the load (a clear pays and saves),
-  // so the loaded gold is read from the lobby line above, and the record keeps the day's load.
+  // The battle after the load saves its result: the loaded gold and what the clear paid.
+  const std::vector<std::string> results = lines_with(load.out, "battle: result stars ");
+  ASSERT_EQ(results.size(), 1u) << load.out;
+  const std::size_t paid_at = results[0].find(" gold +");
+  ASSERT_NE(paid_at, std::string::npos) << results[0];
+  const double paid = std::stod(results[0].substr(paid_at + 7));  // stage 1 pays below 1,000
   const GameData loaded = stored_record(profile);
+  EXPECT_EQ(loaded.gold, saved.gold + paid);
   EXPECT_EQ(loaded.Cloud_Load_Today, 1);
   EXPECT_EQ(scenes_of(load.out).back(), "Gameplay_Qel");
 }
