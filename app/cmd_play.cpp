@@ -22,6 +22,7 @@
 #include "app/cmd_record.hpp"
 #include "app/consent_line.hpp"
 #include "app/device_info.hpp"
+#include "app/log_lines.hpp"
 #include "app/pref_option.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/App.hpp"
@@ -123,7 +124,7 @@ int cmd_play(const Args& args) {
   SceneRegistry::define_all(e.scenes());
 
   std::uint64_t seen_loads = 0;
-  std::uint64_t seen_lines = 0;
+  LogFollower log;
   std::size_t seen_links = 0;
   int consent_panel = 0;
   const auto report = [&] {
@@ -135,15 +136,7 @@ int cmd_play(const Args& args) {
     // The opener takes only web links without blanks or control characters, so each is one line.
     for (const auto& links = e.app().opened_urls(); seen_links < links.size(); ++seen_links)
       std::printf("link: %s\n", links[seen_links].c_str());
-    // Lines the ring already dropped cannot be printed; print what is still kept.
-    const auto& lines = e.log().lines();
-    const std::uint64_t fresh = e.log().written() - seen_lines;
-    seen_lines = e.log().written();
-    const std::size_t from = fresh < lines.size() ? lines.size() - static_cast<std::size_t>(fresh) : 0;
-    for (std::size_t i = from; i < lines.size(); ++i) {
-      if (lines[i].level == eng::Level::Error) std::printf("error: %s\n", lines[i].text.c_str());
-      if (lines[i].level == eng::Level::Warning) std::printf("warning: %s\n", lines[i].text.c_str());
-    }
+    log.print_new(e.log(), stdout);
     std::fflush(stdout);
   };
 

@@ -20,7 +20,7 @@
 #include "data/record/NumberText.hpp"
 #include "data/record/RecordKeeper.hpp"
 #include "data/store/PlayerPrefsPro2.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd::app {
 

@@ -15,8 +15,8 @@
 #include "app/ProfileLock.hpp"
 #include "data/clock/DateTime.hpp"
 #include "scenes/EditorValues.hpp"
-#include "shell/GPC_SaveLoad.hpp"
-#include "shell/LocalGameServices.hpp"
+#include "shell/services/GPC_SaveLoad.hpp"
+#include "shell/services/LocalGameServices.hpp"
 
 namespace rvd::app {
 

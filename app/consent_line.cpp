@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Current.hpp"
-#include "shell/Policy_Main.hpp"
+#include "shell/launch/Policy_Main.hpp"
 
 namespace rvd::app {
 

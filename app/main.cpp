@@ -11,6 +11,7 @@
 #define RIVIDUDO_COMMANDS(X)                                                                               \
   X(play, "rividudo [play] [--profile DIR] [--seed N] [--dt S] [--frames N | --seconds S] [--assets DIR] "   \
           "[--language NAME] [--country CODE] [--screen WxH] [--pref KEY=VALUE]...")                         \
+  X(autoplay, "rividudo autoplay [--seed N] [--profile DIR] [--language NAME] [--country CODE]")            \
   X(record, "rividudo record [--profile DIR] [--entry NAME]")                                              \
   X(restore, "rividudo restore [--profile DIR] NAME")                                                      \
   X(tables, "rividudo tables [--assets DIR]")                                                              \

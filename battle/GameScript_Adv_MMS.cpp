@@ -17,7 +17,7 @@
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 

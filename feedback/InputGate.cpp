@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "feedback/EffectManager_Click.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/Global_GameData.hpp"
+#include "shell/globals/Global_GameData.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "shell/LocalServicesFiles.hpp"
+#include "shell/services/LocalServicesFiles.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using rvd::LocalServicesFiles;

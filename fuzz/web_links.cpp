@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/io/App.hpp"
-#include "shell/Policy_Main.hpp"
+#include "shell/launch/Policy_Main.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

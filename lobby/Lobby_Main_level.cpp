@@ -15,7 +15,7 @@
 #include "lobby/Lobby_Sounds.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
-#include "shell/SocialManager.hpp"
+#include "shell/services/SocialManager.hpp"
 
 namespace rvd {
 

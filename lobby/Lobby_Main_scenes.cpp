@@ -2,8 +2,8 @@
 #include "data/store/SettingsKeys.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "lobby/Lobby_Main.hpp"
-#include "shell/Scene_Manager.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/Scene_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 

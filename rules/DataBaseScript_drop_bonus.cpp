@@ -5,7 +5,7 @@
 #include "rules/ChanceRoll.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
-#include "shell/Event_Main.hpp"
+#include "shell/globals/Event_Main.hpp"
 
 namespace rvd {
 namespace {

@@ -10,7 +10,7 @@
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/ItemKindModel.hpp"
 #include "rules/Numbers.hpp"
-#include "shell/SocialManager.hpp"
+#include "shell/services/SocialManager.hpp"
 
 namespace rvd {
 namespace {

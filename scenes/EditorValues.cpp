@@ -9,8 +9,8 @@
 #include "data/texts/FontManager.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
-#include "shell/Global_GameData.hpp"
-#include "shell/Policy_Main.hpp"
+#include "shell/globals/Global_GameData.hpp"
+#include "shell/launch/Policy_Main.hpp"
 
 namespace rvd::editor {
 namespace {

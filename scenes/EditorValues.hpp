@@ -223,6 +223,11 @@ inline constexpr std::string_view URL_MOREGAMES_Android = "https://store.example
 inline constexpr std::string_view URL_MOREGAMES_Ios = URL_FACEBOOK;
 inline constexpr std::string_view URL_YOUTUBE = "https://video.example/@rividudo";
 inline constexpr std::string_view URL_YOUTUBE_THIS_GAME = "https://video.example/playlist?list=rividudo";
+/// The intro's remote sheet: the published sheet's id, and the spreadsheet service's scheme and host.
+/// No host is set, so the intro's sheet request fails at once, as without network: no events and
+/// no promotion until a sheet is published.
+inline constexpr std::string_view URL_GSHEET = "rividudo-intro-sheet";
+inline constexpr std::string_view kSheetHost = "";
 /// The UI fonts, one per language id 0 to 9; the font maps use entries 0 to 4.
 inline constexpr std::array<std::string_view, 10> Font_UI = {
     "UI_Latin", "UI_Korean", "UI_Japanese", "UI_ChineseSimplified", "UI_ChineseTraditional",

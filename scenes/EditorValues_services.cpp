@@ -3,9 +3,9 @@
 #include <string>
 
 #include "scenes/EditorValues.hpp"
-#include "shell/GPC_SaveLoad.hpp"
-#include "shell/LocalGameServices.hpp"
-#include "shell/SocialManager.hpp"
+#include "shell/services/GPC_SaveLoad.hpp"
+#include "shell/services/LocalGameServices.hpp"
+#include "shell/services/SocialManager.hpp"
 
 namespace rvd::editor {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/ui/ProgressBar.hpp"
 #include "scenes/FeedbackTemplates.hpp"
-#include "shell/loading_togame.hpp"
+#include "shell/flow/loading_togame.hpp"
 
 namespace rvd::scene {
 

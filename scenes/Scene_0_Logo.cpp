@@ -5,7 +5,7 @@
 #include "scenes/Managers.hpp"
 #include "scenes/SceneBuilders.hpp"
 #include "scenes/SceneRegistry.hpp"
-#include "shell/NextScene_Alpha_Main.hpp"
+#include "shell/flow/NextScene_Alpha_Main.hpp"
 
 namespace rvd::scene {
 

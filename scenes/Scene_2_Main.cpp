@@ -2,7 +2,7 @@
 // the lobby.
 #include "engine/core/SceneBuilder.hpp"
 #include "scenes/SceneBuilders.hpp"
-#include "shell/Main2_Loading.hpp"
+#include "shell/flow/Main2_Loading.hpp"
 
 namespace rvd::scene {
 

@@ -24,7 +24,7 @@
 #include "scenes/FeedbackTemplates.hpp"
 #include "scenes/SceneBuilders.hpp"
 #include "scenes/SceneButton.hpp"
-#include "shell/Script_Select_Mon.hpp"
+#include "shell/launch/Script_Select_Mon.hpp"
 
 namespace rvd::scene {
 

@@ -15,8 +15,8 @@
 #include "scenes/EditorValues.hpp"
 #include "scenes/SceneBuilders.hpp"
 #include "scenes/SceneButton.hpp"
-#include "shell/GetCountryCode.hpp"
-#include "shell/Policy_Main.hpp"
+#include "shell/launch/GetCountryCode.hpp"
+#include "shell/launch/Policy_Main.hpp"
 
 namespace rvd::scene {
 

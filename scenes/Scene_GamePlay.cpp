@@ -1,7 +1,7 @@
 // "GamePlay": a developer test scene, reached from the settings screen's test button.
 #include "engine/core/SceneBuilder.hpp"
 #include "scenes/SceneBuilders.hpp"
-#include "shell/fps60.hpp"
+#include "shell/flow/fps60.hpp"
 
 namespace rvd::scene {
 

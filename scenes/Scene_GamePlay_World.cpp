@@ -5,9 +5,9 @@
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/Label.hpp"
 #include "scenes/SceneBuilders.hpp"
-#include "shell/ToBackBtn.hpp"
-#include "shell/TopView_Player.hpp"
-#include "shell/World_Script.hpp"
+#include "shell/flow/ToBackBtn.hpp"
+#include "shell/tutorial/TopView_Player.hpp"
+#include "shell/tutorial/World_Script.hpp"
 
 namespace rvd::scene {
 

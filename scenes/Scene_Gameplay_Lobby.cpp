@@ -8,11 +8,11 @@
 #include "scenes/EditorValues.hpp"
 #include "scenes/SceneBuilders.hpp"
 #include "scenes/SceneButton.hpp"
-#include "shell/FullAD_Ingame.hpp"
-#include "shell/Google_Login.hpp"
-#include "shell/Google_Login_Auto.hpp"
-#include "shell/Tutorial_Lv_Active.hpp"
-#include "shell/Tutorial_On.hpp"
+#include "shell/services/FullAD_Ingame.hpp"
+#include "shell/services/Google_Login.hpp"
+#include "shell/services/Google_Login_Auto.hpp"
+#include "shell/tutorial/Tutorial_Lv_Active.hpp"
+#include "shell/tutorial/Tutorial_On.hpp"
 
 namespace rvd::scene {
 

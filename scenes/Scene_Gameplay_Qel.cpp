@@ -28,8 +28,8 @@
 #include "scenes/EffectTemplates.hpp"
 #include "scenes/FeedbackTemplates.hpp"
 #include "scenes/SceneBuilders.hpp"
-#include "shell/FullAD_Ingame.hpp"
-#include "shell/Tutorial_Ingame_Active.hpp"
+#include "shell/services/FullAD_Ingame.hpp"
+#include "shell/tutorial/Tutorial_Ingame_Active.hpp"
 
 namespace rvd::scene {
 

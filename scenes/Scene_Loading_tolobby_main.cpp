@@ -1,7 +1,7 @@
 // "Loading_tolobby_main": the first way into the lobby, after the launch chain or the partner choice.
 #include "engine/core/SceneBuilder.hpp"
 #include "scenes/SceneBuilders.hpp"
-#include "shell/loading_main.hpp"
+#include "shell/flow/loading_main.hpp"
 
 namespace rvd::scene {
 

@@ -6,7 +6,7 @@
 #include "lobby/Select_Map.hpp"
 #include "scenes/SceneBuilders.hpp"
 #include "scenes/SceneButton.hpp"
-#include "shell/Tutorial_Map_Select.hpp"
+#include "shell/tutorial/Tutorial_Map_Select.hpp"
 
 namespace rvd::scene {
 

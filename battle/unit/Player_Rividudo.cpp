@@ -17,7 +17,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Numbers.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 

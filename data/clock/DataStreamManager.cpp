@@ -14,7 +14,7 @@
 #include "engine/io/Clock.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 

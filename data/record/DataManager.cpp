@@ -17,10 +17,10 @@
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Prefs.hpp"
-#include "shell/Event_Main.hpp"
-#include "shell/GPC_SaveLoad.hpp"
-#include "shell/Global_GameData.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/globals/Event_Main.hpp"
+#include "shell/services/GPC_SaveLoad.hpp"
+#include "shell/globals/Global_GameData.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 #ifndef RVD_RECORD_PASS_PHRASE
 #error "RVD_RECORD_PASS_PHRASE must be set by the build"

@@ -20,7 +20,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/io/Prefs.hpp"
 #include "scenes/EditorValues.hpp"
-#include "shell/LocalGameServices.hpp"
+#include "shell/services/LocalGameServices.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace rvd {

@@ -9,7 +9,7 @@
 #include "battle/hud/UI_Tuto_Popup_inBattle.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/ui/Events.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/core/MessageMap.hpp"
 #include "engine/io/Random.hpp"
 #include "engine/view/Animator.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 namespace {

@@ -20,7 +20,7 @@
 #include "feedback/EffectManager_Click.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "scenes/FeedbackTemplates.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd::testing {
 

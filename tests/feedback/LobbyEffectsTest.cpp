@@ -21,7 +21,7 @@
 #include "lobby/UI_Ability_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "scenes/FeedbackTemplates.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 namespace {

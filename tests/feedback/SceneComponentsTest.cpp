@@ -21,7 +21,7 @@
 #include "feedback/scene/CameraLookAt.hpp"
 #include "feedback/scene/UIPos_PTES.hpp"
 #include "scenes/FeedbackTemplates.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 namespace {

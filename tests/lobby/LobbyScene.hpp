@@ -47,11 +47,11 @@
 #include "rules/Unlock_Lv_Manager.hpp"
 #include "scenes/FeedbackTemplates.hpp"
 #include "scenes/LobbyTemplates.hpp"
-#include "shell/GPC_SaveLoad.hpp"
-#include "shell/ScriptedGameServices.hpp"
-#include "shell/Main_DontDes.hpp"
-#include "shell/SocialManager.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/services/GPC_SaveLoad.hpp"
+#include "shell/services/ScriptedGameServices.hpp"
+#include "shell/flow/Main_DontDes.hpp"
+#include "shell/services/SocialManager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd::testing {
 

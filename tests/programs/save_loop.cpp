@@ -12,7 +12,7 @@
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/testing/TestConfig.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace {
 constexpr float kDt = 1.0f / 64.0f;

@@ -14,7 +14,7 @@
 #include "ItemsScene.hpp"
 #include "data/record/Random_Manager.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "shell/Event_Main.hpp"
+#include "shell/globals/Event_Main.hpp"
 
 namespace rvd::testing {
 

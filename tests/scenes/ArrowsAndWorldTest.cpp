@@ -17,7 +17,7 @@
 #include "scenes/EditorValues.hpp"
 #include "scenes/Managers.hpp"
 #include "scenes/SceneRegistry.hpp"
-#include "shell/RewardManager.hpp"
+#include "shell/services/RewardManager.hpp"
 
 namespace rvd {
 namespace {

@@ -10,6 +10,8 @@
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/net/FakeHttp.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Events.hpp"
 #include "lobby/Lobby_Main.hpp"
@@ -17,7 +19,7 @@
 #include "scenes/EditorValues.hpp"
 #include "scenes/Managers.hpp"
 #include "scenes/SceneRegistry.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 namespace {
@@ -56,6 +58,20 @@ TEST_F(Chain, StoredConsentGoesToTheIntro) {
   settings::GDPR_COUNTY_AGREE.set(1);
   start();
   EXPECT_GT(frames_until("1_AD", 400), 0);
+}
+
+TEST_F(Chain, TheIntroLeadsToTheMainSceneAndReadsNoSheetWithoutAHost) {
+  start();
+  engine.step(kFrame);
+  engine.scenes().load_now("1_AD");
+  EXPECT_EQ(frames_until("2_Main", 400), 129);  // the very first launch: 1 s, the events, 1 s
+  EXPECT_EQ(settings::FIRST_PLAY.get(), 1);
+  EXPECT_FALSE(engine.log().contains("NO INTERNET"));
+
+  engine.scenes().load_now("1_AD");
+  EXPECT_EQ(frames_until("2_Main", 600), 449);  // no sheet host is set: as without network, 6 s and 1 s
+  EXPECT_TRUE(engine.log().contains("NO INTERNET"));
+  EXPECT_TRUE(dynamic_cast<eng::net::FakeHttp&>(engine.http()).requests().empty());
 }
 
 TEST_F(Chain, TheMainSceneSendsANewGameToThePartnerChoiceAndAPartnerOwnerToTheLobby) {

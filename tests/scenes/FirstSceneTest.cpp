@@ -10,7 +10,7 @@
 #include "engine/testing/TestConfig.hpp"
 #include "scenes/Managers.hpp"
 #include "scenes/SceneRegistry.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 namespace {

@@ -21,7 +21,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "scenes/EditorValues.hpp"
-#include "shell/Script_Select_Mon.hpp"
+#include "shell/launch/Script_Select_Mon.hpp"
 #include "tests/scenes/LaunchRun.hpp"
 
 namespace rvd {

@@ -9,10 +9,10 @@
 #include "engine/io/DebugLog.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "scenes/SceneRegistry.hpp"
-#include "shell/FullAD_Ingame.hpp"
-#include "shell/GPC_SaveLoad.hpp"
-#include "shell/GameServices.hpp"
-#include "shell/SocialManager.hpp"
+#include "shell/services/FullAD_Ingame.hpp"
+#include "shell/services/GPC_SaveLoad.hpp"
+#include "shell/services/GameServices.hpp"
+#include "shell/services/SocialManager.hpp"
 
 namespace rvd {
 namespace {

@@ -19,13 +19,13 @@
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Label.hpp"
 #include "feedback/EffectManager.hpp"
-#include "shell/BackGroundManager.hpp"
-#include "shell/DebugManager.hpp"
-#include "shell/Font_Change.hpp"
-#include "shell/FrameManager.hpp"
-#include "shell/Global_GameData.hpp"
-#include "shell/Label_Version.hpp"
-#include "shell/ToBackBtn.hpp"
+#include "shell/flow/BackGroundManager.hpp"
+#include "shell/globals/DebugManager.hpp"
+#include "shell/globals/Font_Change.hpp"
+#include "shell/flow/FrameManager.hpp"
+#include "shell/globals/Global_GameData.hpp"
+#include "shell/globals/Label_Version.hpp"
+#include "shell/flow/ToBackBtn.hpp"
 
 namespace rvd {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/Global_GameData.hpp"
+#include "shell/globals/Global_GameData.hpp"
 
 #include <gtest/gtest.h>
 

@@ -22,13 +22,13 @@
 #include "engine/io/Clock.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/testing/TestConfig.hpp"
-#include "shell/Event_Main.hpp"
-#include "shell/GAD_Admob.hpp"
-#include "shell/GPC_SaveLoad.hpp"
-#include "shell/Global_GameData.hpp"
-#include "shell/Google_Login_Auto.hpp"
-#include "shell/LocalGameServices.hpp"
-#include "shell/SocialManager.hpp"
+#include "shell/globals/Event_Main.hpp"
+#include "shell/services/GAD_Admob.hpp"
+#include "shell/services/GPC_SaveLoad.hpp"
+#include "shell/globals/Global_GameData.hpp"
+#include "shell/services/Google_Login_Auto.hpp"
+#include "shell/services/LocalGameServices.hpp"
+#include "shell/services/SocialManager.hpp"
 
 namespace rvd::testing {
 namespace {

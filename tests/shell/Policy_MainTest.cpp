@@ -12,8 +12,8 @@
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/testing/TestConfig.hpp"
-#include "shell/GetCountryCode.hpp"
-#include "shell/Policy_Main.hpp"
+#include "shell/launch/GetCountryCode.hpp"
+#include "shell/launch/Policy_Main.hpp"
 
 namespace rvd {
 namespace {

@@ -13,12 +13,12 @@
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/testing/TestConfig.hpp"
-#include "shell/Event_Main.hpp"
-#include "shell/FullAD_Ingame.hpp"
-#include "shell/Global_GameData.hpp"
-#include "shell/RewardHandlers.hpp"
-#include "shell/Show_Fullads.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/globals/Event_Main.hpp"
+#include "shell/services/FullAD_Ingame.hpp"
+#include "shell/globals/Global_GameData.hpp"
+#include "shell/services/RewardHandlers.hpp"
+#include "shell/services/Show_Fullads.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 namespace {

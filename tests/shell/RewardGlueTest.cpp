@@ -17,8 +17,8 @@
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/testing/TestConfig.hpp"
-#include "shell/RewardManager.hpp"
-#include "shell/RewardOffer_Main_Tavrin.hpp"
+#include "shell/services/RewardManager.hpp"
+#include "shell/services/RewardOffer_Main_Tavrin.hpp"
 
 namespace rvd {
 namespace {

@@ -12,13 +12,13 @@
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/ProgressBar.hpp"
 #include "engine/ui/Sprite.hpp"
-#include "shell/NextScene_Alpha.hpp"
-#include "shell/Scene_Manager.hpp"
-#include "shell/State_Manager.hpp"
-#include "shell/loading.hpp"
-#include "shell/loading_main.hpp"
-#include "shell/loading_test.hpp"
-#include "shell/loading_togame.hpp"
+#include "shell/flow/NextScene_Alpha.hpp"
+#include "shell/flow/Scene_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
+#include "shell/flow/loading.hpp"
+#include "shell/flow/loading_main.hpp"
+#include "shell/flow/loading_test.hpp"
+#include "shell/flow/loading_togame.hpp"
 
 namespace rvd {
 namespace {

@@ -17,12 +17,12 @@
 #include "engine/ui/Label.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "scenes/FeedbackTemplates.hpp"
-#include "shell/CloudResultSink.hpp"
-#include "shell/DebugManager.hpp"
-#include "shell/GPC_SaveLoad.hpp"
-#include "shell/ScriptedGameServices.hpp"
-#include "shell/SocialManager.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/services/CloudResultSink.hpp"
+#include "shell/globals/DebugManager.hpp"
+#include "shell/services/GPC_SaveLoad.hpp"
+#include "shell/services/ScriptedGameServices.hpp"
+#include "shell/services/SocialManager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd::testing {
 

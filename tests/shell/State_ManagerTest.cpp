@@ -1,4 +1,4 @@
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/testing/TestConfig.hpp"
-#include "shell/Main_DontDes.hpp"
+#include "shell/flow/Main_DontDes.hpp"
 
 namespace rvd {
 namespace {

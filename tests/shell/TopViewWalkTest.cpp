@@ -11,8 +11,8 @@
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/Label.hpp"
-#include "shell/TopView_Player.hpp"
-#include "shell/World_Script.hpp"
+#include "shell/tutorial/TopView_Player.hpp"
+#include "shell/tutorial/World_Script.hpp"
 
 namespace rvd {
 namespace {

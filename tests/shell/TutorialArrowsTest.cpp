@@ -17,10 +17,10 @@
 #include "engine/testing/TestConfig.hpp"
 #include "lobby/Select_Map.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
-#include "shell/Tutorial_Ingame_Active.hpp"
-#include "shell/Tutorial_Lv_Active.hpp"
-#include "shell/Tutorial_Map_Select.hpp"
-#include "shell/Tutorial_On.hpp"
+#include "shell/tutorial/Tutorial_Ingame_Active.hpp"
+#include "shell/tutorial/Tutorial_Lv_Active.hpp"
+#include "shell/tutorial/Tutorial_Map_Select.hpp"
+#include "shell/tutorial/Tutorial_On.hpp"
 
 namespace rvd {
 namespace {

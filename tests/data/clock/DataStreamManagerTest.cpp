@@ -22,7 +22,7 @@
 #include "engine/io/MemoryPrefs.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 namespace {

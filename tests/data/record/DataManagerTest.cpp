@@ -18,11 +18,11 @@
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/testing/TestConfig.hpp"
-#include "shell/Event_Main.hpp"
-#include "shell/GPC_SaveLoad.hpp"
-#include "shell/ScriptedGameServices.hpp"
-#include "shell/Global_GameData.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/globals/Event_Main.hpp"
+#include "shell/services/GPC_SaveLoad.hpp"
+#include "shell/services/ScriptedGameServices.hpp"
+#include "shell/globals/Global_GameData.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 namespace {

@@ -22,7 +22,7 @@
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/testing/TestConfig.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/testing/TestConfig.hpp"
-#include "shell/Main_DontDes.hpp"
+#include "shell/flow/Main_DontDes.hpp"
 
 namespace rvd {
 namespace {

@@ -1,0 +1,176 @@
+#include "app/autoplay/Autoplay.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+#include "data/record/DataManager.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/Events.hpp"
+#include "rules/DataBaseScript_QEL.hpp"
+#include "scenes/SceneRegistry.hpp"
+
+namespace rvd::autoplay {
+
+namespace {
+
+/// Width of the time column of a transcript line.
+constexpr std::size_t kTimeWidth = 7;
+
+/// Game seconds with two decimals, right-aligned: "   4.02".
+std::string time_text(double seconds) {
+  char buf[32];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, seconds, std::chars_format::fixed, 2);
+  std::string t = ec == std::errc() ? std::string(buf, end) : std::string("?");
+  if (t.size() < kTimeWidth) t.insert(0, kTimeWidth - t.size(), ' ');
+  return t;
+}
+
+std::string number_text(double value) {
+  char buf[32];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::trunc(value), std::chars_format::fixed, 0);
+  return ec == std::errc() ? std::string(buf, end) : std::string("?");
+}
+
+}  // namespace
+
+Autoplay::Autoplay(eng::Engine& engine, std::uint64_t seed, std::function<void(const std::string&)> out)
+    : e_(engine), random_(seed), out_(std::move(out)) {}
+
+void Autoplay::begin() {
+  e_.scenes().load_now(SceneRegistry::first_scene());
+  seen_loads_ = e_.scenes().load_count();
+  on_scene(e_.scenes().active_name());
+}
+
+Autoplay::State Autoplay::step(float dt) {
+  if (state_ != State::Playing) return state_;
+  e_.step(dt);
+  if (e_.scenes().load_count() != seen_loads_) {
+    seen_loads_ = e_.scenes().load_count();
+    on_scene(e_.scenes().active_name());
+    if (state_ != State::Playing) return state_;
+  }
+  const double now = e_.time().now();
+  if (!steps_.empty() && now + eng::Time::kTolerance >= step_from_ + steps_.front().wait) {
+    if (steps_.front().act()) {
+      steps_.pop_front();
+      step_from_ = now;
+    }
+  }
+  if (now - scene_from_ > kSceneLimit) {
+    write("stuck on " + e_.scenes().active_name());
+    state_ = State::Stuck;
+  }
+  return state_;
+}
+
+Autoplay::State Autoplay::run(float dt, double limit, const std::function<bool()>& after_frame) {
+  while (state_ == State::Playing && e_.time().now() < limit) {
+    step(dt);
+    if (after_frame && !after_frame() && state_ == State::Playing) {
+      write("stopped on " + e_.scenes().active_name());
+      state_ = State::Stopped;
+    }
+  }
+  if (state_ == State::Playing) {
+    write("not at " + std::string(kGoal) + " after " + time_text(limit) + " s, on " + e_.scenes().active_name());
+    state_ = State::Stuck;
+  }
+  return state_;
+}
+
+void Autoplay::write(const std::string& what) {
+  std::string line = time_text(e_.time().now()) + " " + what;
+  if (out_) out_(line);
+  transcript_.push_back(std::move(line));
+}
+
+void Autoplay::on_scene(const std::string& name) {
+  write("scene " + name);
+  steps_.clear();
+  step_from_ = scene_from_ = e_.time().now();
+  if (name == kGoal) {
+    state_ = State::Reached;
+    return;
+  }
+  if (name == "GDPR_TAVRIN") {
+    then([this] { return consent(); });
+  } else if (name == "1_AD") {
+    // Half the players skip the intro with the back key; the others wait for it.
+    if (random_.range(0, 2) == 1) then(back());
+  } else if (name == "3_SelectMon") {
+    then(click("Btn_Area_" + std::to_string(random_.range(1, kAreas + 1))));
+    then(click("Btn_Go"));
+  } else if (name == "Gameplay_Lobby") {
+    then([this] { return report_lobby(); });
+    then(click("Btn_World"));
+  } else if (name == "SelectMap") {
+    then(click("Btn_Mode1_Stage1"));
+  }
+}
+
+void Autoplay::then(std::function<bool()> act) {
+  steps_.push_back({random_.range(kThinkMin, kThinkMax), std::move(act)});
+}
+
+std::function<bool()> Autoplay::click(std::string name) {
+  return [this, name = std::move(name)] {
+    const eng::Obj target = e_.find_by_name(name);
+    if (!target) return false;
+    write("click " + name);
+    e_.ui().click(target);
+    return true;
+  };
+}
+
+bool Autoplay::consent() {
+  if (const eng::Obj accept = e_.find_by_name("Btn_GDPR_Accept")) {
+    write("click Btn_GDPR_Accept");
+    e_.ui().click(accept);
+    return true;
+  }
+  // The two boxes of the Korean agreement, in an order of the player's own; a box is ticked while
+  // its mark shows.
+  std::vector<std::string> unticked;
+  for (int box = 0; box < kConsentBoxes; ++box) {
+    const std::string n = std::to_string(box);
+    if (e_.find_by_name("Btn_Korea_Check_" + n) && !e_.find_by_name("Check_Korea_" + n))
+      unticked.push_back("Btn_Korea_Check_" + n);
+  }
+  if (unticked.empty()) return false;  // no panel (yet): the screen leads on by itself when none is needed
+  const std::string& box = unticked[static_cast<std::size_t>(random_.range(0, static_cast<int>(unticked.size())))];
+  write("click " + box);
+  e_.ui().click(e_.find_by_name(box));
+  then([this] { return consent(); });  // the other box, or the panel that follows
+  return true;
+}
+
+std::function<bool()> Autoplay::back() {
+  return [this] {
+    write("press back");
+    e_.input().queue_key_down(eng::Key::Escape);
+    return true;
+  };
+}
+
+bool Autoplay::report_lobby() {
+  // Looked up, never made: the accessor would create an owner where there is none.
+  const DataManager* record = e_.find_first<DataManager>();
+  if (!record) return false;
+  const GameData& g = record->gameData;
+  std::string team;
+  for (const std::int32_t monster : g.Equiped_0_Mon) {
+    if (monster <= 0) continue;
+    if (!team.empty()) team += ", ";
+    team += std::to_string(monster);
+    if (DataBaseScript_QEL::instance) team += " " + DataBaseScript_QEL::instance->Get_String_Monster_Name(monster);
+  }
+  write("lobby: level " + std::to_string(g.playerLevel) + ", gold " + number_text(g.gold) + ", team " +
+        (team.empty() ? std::string("none") : team));
+  return true;
+}
+
+}  // namespace rvd::autoplay

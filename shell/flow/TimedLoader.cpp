@@ -1,0 +1,22 @@
+#include "shell/flow/TimedLoader.hpp"
+
+#include "engine/core/Engine.hpp"
+
+namespace rvd {
+
+void TimedLoader::on_start() {
+  engine().time().set_scale(1.0f);
+  boolscene = true;
+  on_scene_start();
+}
+
+void TimedLoader::on_frame() {
+  streamtime += engine().time().delta();
+  if (streamtime >= wait_seconds() && boolscene) {
+    boolscene = false;
+    leave();
+  }
+  after_frame();
+}
+
+}  // namespace rvd

@@ -1,9 +1,0 @@
-#include "shell/loading_test.hpp"
-
-#include "engine/core/Engine.hpp"
-
-namespace rvd {
-
-void loading_test::ToNextScene() { engine().scenes().load(NextScene); }
-
-}  // namespace rvd

@@ -1,0 +1,61 @@
+#include "shell/tutorial/TopView_Player.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/MessageMap.hpp"
+
+namespace rvd {
+
+namespace {
+/// Squared length a facing direction must exceed.
+constexpr float kMinFacingSquared = 0.1f;
+
+void set_shown(const eng::Obj& o, bool on) {
+  if (o) o->set_active(on);
+}
+}  // namespace
+
+eng::Ref<TopView_Player> TopView_Player::instance;
+
+void TopView_Player::on_created() { instance = this; }
+
+void TopView_Player::on_frame() {
+  const eng::Vec2 stick = Joystick_This ? Joystick_This->position : eng::Vec2{};
+  Posx = stick.x;
+  Posy = stick.y;
+  Bool_Use_Joystick = Posx >= kDeadZone || Posx <= -kDeadZone || Posy >= kDeadZone || Posy <= -kDeadZone;
+
+  if (Player_Ob) {
+    const float dt = engine().time().delta();
+    eng::Transform& figure = Player_Ob->transform();
+    figure.translate_local({Spd_Up_Buff * Posx * dt * Speed_This * kWalkFactor,
+                            Spd_Up_Buff * Posy * dt * Speed_This * kWalkFactor, 0.0f});
+    if (Posx > 0.0f) figure.set_local_scale(Vec3_Right);
+    if (Posx < 0.0f) figure.set_local_scale(Vec3_Left);
+  }
+  show_glows();
+  eng::send(Player_Script, "toWalk", Bool_Use_Joystick);
+}
+
+void TopView_Player::show_glows() const {
+  bool right = false, left = false, up = false, down = false;
+  if (Bool_Use_Joystick) {
+    // Exactly −0.1 walks but lights no left glow: the left test is strict, the right one is not.
+    if (Posx >= kDeadZone) right = true;
+    if (Posx < -kDeadZone) left = true;
+    if (Posy >= kVerticalGlow) up = true;
+    if (Posy <= -kVerticalGlow) down = true;
+  }
+  set_shown(ON_RIGHT[0], right);
+  set_shown(ON_RIGHT[1], left);
+  set_shown(ON_UP[0], up);
+  set_shown(ON_UP[1], down);
+}
+
+void TopView_Player::Change_Buff_Spd(float plus_persent_) { Spd_Up_Buff = 1.0f + plus_persent_ * 0.01f; }
+
+void TopView_Player::FaceMovementDirection(eng::Vec3 direction) {
+  if (!Player_Ob || eng::Vec3::dot(direction, direction) <= kMinFacingSquared) return;
+  Player_Ob->transform().set_rotation(eng::Quat::euler_deg(direction.x, direction.y, direction.z));
+}
+
+}  // namespace rvd
