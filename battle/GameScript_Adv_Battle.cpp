@@ -188,7 +188,6 @@ void GameScript_Adv_Battle::SetWave_Setting(int gamemode_, int stage_numb_, cons
   start_routine(Wait_Make_Enemy_MM(INDEX_MM), "Wait_Make_Enemy_MM");
 }
 
-void GameScript_Adv_Battle::SetDrop_Items_Data(int /*gamemode_*/, int /*stage_numb_*/) {}
 void GameScript_Adv_Battle::Use_Trainer_Potion() {}
 void GameScript_Adv_Battle::Use_Trainer_Skill() {}
 

@@ -9,6 +9,7 @@
 // time, an empty cell one frame. `InBattle` turns on when the party is in place, possibly while
 // enemies still come.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -147,8 +148,6 @@ class GameScript_Adv_Battle : public eng::Component {
   void SetMap_Bg_Pos_Change(int wave_);
   /// Sets wave `game_wave_` up and begins both spawn sequences, the party's first.
   void SetWave_Setting(int gamemode_, int stage_numb_, const std::vector<int>& getmonarray_rare_, int game_wave_);
-  /// The wave's drop and taming rolls; they come with the drops.
-  void SetDrop_Items_Data(int gamemode_, int stage_numb_);
   /// The trainer's potion and skill, used by the manager's automatic actions; they come with the
   /// action buttons.
   void Use_Trainer_Potion();
@@ -163,6 +162,86 @@ class GameScript_Adv_Battle : public eng::Component {
   void Make_Enemy_MM_By_Index(int index_, bool bool_trainer_battle, int game_mode_);
   /// The boss, monster `index_`.
   void Make_Enemy_MM_By_Index_Boss(int index_, bool bool_trainer_battle, int game_mode_);
+
+  // ---- drops and loot (GameScript_Adv_Battle_drops.cpp) ---------------------------------------------
+  /// Material cells and soul and mastery cells, by material and monster index.
+  static constexpr int kMaterialCells = 200;
+  static constexpr int kMonsterCells = 500;
+
+  /// The stage's rewards (wave-0 stage vector): gold, rubies, boss coins, experience stones, the
+  /// trainer's (and pet's) base experience, and the experience the party shares and each one's share.
+  int GET_MAP_GOLD = 0;
+  int GET_MAP_RUBY = 0;
+  int GET_MAP_BCOIN = 0;
+  int GET_MAP_EXPSTONE = 0;
+  int GET_EXP_PLAYER = 0;
+  int GET_EXP_MONSTER_TOTAL = 0;
+  int GET_EXP_MONSTER_ONE = 0;
+  /// Gold picked up from gold pickups during the run.
+  int GET_MAP_DROP_GOLD = 0;
+  /// The stage's own taming monster, and the one of this run (0 = none) with its element 1 to 5,
+  /// its taming level and its taming key (the fruit sequence of the combo).
+  int GET_MONSTER_INDEX_CSV_DEFAULT = 0;
+  int GET_MONSTER_INDEX = 0;
+  int GET_MONSTER_ELEMENTAL = 0;
+  int GET_MONSTER_LEVEL = 0;
+  std::string GET_MONSTER_CHEAT;
+  /// A monster to tame shows up after the last wave; the taming will succeed; the tutorial forced it.
+  bool Bool_TAMING_VIEW_MONSTER = false;
+  bool Bool_GET_MONSTER = false;
+  bool Bool_Tutorial_Static = false;
+  /// The two equipment drops: item kind, index, dropped.
+  int GET_EQ1_TYPE = 0;
+  int GET_EQ1_INDEX = 0;
+  bool Bool_GET_EQ1 = false;
+  int GET_EQ2_TYPE = 0;
+  int GET_EQ2_INDEX = 0;
+  bool Bool_GET_EQ2 = false;
+  /// The stage's fixed material and its count (paid).
+  int GET_STATIC_MAT_INDEX = 0;
+  int GET_STATIC_MAT_NUMB = 0;
+  bool Bool_GET_STATIC_MAT = false;
+  /// The monster whose soul pieces the boss drops, and how many.
+  int GET_MAP_GET_SOUL_INDEX = 0;
+  int GET_MAP_GET_SOUL_NUMB = 0;
+  /// The soul shown on the result screen; the result sets the flag.
+  int GET_MONSOUL_INDEX_ALL = 0;
+  int GET_MONSOUL_NUMB_ALL = 0;
+  bool Bool_GET_MONSOUL_ALL = false;
+  /// Materials gained in the last wave (cleared at every wave) plus the fixed material.
+  std::array<int, kMaterialCells> GET_MATERIALS{};
+  /// Soul pieces and monster mastery experience gained, by monster index; never cleared in a battle.
+  std::array<int, kMonsterCells> GET_MON_SOUL{};
+  std::array<int, kMonsterCells> GET_EXP_MON_PRO{};
+  /// Trainer attack mastery experience gained.
+  int GET_EXP_ATTACK_PRO = 0;
+
+  /// At every wave, after its set-up: the stage's rewards, the equipment drops, the monster to tame,
+  /// the tutorial drops and the unlock vetoes, and each party monster's share of experience.
+  void SetDrop_Items_Data(int gamemode_, int stage_numb_);
+  /// The stage's monster was not found: a random monster of its element shows up instead.
+  void Change_Drop_Normal_Monster();
+  /// The boss of the last wave fell at `pos_`: the stage's loot scattered as pickups, once a scene.
+  void DROP_ITEM_BOSS_2D_ITEM_VIEW(eng::Vec3 pos_);
+  /// Gains reported by the pickups and the units.
+  void TOGET_GOLD(int getgold_);
+  void TOGET_MATERIAL(int index_, int numb_);
+  void TOGET_MON_SOUL(int index_, int numb_);
+  void TOGET_MON_PRO_EXP(int index_, int numb_);
+  void TOGET_ATTACK_PRO_EXP(int numb_);
+  /// An equipment pickup: the new-item notice when the player does not own the item yet.
+  void TOGET_EQ_VIEW(int EQ_TYPE_, int EQ_INDEX_);
+  /// Does nothing.
+  void DropItems_View() {}
+
+  // ---- taming eggs (GameScript_Adv_Battle_taming.cpp) -----------------------------------------------
+  /// The egg to throw: 0 the normal egg, 1 to 5 the egg of that element.
+  int Selected_Tame_Egg = 0;
+  /// The automatic egg choice of a wave: the normal egg, or with "EGG_USE_ON" 0 the egg of the
+  /// taming monster's element when the record holds one.
+  void Set_Check_Tame_Egg();
+  /// The trainer's egg left its hand: the throw sound, and one egg of the selected kind is spent.
+  void Trainer_Throw_Egg();
 
   void on_created() override;
   void on_start() override;
@@ -189,6 +268,36 @@ class GameScript_Adv_Battle : public eng::Component {
   std::vector<int> GETDATA_ARRAY_INDEX_RARE;
   int INS_INT_OB_IN_PLAYERMM_RARE = 0;
   int INS_INT_OB_IN_ENEMYMM = 0;
+
+  // ---- drops and loot ---------------------------------------------------------------------------------
+  /// Base chances (percent) of the two equipment drops, and after the item-get ability.
+  float Persent_Drop_Eq1 = 0;
+  float Persent_Drop_Eq2 = 0;
+  float Persent_Drop_Eq1_Final = 0;
+  float Persent_Drop_Eq2_Final = 0;
+  /// Base taming chance of the monster to tame, after the taming ability, and the selected egg's extra.
+  float Persent_Drop_Monster = 0;
+  float Persent_Drop_Monster_Final = 0;
+  float Persent_Drop_Monster_Plus_Elemental_Egg = 0;
+  /// The fruit combo's extra chance and flag; reset at every wave.
+  float Persent_Drop_Monster_Plus_Fruit_Cheat = 0;
+  bool Bool_Drop_Monster_Fruit_Cheat = false;
+  /// Chances that the stage's own monster, or else a substitute, shows up.
+  float Persent_Drop_Monster_Search_Final = 0;
+  float Persent_Drop_Monster_Search_Final_Normal_Monster = 0;
+  /// The wave's five rolls, each uniform in 0 to 100, drawn in this order.
+  float Random_Per_Drop_Eq1 = 0;
+  float Random_Per_Drop_Eq2 = 0;
+  float Random_Per_Drop_Monster = 0;
+  float Random_Per_Drop_Monster_Search = 0;
+  float Random_Per_Drop_Monster_Search_Normal_Monster = 0;
+  /// The boss loot has been scattered (never cleared: once per battle scene).
+  bool Bool_One_Drop_Boss_2d_Item = false;
+
+  /// The taming chance and the egg's extra of `Persent_Drop_Monster` for the egg selected now.
+  void set_taming_chances();
+  /// The tutorial's forced taming monster, at `level`.
+  void force_tutorial_monster(int level);
 };
 
 }  // namespace rvd

@@ -18,6 +18,7 @@
 #include "rules/Numbers.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
 #include "shell/flow/State_Manager.hpp"
+#include "shop/Shop_Battle_Manager.hpp"
 
 namespace rvd {
 
@@ -311,6 +312,8 @@ void GameScript_Adv_MMS::on_frame() {
 void GameScript_Adv_MMS::Check_Game_End() {
   if (GameEnd || (State_UI != kStateGameOver && State_UI != kStateCleared)) return;
   GameEnd = true;
+  // The potion panel shows beside the cleared and the game-over screen.
+  if (Shop_Battle_Manager* shop = Shop_Battle_Manager::instance.get()) shop->SetUI_Potion_Shop();
 }
 
 void GameScript_Adv_MMS::Update_Game() {

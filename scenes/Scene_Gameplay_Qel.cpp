@@ -3,15 +3,19 @@
 // the spawn factory with its templates, the scenery and sound, the feedback players, the field with
 // its anchors and the scene contract (the ground, the pickup collector in its item box, a hand
 // trigger at each trainer's book), the two trainers and the battle's panels.
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/GameScript_Adv_MMS.hpp"
+#include "battle/objects/God_Mode.hpp"
+#include "battle/pet/Pet_Script.hpp"
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "battle/trainer/Enemy_Trainer.hpp"
 #include "battle/trainer/Player_Trainer.hpp"
 #include "battle/trainer/SetOb_Parts.hpp"
+#include "battle/trainer/SetOb_Pet.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/physics/Body2D.hpp"
 #include "engine/physics/BoxCollider.hpp"
@@ -30,6 +34,7 @@
 #include "scenes/SceneBuilders.hpp"
 #include "shell/services/FullAD_Ingame.hpp"
 #include "shell/tutorial/Tutorial_Ingame_Active.hpp"
+#include "shop/Shop_Battle_Manager.hpp"
 
 namespace rvd::scene {
 
@@ -53,6 +58,7 @@ constexpr eng::Vec3 kPing{0, 2.4f, 0};
 constexpr eng::Vec3 kSkill{0.5f, 1.2f, 0};
 constexpr eng::Vec3 kAttack{0.8f, 1, 0};
 constexpr eng::Vec3 kBook{0.4f, 1.4f, 0};
+constexpr eng::Vec3 kPetBody{-1.2f, 0.5f, 0};
 /// The wave markers cover the longest stage: three waves; two markers stand 43 apart, so the row,
 /// moved 21.5 left per further wave, stays centred.
 constexpr int kWaveMarkers = 3;
@@ -75,6 +81,21 @@ eng::Ref<SetOb_Parts> parts(eng::SceneBuilder& b, eng::Obj trainer, const std::s
     b.add<eng::SpriteRenderer>(variant).sprite = {"trainer_" + part + "_" + std::to_string(i)};
     p.OB_PARTS.push_back(variant);
   }
+  return &p;
+}
+
+/// The pet figure beside the player's trainer: one variant per pet 0 (none) to the pet count, hidden
+/// until the trainer dresses, and the shadow under every pet but none.
+eng::Ref<SetOb_Pet> pet_figure(eng::SceneBuilder& b, eng::Obj trainer) {
+  const eng::Obj holder = b.object("Parts_Pet", trainer);
+  SetOb_Pet& p = b.add<SetOb_Pet>(holder);
+  for (int i = 0; i <= editor::kEquipmentCount; ++i) {
+    const eng::Obj variant = b.object("Pet_" + std::to_string(i), holder, false);
+    if (i > 0) b.add<eng::SpriteRenderer>(variant).sprite = {"eq_15_" + std::to_string(i)};
+    p.OB_PARTS.push_back(variant);
+  }
+  p.OB_SHADOW = b.object("Shadow", holder, false);
+  b.add<eng::SpriteRenderer>(p.OB_SHADOW).sprite = {"pet_shadow"};
   return &p;
 }
 
@@ -105,7 +126,14 @@ Player_Trainer& trainer(eng::SceneBuilder& b, const std::string& name, eng::Vec3
   t.Parts_Wp = parts(b, root, "Wp", editor::kEquipmentCount);
   t.On_Dust = b.object("Dust", root, false);
   b.add<eng::SpriteRenderer>(t.On_Dust).sprite = {"fx_walk_dust"};
-  if (!player) t.Enemy_AI_Trainer = &b.add<Enemy_Trainer>(root);
+  if (player) {
+    t.Parts_Pet = pet_figure(b, root);
+    Pet_Script& pet = b.add<Pet_Script>(root);
+    pet.Pos_Body = at(b, "Pos_Pet_Body", kPetBody, root);
+    t.Pet_Set = &pet;
+  } else {
+    t.Enemy_AI_Trainer = &b.add<Enemy_Trainer>(root);
+  }
   return t;
 }
 
@@ -174,6 +202,24 @@ void panels(eng::SceneBuilder& b, GameScript_Adv_MMS& m, eng::Obj ui) {
   for (int t = 0; t < kInfoTabs; ++t) m.UI_ALL.push_back(b.object("Tab_" + std::to_string(t), m.UI_GAME_MONSTER_INFOR, false));
 }
 
+/// The potion panel of the result screens: the three counts, the gems, the full charge and its price,
+/// the gem purchase (locked) and the two fold looks. Its manager stands outside the hidden panel, so
+/// it registers its offer and reads the fold state when the scene starts.
+void potion_shop(eng::SceneBuilder& b, eng::Obj panel) {
+  Shop_Battle_Manager& shop = b.add<Shop_Battle_Manager>(b.object("Shop_Battle_Manager"));
+  const char* counts[] = {"Label_Potion_Monster", "Label_Potion_Trainer", "Label_Egg"};
+  for (std::size_t i = 0; i < shop.Label_Potion_EGG_Have.size(); ++i) shop.Label_Potion_EGG_Have[i] = label(b, counts[i], panel);
+  shop.Sprite_Icon_Trainer_Potion = sprite(b, "Sprite_Icon_Trainer_Potion", panel);
+  shop.Label_Gem = label(b, "Label_Gem", panel);
+  shop.BTN_POTION_FULL_CHARGE = b.object("BTN_POTION_FULL_CHARGE", panel);
+  shop.BTN_POTION_FULL_CHARGED_END = b.object("BTN_POTION_FULL_CHARGED_END", panel, false);
+  shop.Sprite_Alpha_Potion_Full_Charge = sprite(b, "Sprite_Alpha_Potion_Full_Charge", shop.BTN_POTION_FULL_CHARGE);
+  shop.Label_Price_Potion_Full_Charge = label(b, "Label_Price_Potion_Full_Charge", shop.BTN_POTION_FULL_CHARGE);
+  shop.BTN_POTION_BUY_GEM = b.object("BTN_POTION_BUY_GEM", panel);
+  shop.BTN_POTION_BUY_LOCK = b.object("BTN_POTION_BUY_LOCK", panel, false);
+  shop.UI_POTION_SHOP_OPEN = {b.object("Potion_Shop_Open", panel), b.object("Potion_Shop_Folded", panel, false)};
+}
+
 }  // namespace
 
 void build_Gameplay_Qel(eng::SceneBuilder& b) {
@@ -209,6 +255,8 @@ void build_Gameplay_Qel(eng::SceneBuilder& b) {
   battle.Trainer_Enemy = &trainer(b, "Trainer_Enemy", kEnemyTrainer, false);
 
   panels(b, manager, ui);
+  potion_shop(b, manager.UI_POTION_SHOP);
+  b.add<God_Mode>(b.object("God_Mode"));
 
   // ---- Tutorial arrows: taming, the potion button of each party card, monster and trainer skill ----
   {

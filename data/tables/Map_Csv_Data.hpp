@@ -19,4 +19,43 @@ inline constexpr std::size_t kMapCsvDataSize = 50;
 /// 35 count of the mode's extra item, 36 experience (modes 1 and 4). Integers are stored as floats.
 using Map_Csv_Data = std::array<float, kMapCsvDataSize>;
 
+/// The element numbers of a stage vector, for its builder and its readers.
+namespace map_csv {
+enum Element : std::size_t {
+  kBossLevel = 0,
+  kBoss = 1,
+  kLevel = 2,
+  kMonster1 = 3,
+  kEnemyTrainer = 8,
+  kBackground = 9,
+  kWeather = 10,
+  kObstacle = 11,
+  kMusic = 12,
+  kGold = 13,
+  kItemsMode3 = 14,
+  kItemsMode2 = 15,
+  kStonesOrItems = 16,
+  kExpMode1 = 17,
+  kDropMonster = 18,
+  kDropMonsterPercent = 19,
+  kEq1Kind = 20,
+  kEq1Index = 21,
+  kEq1Percent = 22,
+  kEq2Kind = 23,
+  kEq2Index = 24,
+  kEq2Percent = 25,
+  kMaterial = 26,
+  kMaterialCount = 27,
+  kLastWave = 28,
+  kMonsterCount = 29,
+  kRareMin = 30,
+  kRareMax = 31,
+  kSoulMonster = 32,
+  kSoulCount = 33,
+  kTrainerBook = 34,
+  kExtraItems = 35,
+  kExp = 36,
+};
+}  // namespace map_csv
+
 }  // namespace rvd

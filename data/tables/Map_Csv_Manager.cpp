@@ -16,42 +16,7 @@ eng::Ref<Map_Csv_Manager> Map_Csv_Manager::instance;
 
 namespace {
 
-// Element numbers of the stage vector.
-enum Element : std::size_t {
-  kBossLevel = 0,
-  kBoss = 1,
-  kLevel = 2,
-  kMonster1 = 3,
-  kEnemyTrainer = 8,
-  kBackground = 9,
-  kWeather = 10,
-  kObstacle = 11,
-  kMusic = 12,
-  kGold = 13,
-  kItemsMode3 = 14,
-  kItemsMode2 = 15,
-  kStonesOrItems = 16,
-  kExpMode1 = 17,
-  kDropMonster = 18,
-  kDropMonsterPercent = 19,
-  kEq1Kind = 20,
-  kEq1Index = 21,
-  kEq1Percent = 22,
-  kEq2Kind = 23,
-  kEq2Index = 24,
-  kEq2Percent = 25,
-  kMaterial = 26,
-  kMaterialCount = 27,
-  kLastWave = 28,
-  kMonsterCount = 29,
-  kRareMin = 30,
-  kRareMax = 31,
-  kSoulMonster = 32,
-  kSoulCount = 33,
-  kTrainerBook = 34,
-  kExtraItems = 35,
-  kExp = 36,
-};
+using namespace map_csv;
 
 constexpr int kArenaMode = 11;
 /// Mode 12 plays the music of mode 8.

@@ -6,37 +6,23 @@
 
 #include <string>
 
+#include "ShippedScene.hpp"
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/GameScript_Adv_MMS.hpp"
-#include "data/record/DataManager.hpp"
 #include "data/tables/Map_Csv_Manager.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/Prefs.hpp"
-#include "engine/testing/TestConfig.hpp"
-#include "scenes/Managers.hpp"
 #include "scenes/SceneRegistry.hpp"
 
 namespace rvd::testing {
 
-inline constexpr float kFrame = 1.0f / 64.0f;
-
-class BattleScene : public ::testing::Test {
+class BattleScene : public ShippedScene {
  protected:
-  BattleScene() : engine(config()) {
+  BattleScene() {
     SceneRegistry::define_all(engine.scenes());
-    managers = Managers::load_alone(engine, Managers::kCarried);
-    engine.step(kFrame);  // the record owner starts: a new game
     record().playerLevel = 4;  // past the battle tutorials unless a test wants one
   }
 
-  static eng::Config config() {
-    eng::Config c = eng::testing::config();
-    c.assets_dir = RVD_SOURCE_DIR "/assets";
-    return c;
-  }
-
-  GameData& record() { return DataManager::Instance()->gameData; }
   const Map_Csv_Manager& stages() { return *managers.stages; }
 
   /// Opens the battle of `mode` and `stage` and runs its first frame; `start` is that frame's time.
@@ -67,8 +53,6 @@ class BattleScene : public ::testing::Test {
   }
   double now() { return engine.time().now(); }
 
-  eng::Engine engine;
-  Managers managers;
   double start = 0;
 };
 

@@ -61,16 +61,12 @@ class FxRecorder : public eng::Component, public IText {
   }
 };
 
-class FxScene : public ::testing::Test {
- protected:
-  FxScene() : engine(eng::testing::config()) {}
-
-  /// Builds the scene "Fixture" with `fill` and loads it (no frame has run yet).
-  void build(const std::function<void(eng::SceneBuilder&)>& fill) {
-    engine.scenes().define("Fixture", fill);
-    engine.scenes().load_now("Fixture");
-  }
-  void frames(int n) { engine.run_frames(n, kFrame); }
+/// Recording templates and what their copies noted, for any fixture.
+class Recorders {
+ public:
+  Recorders() = default;
+  Recorders(const Recorders&) = delete;  // the templates write into this object's notes
+  Recorders& operator=(const Recorders&) = delete;
 
   /// A template called `name` whose copy carries a noting component T (one with `notes`).
   template <class T>
@@ -96,6 +92,21 @@ class FxScene : public ::testing::Test {
     return templates.back();
   }
 
+  std::vector<std::string> notes;
+  std::deque<eng::Template> templates;
+};
+
+class FxScene : public ::testing::Test, public Recorders {
+ protected:
+  FxScene() : engine(eng::testing::config()) {}
+
+  /// Builds the scene "Fixture" with `fill` and loads it (no frame has run yet).
+  void build(const std::function<void(eng::SceneBuilder&)>& fill) {
+    engine.scenes().define("Fixture", fill);
+    engine.scenes().load_now("Fixture");
+  }
+  void frames(int n) { engine.run_frames(n, kFrame); }
+
   /// Living objects called `name`.
   std::vector<eng::Obj> living(const std::string& name) const {
     std::vector<eng::Obj> out;
@@ -107,8 +118,6 @@ class FxScene : public ::testing::Test {
   eng::SceneObject& newest() const { return *engine.objects().back(); }
 
   eng::Engine engine;
-  std::vector<std::string> notes;
-  std::deque<eng::Template> templates;
 };
 
 }  // namespace rvd::fx_testing

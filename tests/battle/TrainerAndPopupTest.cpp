@@ -1,4 +1,5 @@
-// The trainer's dressing, walk and summon gestures, and the paging of the battle tutorial popup.
+// The trainer's dressing (parts and the pet figure), walk and summon gestures, and the paging of the
+// battle tutorial popup.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "battle/hud/UI_Tuto_Popup_inBattle.hpp"
 #include "battle/trainer/Player_Trainer.hpp"
 #include "battle/trainer/SetOb_Parts.hpp"
+#include "battle/trainer/SetOb_Pet.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/io/DebugLog.hpp"
@@ -101,6 +103,25 @@ TEST_F(Trainer, WalkingShowsTheDustAndASummonIsTheSwingGesture) {
   t->toSummon();
   EXPECT_EQ(t->Animator_Trainer->get_float("attackType"), 0.0f);
   EXPECT_EQ(t->Animator_Trainer->trigger_log(), (std::deque<std::string>{"attack"}));
+}
+
+TEST_F(Trainer, APetShowsItsFigureWithAShadowAndPetZeroHidesTheShadow) {
+  SetOb_Pet* pet = nullptr;
+  build([&](eng::SceneBuilder& b) {
+    const eng::Obj root = b.object("Trainer");
+    t = &b.add<Player_Trainer>(root);
+    t->Bool_Player = false;
+    pet = &b.add<SetOb_Pet>(b.object("Pet", root));
+    for (int i = 0; i < 3; ++i) pet->OB_PARTS.push_back(b.object("Pet" + std::to_string(i), pet->obj(), false));
+    pet->OB_SHADOW = b.object("Shadow", pet->obj(), false);
+    t->Parts_Pet = pet;
+  });
+  for (const int index : {2, 0, 1}) {
+    SCOPED_TRACE(index);
+    t->Set_Trainer_Pet(index);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pet->OB_PARTS[static_cast<std::size_t>(i)]->active_self(), i == index);
+    EXPECT_EQ(pet->OB_SHADOW->active_self(), index != 0);
+  }
 }
 
 class Popup : public Small {
