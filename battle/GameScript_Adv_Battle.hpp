@@ -114,27 +114,6 @@ class GameScript_Adv_Battle : public eng::Component {
   int MAX_THIS_DUNGEON_ALL_MONSTER = 0;
   int DEATH_THIS_DUNGEON_ALL_MONSTER = 0;
 
-  // ---- loot the pickups credit (GameScript_Adv_Battle_loot.cpp) ------------------------------------
-  /// Material and monster indexes the loot tallies hold.
-  static constexpr int kMaterialCells = 200;
-  static constexpr int kMonsterCells = 500;
-  /// Gold picked up from gold pickups during the run.
-  int GET_MAP_DROP_GOLD = 0;
-  /// Materials gained, by material index.
-  std::array<int, kMaterialCells> GET_MATERIALS{};
-  /// Soul pieces gained, by monster index.
-  std::array<int, kMonsterCells> GET_MON_SOUL{};
-  /// A gold pickup arrived: `getgold_` more gold.
-  void TOGET_GOLD(int getgold_);
-  /// A material pickup arrived: `numb_` of material `index_`, with its gain popup.
-  void TOGET_MATERIAL(int index_, int numb_);
-  /// A soul pickup arrived: `numb_` soul pieces of monster `index_`, with its gain popup.
-  void TOGET_MON_SOUL(int index_, int numb_);
-  /// An equipment pickup arrived: the new-item notice, unless the player owns the item already.
-  void TOGET_EQ_VIEW(int EQ_TYPE_, int EQ_INDEX_);
-  /// The monster to tame in this run (0 = none); the drop set-up picks it.
-  int GET_MONSTER_INDEX = 0;
-
   // ---- the taming phase (GameScript_Adv_Battle_tame_phase.cpp) ---------------------------------------
   /// The tamed egg reached the trainer's hand: the new-monster notice.
   void Taming_Success_End();

@@ -31,6 +31,7 @@
 #include "scenes/EditorValues.hpp"
 #include "scenes/EffectTemplates.hpp"
 #include "scenes/FeedbackTemplates.hpp"
+#include "scenes/FlightTemplates.hpp"
 #include "scenes/SceneBuilders.hpp"
 #include "shell/services/FullAD_Ingame.hpp"
 #include "shell/tutorial/Tutorial_Ingame_Active.hpp"
@@ -131,6 +132,9 @@ Player_Trainer& trainer(eng::SceneBuilder& b, const std::string& name, eng::Vec3
     Pet_Script& pet = b.add<Pet_Script>(root);
     pet.Pos_Body = at(b, "Pos_Pet_Body", kPetBody, root);
     t.Pet_Set = &pet;
+    // Thrown from Pos_Skill, these reach the taming monster at Pos_E_Taming.
+    t.OB_TAMING_EGG = FlightTemplates::ball();
+    t.OB_THROW_FRUIT = FlightTemplates::fruits();
   } else {
     t.Enemy_AI_Trainer = &b.add<Enemy_Trainer>(root);
   }

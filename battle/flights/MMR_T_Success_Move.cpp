@@ -32,9 +32,8 @@ eng::Obj MMR_T_Success_Move::find_target() {
 int MMR_T_Success_Move::hop_sideways() { return draw(kHopLeftMin, kHopLeftMax); }
 
 void MMR_T_Success_Move::on_hop() {
-  // By name: the catch gesture is the trainer's, and a trainer without it simply does not wave.
   const GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get();
-  if (battle && battle->Trainer_Player) eng::send(battle->Trainer_Player->obj(), "toTaming_EggBack_Ani");
+  if (Player_Trainer* trainer = battle ? battle->Trainer_Player.get() : nullptr) trainer->toTaming_EggBack_Ani();
 }
 
 void MMR_T_Success_Move::on_home() {

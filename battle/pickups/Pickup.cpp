@@ -9,7 +9,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Contact.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 

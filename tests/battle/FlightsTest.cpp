@@ -1,12 +1,10 @@
 // The taming throws and the egg flights in the battle scene as the game builds it: the ball and the
-// fruit thrown from the trainer's skill point reach the taming monster at its anchor; the egg on the
-// ground shows the outcome; the tamed egg and the eggs of fallen monsters home on a hand and end
-// there. Each attempt reports its end exactly once. The homing step itself is measured in a bare
-// scene.
+// fruit the player's trainer throws reach the taming monster at its anchor; the egg on the ground
+// shows the outcome; the tamed egg and the eggs of fallen monsters home on a hand and end there.
+// Each attempt reports its end exactly once. The homing step itself is measured in a bare scene.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -57,23 +55,16 @@ std::vector<int> shown(const std::vector<eng::Obj>& figures) {
   return out;
 }
 
-class Flights : public testing::BattleScene {
+class Flights : public fx_testing::Recorders, public testing::BattleScene {
  protected:
   /// Opens the battle of `mode` and `stage` with its waves held back, and notes the taming notices.
   void open_field(int mode, int stage) {
     open(mode, stage);
     manager().object().set_active(false);
     EffectManager& hub = *EffectManager::instance;
-    hub.SMSG_INGAME_GET_EQ = {&noting("Notice_Caught"), &noting("Notice_Caught")};
-    hub.SMSG_INGAME_FAIL = &noting("Notice_Failed");
-  }
-  const eng::Template& noting(const std::string& name) {
-    templates.push_back({name, {}, {}, {1, 1, 1}, [this, name](eng::SceneBuilder& b) {
-                           const eng::Obj o = b.object(name);
-                           b.add<Noter>(o).notes = &notes;
-                           return o;
-                         }});
-    return templates.back();
+    const eng::Template& caught = noting<Noter>("Notice_Caught");
+    hub.SMSG_INGAME_GET_EQ = {&caught, &caught};
+    hub.SMSG_INGAME_FAIL = &noting<Noter>("Notice_Failed");
   }
   /// The monster to tame at its anchor, noting what is put on it.
   eng::Obj bring_monster(int index = 4) {
@@ -85,16 +76,18 @@ class Flights : public testing::BattleScene {
     notes.clear();
     return monster;
   }
-  /// What the trainer's throw makes: `t` at its skill point with its rotation.
-  eng::Obj throw_from_trainer(eng::TemplateRef t) {
-    const Player_Trainer& trainer = *battle().Trainer_Player;
-    return engine.spawn(t, trainer.Pos_Skill->transform().position(), trainer.transform().rotation());
-  }
+  /// The player's trainer throws the ball (0.2 s after its gesture); the ball once it flies.
   eng::Obj throw_ball(bool success, int egg) {
-    const eng::Obj ball = throw_from_trainer(FlightTemplates::ball());
-    eng::send(ball, "Set_Success", success);
-    eng::send(ball, "Set_Egg", egg);
-    return ball;
+    battle().Trainer_Player->toTaming(success, egg);
+    run_until([&] { return find("Taming_Ball"); }, 0.5);
+    return find("Taming_Ball");
+  }
+  /// The same with fruit `fruit`, a last shot or not.
+  eng::Obj throw_fruit(int fruit, bool last_shot) {
+    const std::string name = "Taming_Fruit_" + std::to_string(fruit);
+    battle().Trainer_Player->toThrow_Fruit(fruit, last_shot);
+    run_until([&] { return find(name); }, 0.5);
+    return find(name);
   }
   int living(const std::string& name) const {
     int n = 0;
@@ -106,15 +99,13 @@ class Flights : public testing::BattleScene {
   int count(const std::string& note) const {
     return static_cast<int>(std::count(notes.begin(), notes.end(), note));
   }
-
-  std::vector<std::string> notes;
-  std::deque<eng::Template> templates;
 };
 
 TEST_F(Flights, ASuccessfulThrowEndsOnceWhenTheTamedEggReachesTheHand) {
   open_field(1, 1);
   const eng::Obj monster = bring_monster();
   const eng::Obj ball = throw_ball(true, 3);
+  ASSERT_TRUE(ball);
   EXPECT_EQ(shown(ball->find<Trainer_Taming_Ball>()->OB_EGGS), std::vector<int>{3});
   ASSERT_TRUE(run_until([&] { return !ball; }, 3));
   EXPECT_FALSE(monster);  // the ball takes the monster
@@ -157,7 +148,7 @@ TEST_F(Flights, TheEffectSwitchHidesTheBallsEffectsButNotTheFruits) {
   open_field(1, 1);
   settings::effect2d_on.set(1);
   const eng::Obj monster = bring_monster();
-  const eng::Obj fruit = throw_from_trainer(FlightTemplates::fruits()[1]);
+  const eng::Obj fruit = throw_fruit(1, false);
   ASSERT_TRUE(run_until([&] { return !fruit; }, 3));
   EXPECT_EQ(living("fx_fruit_hit"), 1);
   EXPECT_TRUE(monster);  // fruit leaves the monster standing
@@ -191,8 +182,7 @@ TEST_F(Flights, AFruitPutsItsConditionOnTheMonsterAndALastShotAddsItsOwnAfter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.fruit) + (c.last_shot ? " last shot" : ""));
     notes.clear();
-    const eng::Obj fruit = throw_from_trainer(FlightTemplates::fruits()[static_cast<std::size_t>(c.fruit)]);
-    if (c.last_shot) eng::send(fruit, "Set_Final");
+    const eng::Obj fruit = throw_fruit(c.fruit, c.last_shot);
     ASSERT_TRUE(run_until([&] { return !fruit; }, 3));
     EXPECT_EQ(notes, c.conditions);
     EXPECT_EQ(living("fx_fruit_final"), c.last_shot ? 1 : 0);

@@ -23,7 +23,7 @@
 #include "engine/view/SpriteRenderer.hpp"
 #include "feedback/EffectManager.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
-#include "shell/State_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 namespace {
