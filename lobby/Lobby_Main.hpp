@@ -14,8 +14,10 @@
 // Spending never checks the balance; every caller compares the Now_ value with the price first.
 // Nothing is saved unless a commit (SAVE_DATA or SAVE_DATA_POWER_Change) runs.
 #include <array>
+#include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Obj.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
 
@@ -181,6 +183,52 @@ class Lobby_Main : public eng::Component {
   /// also give a stat point. Commits with the power check.
   void toupgrade_ability(int ab_numb);
 
+  // ---- the panel state (Lobby_Main_screen.cpp) -----------------------------------------------
+  /// Values of UI_STATE_MASTER.
+  static constexpr int kMasterNormal = 0;
+  static constexpr int kMasterLoading = 1;
+  static constexpr int kMasterExit = 2;
+  /// Values of UI_STATE_ALL.
+  static constexpr int kAllNone = 0;
+  static constexpr int kAllMenu = 1;
+  static constexpr int kAllReview = 2;
+  static constexpr int kAllCloudWait = 3;
+  static constexpr int kAllCloudSave = 4;
+  static constexpr int kAllCloudLoad = 5;
+  /// Pages of the lobby menu (values of UI_STATE) that code opens.
+  static constexpr int kPageDungeon = 5;
+  static constexpr int kPageOption = 6;
+  static constexpr int kPagePotionShop = 12;
+
+  /// The full-screen layer: 0 normal, 1 the loading curtain, 2 the quit confirmation.
+  int UI_STATE_MASTER = kMasterNormal;
+  /// The lobby's panel: 0 none, 1 the menu (its page UI_STATE), 2 the review request, 3 the cloud
+  /// wait, 4 the cloud-save confirmation, 5 the cloud-load confirmation.
+  int UI_STATE_ALL = kAllNone;
+  /// The menu's page: 0 equipment, 1 hero, 2 monster, 3 potion and craft, 4 shop, 5 dungeon and
+  /// mine, 6 option, ... 12 potion shop.
+  int UI_STATE = 0;
+  /// The page of the dungeon and mine panel (0 the mine).
+  int UI_STATE_5_DUNGEON = 0;
+  /// The objects shown by UI_STATE_MASTER, UI_STATE_ALL and UI_STATE, one per value (settings).
+  std::vector<eng::Obj> UI_MASTER;
+  std::vector<eng::Obj> UI_ALL;
+  std::vector<eng::Obj> UI_INVENS;
+
+  /// Shows, in each of the three lists, only the object its state selects (a list without that
+  /// entry shows none). Redraws on every call, whatever changed.
+  void SetUI_ONOFF();
+  /// While the input gate is open: the menu opens (UI_STATE_ALL 1) with a click; no redraw.
+  void OpenUI();
+  /// While the input gate is open: the menu on page `numb`, redrawn.
+  void SelectBot_BTN(int numb);
+  /// The menu on the potion-craft page, redrawn (the lobby's potion object was tapped).
+  void Open_Potion_Craft();
+  /// While the input gate is open: the menu on the mine page of the dungeon panel, redrawn.
+  void to_Open_Base_Mine();
+  /// The lobby's ranking button: the platform's leaderboards through the settings page.
+  void SelectBot_Rank();
+
   // ---- the screen half, called by the wallet and the level-up (Lobby_Main_screen.cpp) ---------
   /// Redraws the character header (level, experience, skin icon).
   void SetUI_Infor_Char();
@@ -193,7 +241,7 @@ class Lobby_Main : public eng::Component {
   /// The panel the lobby was asked to open on arrival ("LOBBY_INVEN", read once; 0 none).
   int Start_Open_Inven = 0;
   /// The lobby's scene flags when it is created: the input gate open, scene state 0, lobby mode and
-  /// the lobby scene kind; then the arrival panel.
+  /// the lobby scene kind; no panel open; then the arrival panel.
   void open_lobby();
   /// While the input gate is open: click, then the selection screen.
   void toworld();

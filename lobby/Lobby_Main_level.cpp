@@ -16,6 +16,7 @@
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
 #include "shell/services/SocialManager.hpp"
+#include "shell/settings/Game_Option.hpp"
 
 namespace rvd {
 
@@ -117,7 +118,8 @@ void Lobby_Main::Level_Up() {
   if (old_level == kArmourGiftLevel) {
     toGet_Equipments_in_Lobby(kArmourGiftKind, kArmourGiftIndex);
   } else if (old_level == 0) {
-    // The options screen switches lobby auto attack on here (Game_Option.BTN_L_AUTOATTACK).
+    // The first level switches the lobby's auto attack once, through the settings page.
+    if (Game_Option* option = Game_Option::instance.get()) option->BTN_L_AUTOATTACK();
   }
   if (new_level == unlock.LV_3_CRAFT_BTN) {
     for (const MaterialCount& m : kCraftLevelMaterialsSet)

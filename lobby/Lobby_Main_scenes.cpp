@@ -1,4 +1,5 @@
-// The lobby's scene half: its flags when it opens, the arrival panel and the way to the selection.
+// The lobby's scene half: its flags and panels when it opens, the arrival panel and the way to the
+// selection.
 #include "data/store/SettingsKeys.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "lobby/Lobby_Main.hpp"
@@ -14,6 +15,9 @@ void Lobby_Main::open_lobby() {
     s->Bool_Lobby = true;
     s->State_Scene_This = State_Manager::STATE_SCENE::LOBBY;
   }
+  UI_STATE_ALL = kAllNone;
+  UI_STATE = 0;
+  SetUI_ONOFF();
   Check_Start_Open_Inven();
 }
 

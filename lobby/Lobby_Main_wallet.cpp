@@ -12,9 +12,11 @@
 #include "feedback/EffectManager.hpp"
 #include "lobby/Lobby_Main.hpp"
 #include "lobby/Lobby_Main_services.hpp"
+#include "lobby/Rank_Manager.hpp"
 #include "lobby/UI_Lobby_Item_Views.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
+#include "shell/settings/Game_Option.hpp"
 
 namespace rvd {
 
@@ -102,8 +104,9 @@ void Lobby_Main::SAVE_DATA() {
   SetUI_Material();
   DATA_CHANGED();
   // The lobby screens that show progress redraw here once they exist: the fast-quest panel
-  // (FastQuest.Check_Fast_Quest_Clear), the book summary (UI_Book_Manager.SetUI_Infor_Book), the
-  // collection totals (Lobby_Collection.SetUI_This) and the ranking panel (Rank_Manager.SetUI_Top_Rank).
+  // (FastQuest.Check_Fast_Quest_Clear), the book summary (UI_Book_Manager.SetUI_Infor_Book) and the
+  // collection totals (Lobby_Collection.SetUI_This); then the ranking panel.
+  if (Rank_Manager* ranks = Rank_Manager::instance.get()) ranks->SetUI_Top_Rank();
 }
 
 void Lobby_Main::SAVE_DATA_POWER_Change() {
@@ -127,7 +130,8 @@ void Lobby_Main::DATA_CHANGED() {
   // and the draw buttons' dimming (Shop_Draw.Check_Btns_Alpha).
   if (DataStreamManager* countdowns = DataStreamManager::instance.get())
     countdowns->SetTimeData_Research_data();
-  // Last the options panel's power labels (Game_Option.SetUI_Score_Rank).
+  // Last the settings page's power labels.
+  if (Game_Option* option = Game_Option::instance.get()) option->SetUI_Score_Rank();
 }
 
 void Lobby_Main::SetUI_Material() {

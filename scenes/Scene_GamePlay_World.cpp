@@ -1,11 +1,15 @@
 // "GamePlay_World": the walkable world: the trainer figure on its start point, the stick with its
-// four glows and the position label. Its only way out so far is the back key to the lobby's loader.
+// four glows and the position label, and the world camera with its size option (the button tocam
+// and its label Label_Cam). Its only way out so far is the back key to the lobby's loader.
 #include "battle/trainer/Player_Trainer.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/view/Camera.hpp"
 #include "scenes/SceneBuilders.hpp"
+#include "scenes/SceneButton.hpp"
 #include "shell/flow/ToBackBtn.hpp"
+#include "shell/settings/GameScript_Option_World.hpp"
 #include "shell/tutorial/TopView_Player.hpp"
 #include "shell/tutorial/World_Script.hpp"
 
@@ -37,6 +41,16 @@ void build_GamePlay_World(eng::SceneBuilder& b) {
   world.Player_Ob = figure;
   world.Pos_Start = start;
   world.Label_Pos = &b.add<eng::ui::Label>(b.object("Label_Pos"));
+
+  // The world camera and its size option.
+  eng::Camera& camera = b.add<eng::Camera>(b.object("Cam_2D"));
+  camera.is_main = true;
+  const eng::Obj option_object = b.object("GameScript_Option_World");
+  GameScript_Option_World& option = b.add<GameScript_Option_World>(option_object);
+  option.Cam_2D = &camera;
+  const eng::Obj button = scene_button(b, "tocam", option_object, eng::Ref<GameScript_Option_World>(&option),
+                                       &GameScript_Option_World::tocam);
+  option.Label_Cam = &b.add<eng::ui::Label>(b.object("Label_Cam", button));
 }
 
 }  // namespace rvd::scene

@@ -1,0 +1,165 @@
+// The lobby's input in the game's lobby scene: the back key over the panels, the tap on the lobby's
+// objects and the camera pan; and the world scene's camera-size option.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LobbyRun.hpp"
+#include "data/store/SettingsKeys.hpp"
+#include "engine/core/MessageMap.hpp"
+#include "engine/io/App.hpp"
+#include "engine/io/DebugLog.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/view/Animator.hpp"
+
+namespace rvd::testing {
+namespace {
+
+using LobbyInput = LobbyRun;
+
+TEST_F(LobbyInput, TheBackKeyStepsOutOfThePanelsToTheQuitConfirmationAndBack) {
+  record().Delay_Stream_Cloud = 200;
+  open_settings();
+  click("to_s_save");
+  ASSERT_EQ(lobby().UI_STATE_ALL, 4);
+  struct Step {
+    int all, master;
+    const char* shown;
+  };
+  const Step steps[] = {{1, 0, "UI_All_Menu"}, {0, 0, "UI_All_None"}, {0, 2, "UI_Master_Exit"}, {0, 0, "UI_All_None"}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.shown);
+    press_back();
+    EXPECT_EQ(lobby().UI_STATE_ALL, s.all);
+    EXPECT_EQ(lobby().UI_STATE_MASTER, s.master);
+    EXPECT_TRUE(shown(s.shown));
+  }
+  EXPECT_FALSE(shown("UI_Master_Exit"));
+
+  // The quit confirmation's buttons: back, or quit.
+  press_back();
+  click("tox_exit");
+  EXPECT_EQ(lobby().UI_STATE_MASTER, 0);
+  press_back();
+  click("toexit");
+  EXPECT_TRUE(engine.app().quit_requested());
+}
+
+TEST_F(LobbyInput, TheWaitPanelIgnoresTheBackKey) {
+  open_signed_in_lobby();
+  lobby().UI_STATE_ALL = 3;
+  lobby().SetUI_ONOFF();
+  press_back();  // the key is read while the gate is open, but the wait panel has no way back
+  EXPECT_EQ(lobby().UI_STATE_ALL, 3);
+  State_Manager::instance->UI_ACTIVE = false;  // as during a cloud operation
+  lobby().UI_STATE_ALL = 1;
+  press_back();  // with the gate closed the key is not read at all
+  EXPECT_EQ(lobby().UI_STATE_ALL, 1);
+}
+
+TEST_F(LobbyInput, TapsReachTheTaggedObjectsOnlyWithNoPanelOpen) {
+  open_signed_in_lobby();
+  // The potion object opens the potion-craft page with a click.
+  std::size_t before = clicks("EffectManager_Click");
+  tap("Potion_Object");
+  EXPECT_EQ(lobby().UI_STATE_ALL, 1);
+  EXPECT_EQ(lobby().UI_STATE, Lobby_Main::kPagePotionShop);
+  EXPECT_TRUE(shown("UI_Page_12"));
+  EXPECT_EQ(clicks("EffectManager_Click"), before + 1);
+  // With the menu open a tap does nothing.
+  before = clicks("EffectManager_Click");
+  const int attack = settings::LOBBY_ATTACK.get();
+  tap("AutoAttack_Object");
+  tap("Mine");
+  EXPECT_EQ(lobby().UI_STATE, Lobby_Main::kPagePotionShop);
+  EXPECT_EQ(settings::LOBBY_ATTACK.get(), attack);
+  EXPECT_EQ(clicks("EffectManager_Click"), before);
+  click("tox_close");
+
+  // The auto-attack object flips the switch, which clicks, and clicks once more.
+  before = clicks("EffectManager_Click");
+  tap("AutoAttack_Object");
+  EXPECT_EQ(settings::LOBBY_ATTACK.get(), attack == 0 ? 1 : 0);
+  EXPECT_EQ(clicks("EffectManager_Click"), before + 2);
+  EXPECT_EQ(lobby().UI_STATE_ALL, 0);
+
+  // A "CHEST" gets "Click_Chest": the mine building opens the mine page.
+  tap("Mine");
+  EXPECT_EQ(lobby().UI_STATE_ALL, 1);
+  EXPECT_EQ(lobby().UI_STATE, Lobby_Main::kPageDungeon);
+  EXPECT_EQ(lobby().UI_STATE_5_DUNGEON, 0);
+  click("tox_close");
+
+  // Where two objects overlap, the one made first answers: a potion object laid over the bird
+  // later does not take the bird's taps.
+  const eng::Obj cover = engine.create_object("Cover");
+  cover->set_tag("POTION_UI");
+  cover->transform().set_position(object("Bird")->transform().position());
+  cover->add<eng::BoxCollider>().size = {4, 4};
+  engine.log().clear();
+  tap("Bird");  // the bird opens the stage selection
+  EXPECT_TRUE(engine.log().contains("Click"));
+  EXPECT_EQ(engine.scenes().active_name(), "SelectMap");
+}
+
+TEST_F(LobbyInput, TheCameraPansBetweenItsThreeViews) {
+  open_signed_in_lobby();
+  eng::Animator& rig = *object("Cam_Rig")->find<eng::Animator>();
+  struct Pan {
+    const char* button;
+    int view;
+    bool left, right;
+    const char* trigger;
+    float x;
+  };
+  const Pan pans[] = {
+      {"CAM_BTN_LEFT", 0, false, true, "TOLEFT", -40},
+      {"CAM_BTN_RIGHT", 1, true, true, "TOMAIN", 0},
+      {"CAM_BTN_RIGHT", 2, true, false, "TORIGHT", 40},
+  };
+  for (const Pan& p : pans) {
+    SCOPED_TRACE(p.trigger);
+    const std::size_t before = clicks("EffectManager_Click");
+    click(p.button);
+    EXPECT_EQ(option().State_Cam, p.view);
+    EXPECT_EQ(shown("CAM_BTN_LEFT"), p.left);
+    EXPECT_EQ(shown("CAM_BTN_RIGHT"), p.right);
+    EXPECT_EQ(rig.trigger_log().back(), p.trigger);
+    EXPECT_EQ(eng::main_camera()->transform().position().x, p.x);
+    EXPECT_EQ(clicks("EffectManager_Click"), before + 1);
+  }
+  // With the gate closed the arrow only clicks.
+  State_Manager::instance->UI_ACTIVE = false;
+  const std::size_t before = clicks("EffectManager_Click");
+  option().toleft_cam();
+  EXPECT_EQ(option().State_Cam, 2);
+  EXPECT_EQ(clicks("EffectManager_Click"), before + 1);
+}
+
+TEST_F(LobbyInput, TheWorldCameraStepsThroughItsThreeSizes) {
+  engine.scenes().load_now("GamePlay_World");
+  engine.step(kFrame);
+  EXPECT_EQ(eng::main_camera()->ortho_size, 20);
+  EXPECT_EQ(label("Label_Cam"), "1");
+  struct Step {
+    int stored;
+    float size;
+    const char* shown;
+  };
+  for (const Step& s : {Step{1, 25, "2"}, Step{2, 30, "3"}, Step{0, 20, "1"}}) {
+    SCOPED_TRACE(s.shown);
+    click("tocam");
+    EXPECT_EQ(settings::WideCam_World.get(), s.stored);
+    EXPECT_EQ(eng::main_camera()->ortho_size, s.size);
+    EXPECT_EQ(label("Label_Cam"), s.shown);
+  }
+  // A stored value outside the three stays, and leaves the camera as it is.
+  settings::WideCam_World.set(7);
+  click("tocam");
+  EXPECT_EQ(settings::WideCam_World.get(), 7);
+  EXPECT_EQ(eng::main_camera()->ortho_size, 20);
+  EXPECT_EQ(label("Label_Cam"), "8");
+}
+
+}  // namespace
+}  // namespace rvd::testing
