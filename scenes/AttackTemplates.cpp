@@ -10,7 +10,6 @@
 #include "engine/physics/Body2D.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CircleCollider.hpp"
-#include "engine/view/SpriteRenderer.hpp"
 #include "scenes/EditorValues.hpp"
 #include "scenes/TemplateKit.hpp"
 
@@ -29,12 +28,7 @@ constexpr float kSparkSeconds = 0.5f;
 
 int element_of_monster(int index) { return index < 1 ? 0 : (index - 1) / kMonstersPerElement + 1; }
 
-/// A sprite named `name` on a new root; every attack object draws itself so.
-eng::Obj drawn(eng::SceneBuilder& b, const std::string& name) {
-  const eng::Obj root = b.object(name);
-  b.add<eng::SpriteRenderer>(root).sprite = {name};
-  return root;
-}
+using kit::drawn;
 
 /// A projectile flying by `force`, or a melee hitbox when `force` is 0; `spark` shows at a hit.
 eng::Template shot(const std::string& name, float force, const eng::Template& spark) {
@@ -51,9 +45,7 @@ eng::Template shot(const std::string& name, float force, const eng::Template& sp
               c.is_trigger = true;
               c.radius = kShotRadius;
             } else {
-              eng::BoxCollider& c = b.add<eng::BoxCollider>(root);
-              c.is_trigger = true;
-              c.size = kMeleeSize;
+              kit::trigger_box(b, root, kMeleeSize);
             }
             return root;
           }};
@@ -63,9 +55,7 @@ eng::Template shot(const std::string& name, float force, const eng::Template& sp
 eng::Template skill_area(const std::string& name, eng::Vec2 size, int pulses, const eng::Template& spark) {
   return {name, {}, {}, {1, 1, 1}, [name, size, pulses, &spark](eng::SceneBuilder& b) {
             const eng::Obj root = drawn(b, name);
-            eng::BoxCollider& c = b.add<eng::BoxCollider>(root);
-            c.is_trigger = true;
-            c.size = size;
+            eng::BoxCollider& c = kit::trigger_box(b, root, size);
             Bim_Trigger_Skill& skill = b.add<Bim_Trigger_Skill>(root);
             skill.FX_HIT = &spark;
             skill.Collider_This = &c;

@@ -28,6 +28,7 @@
 #include "scenes/AttackTemplates.hpp"
 #include "scenes/EditorValues.hpp"
 #include "scenes/TemplateKit.hpp"
+#include "scenes/TrainerSkillTemplates.hpp"
 
 namespace rvd {
 
@@ -272,6 +273,7 @@ void BattleFxTemplates::set_templates(ItemManager_InBattle& factory) {
   factory.Sprite_Materials.clear();
   for (int m = 0; m <= editor::kMaterialCount; ++m) factory.Sprite_Materials.push_back({"mat_" + std::to_string(m)});
   AttackTemplates::set_templates(factory);
+  TrainerSkillTemplates::set_templates(factory);
 }
 
 Img_Text_Lv& BattleFxTemplates::add_level_number(eng::SceneBuilder& b, eng::Obj o) {

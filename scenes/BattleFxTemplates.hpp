@@ -4,8 +4,9 @@
 // rise over the point they are made at and remove themselves; the critical numbers carry their label;
 // slashes play their attack sound as they appear; the emotes and the taming effects remove
 // themselves; the pickups fall from their throw and then fly to the item box, where they are
-// credited. The attack and skill lists come from AttackTemplates; the unit, HP-bar,
-// condition-holder and trainer-skill lists are left to the catalogues of those objects.
+// credited. The attack and skill lists come from AttackTemplates, the trainer skills from
+// TrainerSkillTemplates; the unit, HP-bar and condition-holder lists are left to the catalogues of
+// those objects.
 #include "engine/core/Obj.hpp"
 #include "engine/core/Ref.hpp"
 

@@ -62,6 +62,8 @@ constexpr eng::Vec3 kSkill{0.5f, 1.2f, 0};
 constexpr eng::Vec3 kAttack{0.8f, 1, 0};
 constexpr eng::Vec3 kBook{0.4f, 1.4f, 0};
 constexpr eng::Vec3 kPetBody{-1.2f, 0.5f, 0};
+constexpr eng::Vec3 kPetPing{-1.2f, 1.2f, 0};
+constexpr eng::Vec3 kPetAttack{-0.6f, 0.6f, 0};
 /// The wave markers cover the longest stage: three waves; two markers stand 43 apart, so the row,
 /// moved 21.5 left per further wave, stays centred.
 constexpr int kWaveMarkers = 3;
@@ -132,7 +134,10 @@ Player_Trainer& trainer(eng::SceneBuilder& b, const std::string& name, eng::Vec3
   if (player) {
     t.Parts_Pet = pet_figure(b, root);
     Pet_Script& pet = b.add<Pet_Script>(root);
+    pet.Ani_Pet = &b.add<eng::Animator>(t.Parts_Pet->obj());
     pet.Pos_Body = at(b, "Pos_Pet_Body", kPetBody, root);
+    pet.Pos_Ping = at(b, "Pos_Pet_Ping", kPetPing, root);
+    pet.Pos_Attack = at(b, "Pos_Pet_Attack", kPetAttack, root);
     t.Pet_Set = &pet;
     // Thrown from Pos_Skill, these reach the taming monster at Pos_E_Taming.
     t.OB_TAMING_EGG = FlightTemplates::ball();

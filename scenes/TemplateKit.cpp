@@ -1,6 +1,7 @@
 #include "scenes/TemplateKit.hpp"
 
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/view/SpriteRenderer.hpp"
 #include "feedback/Set_Sprite_Depth.hpp"
 #include "feedback/timed/Des_Second.hpp"
@@ -16,6 +17,19 @@ eng::Template world_effect(const std::string& name, float seconds) {
             b.add<Des_Second>(root).DesTime = seconds;
             return root;
           }};
+}
+
+eng::Obj drawn(eng::SceneBuilder& b, const std::string& name) {
+  const eng::Obj root = b.object(name);
+  b.add<eng::SpriteRenderer>(root).sprite = {name};
+  return root;
+}
+
+eng::BoxCollider& trigger_box(eng::SceneBuilder& b, eng::Obj o, eng::Vec2 size) {
+  eng::BoxCollider& c = b.add<eng::BoxCollider>(o);
+  c.is_trigger = true;
+  c.size = size;
+  return c;
 }
 
 eng::TemplateList list_of(const std::vector<eng::Template>& ts) {

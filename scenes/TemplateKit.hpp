@@ -5,13 +5,27 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Obj.hpp"
 #include "engine/core/Template.hpp"
+
+namespace eng {
+class BoxCollider;
+class SceneBuilder;
+}  // namespace eng
 
 namespace rvd::kit {
 
 /// A sprite effect in the world named `name` (its sprite too), drawn at the order "Set_Depth"
 /// names, gone after `seconds`.
 eng::Template world_effect(const std::string& name, float seconds);
+
+/// A new root object named `name` drawing the sprite of that name; attack objects and trainer skills
+/// draw themselves so.
+eng::Obj drawn(eng::SceneBuilder& b, const std::string& name);
+
+/// A trigger box of `size` on `o`, in the flat world.
+eng::BoxCollider& trigger_box(eng::SceneBuilder& b, eng::Obj o, eng::Vec2 size);
 
 /// `n` templates made by `make` from "<prefix>_<i>".
 template <class Make>

@@ -29,18 +29,8 @@ namespace {
 
 using fx_testing::FxScene;
 using fx_testing::kFrame;
+using fx_testing::numbers;
 using Notes = std::vector<std::string>;
-
-template <class Array>
-std::string numbers(const Array& a) {
-  std::string s;
-  for (float v : a) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    s += (s.empty() ? "" : ",") + std::string(buf);
-  }
-  return s;
-}
 
 /// Where a copy appeared, as the x of its position ("0.5").
 std::string x_of(const eng::Component& c) { return numbers(std::array<float, 1>{c.transform().position().x}); }
@@ -114,10 +104,7 @@ class AttackObjects : public FxScene {
 
   /// A unit tagged `tag` at x `x`, named by its side and number ("E0", "P1").
   eng::Obj unit(const std::string& tag, float x) {
-    const eng::Obj o = engine.create_object(std::string(1, tag[0]) + std::to_string(units++));
-    o->set_tag(tag);
-    o->transform().set_position({x, 0, 0});
-    o->add<eng::BoxCollider>();
+    const eng::Obj o = field_unit(tag, x);
     o->add<FixtureUnit>().notes = &notes;
     return o;
   }
@@ -136,7 +123,6 @@ class AttackObjects : public FxScene {
 
   const eng::Template* spark = nullptr;
   const eng::Template* explosion = nullptr;
-  int units = 0;
 };
 
 // ---- the hit objects ---------------------------------------------------------------------------

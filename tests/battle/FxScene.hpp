@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <string>
@@ -15,12 +16,25 @@
 #include "engine/core/MessageMap.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "feedback/IText.hpp"
 
 namespace rvd::fx_testing {
 
 inline constexpr float kFrame = 1.0f / 64.0f;
+
+/// Numbers as the notes write them: "%g", comma-separated ("2,12,0,100,0").
+template <class Array>
+std::string numbers(const Array& a) {
+  std::string s;
+  for (float v : a) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    s += (s.empty() ? "" : ",") + std::string(buf);
+  }
+  return s;
+}
 
 /// Notes what its copy hears.
 class FxRecorder : public eng::Component, public IText {
@@ -94,6 +108,7 @@ class Recorders {
 
   std::vector<std::string> notes;
   std::deque<eng::Template> templates;
+  int units = 0;
 };
 
 class FxScene : public ::testing::Test, public Recorders {
@@ -106,6 +121,16 @@ class FxScene : public ::testing::Test, public Recorders {
     engine.scenes().load_now("Fixture");
   }
   void frames(int n) { engine.run_frames(n, kFrame); }
+
+  /// A battle unit's place on the field: an object tagged `tag` at x `x` with a 1 x 1 collider, named
+  /// by its side and number ("E0", "P1"; `units` counts them).
+  eng::Obj field_unit(const std::string& tag, float x) {
+    const eng::Obj o = engine.create_object(std::string(1, tag[0]) + std::to_string(units++));
+    o->set_tag(tag);
+    o->transform().set_position({x, 0, 0});
+    o->add<eng::BoxCollider>();
+    return o;
+  }
 
   /// Living objects called `name`.
   std::vector<eng::Obj> living(const std::string& name) const {

@@ -1,0 +1,12 @@
+#include "battle/trainer/skills/Trainer_Move.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Transform.hpp"
+
+namespace rvd {
+
+void Trainer_Move::on_frame() {
+  if (Move) transform().translate_local({Speed * engine().time().delta(), 0, 0});
+}
+
+}  // namespace rvd
