@@ -2,7 +2,8 @@
 // size 24) runs before the option panel's, which applies the zoom preference. Then the controller,
 // the spawn factory with its templates, the scenery and sound, the feedback players, the field with
 // its anchors and the scene contract (the ground, the pickup collector in its item box, a hand
-// trigger at each trainer's book), the two trainers and the battle's panels.
+// trigger at each trainer's book), the two trainers (the player's throws the flight catalogue's
+// taming ball and fruit) and the battle's panels with the taming panel.
 #include <cstddef>
 #include <string>
 #include <vector>
