@@ -1,14 +1,12 @@
-// rividudo battle: plays one battle headless. It brings up the carried managers, writes "MODE",
-// "STAGE_NUMB" and the --pref settings, loads "Gameplay_Qel" and runs 1/60 s frames, closing the
-// battle tutorial as a player would (next page, then the closing button). It prints one line per
+// rividudo battle: plays one battle headless (BattleRun). It brings up the carried managers, writes
+// "MODE", "STAGE_NUMB" and the --pref settings, loads "Gameplay_Qel" and runs 1/60 s frames, closing
+// the battle tutorial as a player would (next page, then the closing button). It prints one line per
 // scene state, per unit brought onto the field (with its numbers) and per later battle event, and
 // ends with the battle's state hash. The record is the profile's, or a new game kept in memory when
 // no profile is given. The run ends when the battle reaches its result (game over or cleared);
 // reaching the frame cap first exits 1.
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,17 +19,9 @@
 #include "app/Commands.hpp"
 #include "app/ProfileLock.hpp"
 #include "app/pref_option.hpp"
-#include "battle/BattleWatch.hpp"
-#include "battle/GameScript_Adv_MMS.hpp"
-#include "battle/hud/UI_Tuto_Popup_inBattle.hpp"
-#include "data/tables/Map_Csv_Manager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/DebugLog.hpp"
-#include "engine/io/Prefs.hpp"
-#include "engine/testing/TestConfig.hpp"
-#include "engine/ui/Events.hpp"
-#include "scenes/Managers.hpp"
-#include "scenes/SceneRegistry.hpp"
+#include "scenes/BattleRun.hpp"
 
 namespace rvd::app {
 
@@ -39,9 +29,7 @@ namespace {
 
 constexpr const char* kUsage =
     "rividudo battle --mode M --stage S --seed N [--profile DIR] [--pref KEY=VALUE ...] [--frames N] [--log FILE]";
-constexpr const char* kBattleScene = "Gameplay_Qel";
-/// Frame time of the runner, and its cap: ten minutes of play.
-constexpr float kFrame = 1.0f / 60.0f;
+/// The frame cap: ten minutes of play at the runner's 1/60 s frames.
 constexpr std::uint64_t kDefaultFrames = 36000;
 constexpr int kModes = 12;
 
@@ -100,24 +88,7 @@ std::unique_ptr<eng::Engine> make_engine(const BattleOptions& o, ProfileLock& lo
     boot.seed = o.seed;
     return start_engine(boot, &lock);
   }
-  eng::Config c = eng::testing::config();
-  c.seed = *o.seed;
-  c.assets_dir = std::filesystem::path(RVD_SOURCE_DIR) / "assets";
-  return std::make_unique<eng::Engine>(std::move(c));
-}
-
-/// The player's tap on an open battle tutorial: the next page, or the closing button on the last.
-void close_tutorial(eng::Engine& e) {
-  const UI_Tuto_Popup_inBattle* popup = e.find_first<UI_Tuto_Popup_inBattle>();
-  if (!popup || !popup->started()) return;
-  const bool more = popup->BTN_NEXT && popup->BTN_NEXT->active_in_tree();
-  e.ui().click(more ? popup->BTN_NEXT : popup->BTN_END);
-}
-
-std::string hex(std::uint64_t v) {
-  char buf[17];
-  const auto end = std::to_chars(buf, buf + sizeof buf, v, 16).ptr;
-  return std::string(16 - static_cast<std::size_t>(end - buf), '0') + std::string(buf, end);
+  return std::make_unique<eng::Engine>(BattleRun::memory_config(*o.seed));
 }
 
 /// Follows the debug log into the --log file.
@@ -157,39 +128,24 @@ int cmd_battle(const Args& args) {
   const std::unique_ptr<eng::Engine> engine = make_engine(o, lock);
   if (!engine) return 1;
   eng::Engine& e = *engine;
-  SceneRegistry::define_all(e.scenes());
-
   // The carried managers wake and start (the record loads, or a new game is made) before the battle.
-  const Managers managers = Managers::load_alone(e, Managers::kCarried);
-  e.step(kFrame);
-  try {
-    managers.stages->Get_Map_Csv_Datas(*o.mode, *o.stage, 0);
-  } catch (const std::exception& ex) {
-    std::fprintf(stderr, "rividudo: mode %d has no stage %d (%s)\n", *o.mode, *o.stage, ex.what());
+  BattleRun run(e);
+  if (std::string why; !run.has_stage(*o.mode, *o.stage, why)) {
+    std::fprintf(stderr, "rividudo: mode %d has no stage %d (%s)\n", *o.mode, *o.stage, why.c_str());
     return 1;
   }
-  e.prefs().set_int("MODE", *o.mode);
-  e.prefs().set_int("STAGE_NUMB", *o.stage);
   for (const PrefAssignment& p : o.prefs) apply_pref(p);
-  e.scenes().load_now(kBattleScene);
+  run.open(*o.mode, *o.stage);
   log.follow(e.log());
 
-  BattleWatch watch;
-  bool ended = false;
   std::uint64_t frames = 0;
-  while (frames < o.frames) {
-    e.step(kFrame);
+  while (frames < o.frames && !run.ended()) {
+    for (const std::string& line : run.step()) std::printf("%s\n", line.c_str());
     ++frames;
-    for (const std::string& line : watch.after_frame(e)) std::printf("%s\n", line.c_str());
     log.follow(e.log());
-    const GameScript_Adv_MMS* manager = GameScript_Adv_MMS::instance.get();
-    if (manager && manager->GameEnd) {
-      ended = true;
-      break;
-    }
-    close_tutorial(e);
   }
-  std::printf("hash %s\n", hex(BattleWatch::state_hash(e)).c_str());
+  const bool ended = run.ended();
+  std::printf("%s\n", run.hash_line().c_str());
   std::fflush(stdout);
   e.quit();
   log.follow(e.log());

@@ -79,19 +79,36 @@ std::vector<std::string> BattleWatch::after_frame(eng::Engine& e) {
   }
   const GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get();
   if (!battle) return out;
-  const auto report = [&](const BattleUnit* u, const std::string& what) {
-    if (!u || !seen_.insert(u->creation_id()).second) return;
+  for (auto it = on_field_.begin(); it != on_field_.end();) {
+    if (it->first) {
+      ++it;
+      continue;
+    }
+    out.push_back(when(e) + " leave " + it->second);
+    it = on_field_.erase(it);
+  }
+  if (battle->NOW_DEATH_ENEMY != enemy_deaths_ || battle->NOW_DEATH_PLAYER != party_deaths_) {
+    enemy_deaths_ = battle->NOW_DEATH_ENEMY;
+    party_deaths_ = battle->NOW_DEATH_PLAYER;
+    out.push_back(when(e) + " deaths enemy " + int_text(enemy_deaths_) + "/" + int_text(battle->MAX_OUT_ENEMY) +
+                  " party " + int_text(party_deaths_) + "/" + int_text(battle->MAX_OUT_PLAYER) + " kills " +
+                  int_text(battle->DEATH_THIS_DUNGEON_ALL_MONSTER));
+  }
+  // A unit is named only once, when it is new: the watch runs after every frame.
+  const auto fresh = [&](const BattleUnit* u) { return u && seen_.insert(u->creation_id()).second; };
+  const auto report = [&](BattleUnit* u, const std::string& what) {
     out.push_back(when(e) + " spawn " + what + numbers(*u));
+    on_field_.emplace_back(u, what);
   };
   for (std::size_t i = 0; i < battle->INS_OB_IN_PLAYERMM_RARE_Compo.size(); ++i)
-    if (const Player_Rividudo* p = battle->INS_OB_IN_PLAYERMM_RARE_Compo[i].get())
+    if (Player_Rividudo* p = battle->INS_OB_IN_PLAYERMM_RARE_Compo[i].get(); fresh(p))
       report(p, "player slot " + std::to_string(i) + " monster " + int_text(p->index_this) + " grade " +
                     int_text(p->Grade_This));
   for (std::size_t i = 0; i < battle->INS_OB_IN_ENEMYMM_Script.size(); ++i)
-    if (const Enemy_Rividudo* u = battle->INS_OB_IN_ENEMYMM_Script[i].get())
+    if (Enemy_Rividudo* u = battle->INS_OB_IN_ENEMYMM_Script[i].get(); fresh(u))
       report(u, "enemy cell " + std::to_string(i) + " monster " + int_text(u->Index_Monster) + " lv " +
                     int_text(u->Lv_This));
-  if (const Enemy_Rividudo* boss = battle->INS_OB_IN_ENEMYMM_Boss_Script.get())
+  if (Enemy_Rividudo* boss = battle->INS_OB_IN_ENEMYMM_Boss_Script.get(); fresh(boss))
     report(boss, "boss monster " + int_text(boss->Index_Monster) + " lv " + int_text(boss->Lv_This));
   return out;
 }
@@ -111,6 +128,11 @@ std::uint64_t BattleWatch::state_hash(eng::Engine& e) {
                         b->KILL_MON_NORMAL, b->KILL_MON_BOSS, b->DEATH_THIS_DUNGEON_ALL_MONSTER})
       h.add(v);
     h.add(b->InBattle);
+    for (std::size_t i = 0; i < b->Player_Infor_Attack_Damage.size(); ++i) {
+      h.add(b->Player_Infor_Attack_Damage[i]);
+      h.add(b->Player_Infor_Hit_Damage[i]);
+      h.add(b->Player_Infor_Heal[i]);
+    }
   }
   // Every living unit, in creation order.
   for (const eng::Component* c : e.components())

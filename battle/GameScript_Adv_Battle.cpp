@@ -79,6 +79,7 @@ void GameScript_Adv_Battle::on_created() {
   instance = this;
   Awake_Tutorial();
   Start_Data();
+  Start_Reset_Data();
   Bool_With_Enemy_Trainer = false;
 }
 
@@ -173,6 +174,7 @@ void GameScript_Adv_Battle::SetWave_Setting(int gamemode_, int stage_numb_, cons
   GETDATA_ARRAY_INDEX_RARE = getmonarray_rare_;
   INS_INT_OB_IN_PLAYERMM_RARE = INS_INT_OB_IN_ENEMYMM = 0;
   MAX_OUT_ENEMY = NOW_DEATH_ENEMY = MAX_OUT_PLAYER = NOW_DEATH_PLAYER = 0;
+  enemy_sequence_done_ = false;
   if (const Map_Csv_Manager* stages = Map_Csv_Manager::instance.get()) {
     const Map_Csv_Data v = stages->Get_Map_Csv_Datas(gamemode_, stage_numb_, game_wave_);
     LV_BOSS_MM = trunc_to_int(v[kElementBossLevel]);
@@ -205,6 +207,7 @@ eng::Routine GameScript_Adv_Battle::Wait_Make_Player_MM_RARE(std::vector<int> ge
     }
   }
   InBattle = true;
+  check_late_clear();
 }
 
 void GameScript_Adv_Battle::Make_Player_MM_RARE_By_Index(int index_, int egg_numb, int Rand_Depth_) {
@@ -251,6 +254,8 @@ eng::Routine GameScript_Adv_Battle::Wait_Make_Enemy_MM(std::array<int, kEnemyCel
     if (Bool_With_Enemy_Trainer && Trainer_Enemy) Trainer_Enemy->toSummon();
     Make_Enemy_MM_By_Index_Boss(BOSS_INDEX, Bool_With_Enemy_Trainer, Game_Mode);
   }
+  enemy_sequence_done_ = true;
+  check_late_clear();
 }
 
 float GameScript_Adv_Battle::enemy_x(bool bool_trainer_battle) const {

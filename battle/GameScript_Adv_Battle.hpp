@@ -8,6 +8,14 @@
 // The party and the enemies come by two timed sequences side by side: a monster costs 0.3 s of game
 // time, an empty cell one frame. `InBattle` turns on when the party is in place, possibly while
 // enemies still come.
+//
+// The end of a fight: every death is counted. A wave is cleared when its enemy sequence has ended
+// and every enemy it made is dead (a wave whose boss is still to come is not cleared by the fall of
+// the enemies before it); the party withdraws and, 5 s after the last kill, the next wave begins
+// with the party's HP and skill gauges carried. After the last wave the victory sequence leads to
+// the result (`End_Game`, state 9). When every party unit of the wave is dead the run is lost
+// (state 5, then the game-over state 8 three seconds later). The first of these ends the fight
+// (`InBattle` clear); deaths after it are counted but end nothing.
 #include <array>
 #include <string>
 #include <vector>
@@ -171,10 +179,11 @@ class GameScript_Adv_Battle : public eng::Component {
   bool Bool_Check_Use_Elemental_Egg(int ele_mon_) const;
   /// Monster `INDEX_MON` to tame, at `Pos_E_Taming`.
   void Make_Taming_Monster(int INDEX_MON);
-  /// The tamed egg reached the trainer's hand: the success emote and the new-monster notice.
+  /// The tamed egg reached the trainer's hand: the success emote and the new-monster notice; the
+  /// result follows 3 s later.
   void Taming_Success_End();
   /// The taming failed (given up, or the egg on the ground showed the escape): the failure emote,
-  /// the monster leaves and the failure notice shows.
+  /// the monster leaves and the failure notice shows; the result follows 3 s later.
   void Taming_Fail_End();
   /// The taming icon: its tap effect and animation.
   void totouch_taming();
@@ -280,10 +289,61 @@ class GameScript_Adv_Battle : public eng::Component {
   /// The trainer's egg left its hand: the throw sound, and one egg of the selected kind is spent.
   void Trainer_Throw_Egg();
 
+  // ---- the end of a wave and of the stage ------------------------------------------------------------
+  /// An enemy fell at `pos_mon_`: the kill counters, the boss loot of the last wave, the end test.
+  void Death_Enemy(int index_mon_, bool bool_boss, eng::Vec3 pos_mon_);
+  /// In a battle against an enemy trainer, the fallen enemy's egg flies back to it.
+  void Death_Enemy_Egg_Make(eng::Vec3 pos_mon_, int ele_);
+  /// A party unit fell: the death counters and the end test.
+  void Death_Player();
+  /// The fallen unit of party slot `egg_numb_` returns next wave with `hp_10per_` and no gauge.
+  void Death_Player_Index(int egg_numb_, double hp_10per_);
+  /// What the unit of party slot `egg_numb` carries into the next wave.
+  void Save_Ins_Hp_Monster(int egg_numb, double ins_hp_);
+  void Save_Ins_Skill_Coldtime_Monster(int egg_numb, float ins_coldtime_);
+  /// While the fight runs: the wave cleared, else the run lost.
+  void Check_Clear_Over();
+  /// The next wave, or the victory after the last.
+  void Check_Clear_Stage();
+  /// The taming phase when a monster is to be tamed, else the result.
+  void Check_END_GAME_OR_TAMING();
+  /// The victory result: the music stops, state 9.
+  void End_Game();
+  /// Removes every unit of the wave quietly; the party's HP and gauges are kept for the next wave.
+  void Destory_All_Battle_Rividudo();
+  /// Removes the party quietly.
+  void Destory_All_Battle_Rividudo_Player();
+  /// The trainers' emotes on a victory (`bool_clear_`) or a defeat.
+  void Check_Emote_Trainer(bool bool_clear_);
+  /// After taming: 3 s, then the result.
+  eng::Routine Wait_End_Game();
+
+  // ---- statistics by party slot, over the battle scene ------------------------------------------------
+  std::array<double, kPartySlots> Player_Infor_Attack_Damage{};
+  std::array<double, kPartySlots> Player_Infor_Hit_Damage{};
+  std::array<double, kPartySlots> Player_Infor_Heal{};
+  /// Damage dealt, damage taken and healing received by the unit of party slot `slot_`.
+  void Get_Infor_Attack_Damage(int slot_, int dam_);
+  void Get_Infor_Hitted_Damage(int slot_, int data_);
+  void Get_Infor_Heal(int slot_, int data_);
+
   void on_created() override;
   void on_start() override;
 
  private:
+  eng::Routine Wait_Clear_Go_Next_Wave();
+  eng::Routine Wait_Clear_Go_End();
+  eng::Routine Wait_Fail_Go_Back();
+  void Start_Reset_Data();
+  /// The wave is cleared: its enemy sequence has ended and every enemy it made is dead.
+  bool wave_cleared() const;
+  /// The clear of a wave found when its enemy sequence ends or the fight begins, not at a death.
+  void check_late_clear();
+  /// The clear: the fight ends, state 2, the next wave or the victory.
+  void clear_wave();
+  /// The wave's enemy sequence has ended (the boss, when there is one, is on the field).
+  bool enemy_sequence_done_ = false;
+
   eng::Routine Wait_Walk_Trainer_Start();
   eng::Routine Wait_Make_Player_MM_RARE(std::vector<int> getdata_mon_index_);
   eng::Routine Wait_Make_Enemy_MM(std::array<int, kEnemyCells> getdata_mon_index_);

@@ -2,8 +2,9 @@
 // the automatic taming) throws an egg or gives up, fruit may complete the monster's combo on the
 // way, and the outcome is rolled at the throw. The trainer throws; the flying objects carry the
 // outcome and report the end: the tamed egg when it reaches the trainer's hand, the egg on the
-// ground when it shows the escape. The phase has no time-out: the scene's templates and anchors make
-// every throw end in one of the two reports.
+// ground when it shows the escape; 3 s after either end comes the result. The phase has no time-out:
+// it waits for the player's choice, and the scene's templates and anchors make every throw end in
+// one of the two reports.
 #include <algorithm>
 #include <string>
 
@@ -191,12 +192,14 @@ void GameScript_Adv_Battle::Trainer_Throw_Fruit(int index_) {
 
 void GameScript_Adv_Battle::Taming_Success_End() {
   if (Player_Trainer* trainer = Trainer_Player.get()) trainer->toEmote(kEmoteSuccess);
+  start_routine(Wait_End_Game(), "Wait_End_Game");
   if (EffectManager* hub = EffectManager::instance.get())
     hub->INGAME_GETEQ_POPUP(EquipmentType::Monster, GET_MONSTER_INDEX);
 }
 
 void GameScript_Adv_Battle::Taming_Fail_End() {
   if (Player_Trainer* trainer = Trainer_Player.get()) trainer->toEmote(kEmoteFailure);
+  start_routine(Wait_End_Game(), "Wait_End_Game");
   if (ItemManager_InBattle* factory = ItemManager_InBattle::instance.get())
     factory->MAKE_TAMING_MON_BYE(taming_point(*this), transform().rotation());
   if (EffectManager* hub = EffectManager::instance.get()) hub->INGAME_FAIL_POPUP();

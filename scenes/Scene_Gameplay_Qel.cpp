@@ -1,9 +1,9 @@
 // "Gameplay_Qel": the battle. The scene manager comes first, so that its start step (the camera at
 // size 24) runs before the option panel's, which applies the zoom preference. Then the controller,
-// the spawn factory with its templates, the scenery and sound, the feedback players, the field with
-// its anchors and the scene contract (the ground, the pickup collector in its item box, a hand
-// trigger at each trainer's book), the two trainers (the player's throws the flight catalogue's
-// taming ball and fruit) and the battle's panels with the taming panel.
+// the spawn factory with its templates, the scenery and sound, the feedback players and the sounds of
+// the fight, the field with its anchors and the scene contract (the ground, the pickup collector in
+// its item box, a hand trigger at each trainer's book), the two trainers (the player's throws the
+// flight catalogue's taming ball and fruit) and the battle's panels with the taming panel.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -18,6 +18,7 @@
 #include "battle/trainer/SetOb_Parts.hpp"
 #include "battle/trainer/SetOb_Pet.hpp"
 #include "collection/UI_EQUIPMENT_VIEW.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/physics/Body2D.hpp"
 #include "engine/physics/BoxCollider.hpp"
@@ -28,6 +29,9 @@
 #include "engine/view/Camera.hpp"
 #include "engine/view/SpriteRenderer.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
+#include "feedback/sound/EffectManager_Death.hpp"
+#include "feedback/sound/EffectManager_Hit.hpp"
+#include "feedback/sound/EffectManager_Hit_Player.hpp"
 #include "scenes/BattleFxTemplates.hpp"
 #include "scenes/BattleTemplates.hpp"
 #include "scenes/EditorValues.hpp"
@@ -147,6 +151,22 @@ Player_Trainer& trainer(eng::SceneBuilder& b, const std::string& name, eng::Vec3
     t.Enemy_AI_Trainer = &b.add<Enemy_Trainer>(root);
   }
   return t;
+}
+
+/// A one-shot player of `T` on an object of its own with its sound source.
+template <class T>
+T& sound_player(eng::SceneBuilder& b, const char* name) {
+  const eng::Obj o = b.object(name);
+  T& player = b.add<T>(o);
+  player.Audio_This = &b.add<eng::AudioSource>(o);
+  return player;
+}
+
+/// The sounds of the fight: hits on either side and deaths.
+void fight_sounds(eng::SceneBuilder& b) {
+  sound_player<EffectManager_Hit>(b, "EffectManager_Hit").SFX_Hit = {{"sfx_hit"}};
+  sound_player<EffectManager_Hit_Player>(b, "EffectManager_Hit_Player").SFX_Hit = {{"sfx_hit_player"}};
+  sound_player<EffectManager_Death>(b, "EffectManager_Death").SFX_Death = {{"sfx_death"}};
 }
 
 /// The ground, and the item box whose collector the pickups fly to.
@@ -282,6 +302,7 @@ void build_Gameplay_Qel(eng::SceneBuilder& b) {
   BattleTemplates::set_templates(FeedbackTemplates::add_hub(b, b.object("EffectManager")));
   FeedbackTemplates::add_click_player(b, b.object("EffectManager_Click"));
   EffectTemplates::set_templates(b.add<EffectManager_Battle>(b.object("EffectManager_Battle")));
+  fight_sounds(b);
 
   scene_contract(b);
   battle.Pos_P_MM = at(b, "Pos_P_MM", kPartyAnchor);

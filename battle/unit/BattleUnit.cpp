@@ -18,11 +18,6 @@ constexpr float kPercent = 0.01f;
 
 }  // namespace
 
-void BattleUnit::GetDam_Array(const DamagePacket& /*getdamarray_*/) {}
-void BattleUnit::GetDam_Array_Magic(const DamagePacket& /*getdamarray_*/) {}
-void BattleUnit::GetDamage(int /*Damage_*/, int /*text_numb*/) {}
-void BattleUnit::Condition_Hit(const ConditionPacket& /*getfloatarray_*/) {}
-
 void BattleUnit::take_body() {
   body = object().find<eng::Body2D>();
   if (!sprite) sprite = object().find<eng::SpriteRenderer>();

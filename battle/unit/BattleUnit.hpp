@@ -6,7 +6,20 @@
 //
 // After creation the battle set-up calls the twin's set-up operations at once; on its first frame a
 // unit waits 0.5 s (state 4) before it starts searching (state 0).
+//
+// The fight, each frame: a searching unit (state 0) takes the nearest unit of the other side as its
+// target, a moving unit (1) walks along x towards it until it is in range, searching again at least
+// once a second, and an attacking unit (2) fills its attack timer and fires its normal attack when
+// it is full, then searches again. The timer keeps what it holds across targets and the range is not
+// tested again once in state 2. Beside this a skill gauge charges; a full gauge casts the skill: a
+// wind-up of 0.9 s, the skill object, 0.1 s more, the unit taking no damage meanwhile. Units search,
+// walk and charge while the controller's `InBattle` is clear, but neither attack nor cast.
+//
+// A hit: the packet's element and damage against the unit's element and defence, a critical roll,
+// then the unit's own rules (the skill wind-up and condition 30 block it, a dodge roll may avoid it)
+// before the HP goes down; at 0 HP or less the unit dies once and is destroyed in the same call.
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "battle/IEnemy.hpp"
@@ -39,6 +52,15 @@ class BattleUnit : public eng::Component, public IEnemy {
   static constexpr float kSpawnWait = 0.5f;
   /// A table attack range below this makes a melee unit.
   static constexpr float kMeleeRange = 4.0f;
+  /// Seconds of walking between two forced target searches.
+  static constexpr float kRetarget = 1.0f;
+  /// A melee attack lands this part of the way from the unit to its target.
+  static constexpr float kMeleeReach = 0.7f;
+  /// The skill's wind-up before the skill object, and the time after it until the cast ends.
+  static constexpr float kCastWindUp = 0.9f;
+  static constexpr float kCastEnd = 0.1f;
+  /// The condition slot that blocks every hit while it is on.
+  static constexpr int kUndeadSlot = 30;
 
   // ---- behaviour ----------------------------------------------------------------------------
   int State = kStateSearch;
@@ -138,11 +160,26 @@ class BattleUnit : public eng::Component, public IEnemy {
   float conditionhit_sp_time = 0;
   float Randnumb_NoramlAttack_Sp = 0;
 
-  // IEnemy: taking hits is the fight's; a unit set up here shrugs them off.
+  // ---- IEnemy ------------------------------------------------------------------------------------
+  /// A normal hit: its final damage and criticality, then GetDamage with kind 0 or 1.
   void GetDam_Array(const DamagePacket& getdamarray_) override;
+  /// A skill hit: the same, then GetDamage with kind 2 or 3.
   void GetDam_Array_Magic(const DamagePacket& getdamarray_) override;
+  /// Applies `Damage_` (after a player unit's damage-taken factor): blocked while casting or under
+  /// condition 30, the "hit" reaction, the dodge roll, the HP, the number of kind `text_numb`, then
+  /// death at 0 HP or less, or the hit flash and the hit sound.
   void GetDamage(int Damage_, int text_numb) override;
+  /// Status effects come with the conditions; until then a unit takes none.
   void Condition_Hit(const ConditionPacket& getfloatarray_) override;
+
+  /// Casts the skill when the fight runs, no condition forbids it and the gauge is full; empties the
+  /// gauge. Called by the unit's own gauge and, for party units, by the skill button.
+  void Use_Skill();
+  /// The unit falls (once): effects, drops or the return, the report to the controller, the sound,
+  /// and the unit is destroyed.
+  virtual void Death_This() = 0;
+  /// The quiet removal at the end of a wave or the stage (once): no death, no report.
+  virtual void Destory_Stage_End() = 0;
 
  protected:
   /// Takes the unit's body (both twins, when created).
@@ -160,6 +197,61 @@ class BattleUnit : public eng::Component, public IEnemy {
   void refresh_hp_bar(eng::Obj bar);
   /// The first-frame wait: state 4 for 0.5 s, then the search.
   eng::Routine Wait_Spawn();
+
+  // ---- what the twins do their own way ----------------------------------------------------------
+  /// True for a unit of the player's team.
+  virtual bool player_side() const = 0;
+  /// Walking speed, units per second, before the condition factors.
+  virtual float walk_speed() const = 0;
+  /// What the attack timer fills by in a frame of `dt` seconds (the frame time times the factors).
+  virtual float attack_timer_step(float dt) const = 0;
+  /// The timer is full and the fight runs: the normal attack, at once or after a delay.
+  virtual void attack_now() = 0;
+  /// The slash of a normal attack at `pos` with `rot`.
+  virtual void make_slash(eng::Vec3 pos, eng::Quat rot) = 0;
+  /// After a normal attack's object is made (`made`, possibly empty) and loaded.
+  virtual void after_normal_attack(const eng::Obj& made) = 0;
+  /// The skill object and the side it is given.
+  virtual eng::TemplateRef skill_template() const = 0;
+  /// The cast's first gesture (the trigger "attack" and any extra of the twin).
+  virtual void cast_gesture();
+  /// After the skill object is made and loaded.
+  virtual void after_skill() {}
+  /// The damage a hit of `amount` does to this unit (a party unit's damage-taken factor).
+  virtual int damage_taken(int amount) { return amount; }
+  /// A hit is about to take `amount` from the unit's HP.
+  virtual void on_damage_taken(int amount) = 0;
+  /// The sprite's reaction to a hit that did not kill.
+  virtual void hit_flash() = 0;
+  /// The hit sound.
+  virtual void hit_sound() = 0;
+
+  // ---- the behaviour both twins share -------------------------------------------------------------
+  /// The state machine of the frame (search, walk, attack timer), then the aim of a ranged unit.
+  void Update_State();
+  /// Takes the nearest unit of the other side (the first found on equal distances) as the target.
+  void Search_Target();
+  void Move_Target();
+  void Update_Attack_Timer();
+  /// Turns the muzzle towards the target and remembers where it is.
+  void Aim_Target();
+  /// The normal attack at the current target: the packet of the moment, the slash, the attack
+  /// object and its condition roll.
+  void Make_Attack();
+  /// The skill cast.
+  eng::Routine Wait_Skill();
+  /// Puts the unit back to `limit` along x when it is past it (`above`: past means greater).
+  void limit_x(float limit, bool above);
+  /// Tints the sprite `color` for `seconds`, then back to white.
+  eng::Routine Wait_Hit_Flash(eng::Color color, float seconds);
+  /// Distance in the plane to `o`.
+  float distance_to(const eng::Obj& o) const;
+  /// The fight runs (the controller's `InBattle`).
+  static bool in_battle();
+
+ private:
+  /// The final damage and kind of a packet (the kinds `normal`, `critical`), then GetDamage.
+  void take_hit(const DamagePacket& p, int normal, int critical);
 };
 
 }  // namespace rvd

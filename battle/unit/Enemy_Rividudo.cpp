@@ -33,8 +33,10 @@ Enemy_Rividudo::Enemy_Rividudo() {
 }
 
 const eng::MessageMap* Enemy_Rividudo::message_map() const {
-  static const auto m =
-      eng::MessageMap::of<Enemy_Rividudo>().on(msg::Set_Index_Lobby, &Enemy_Rividudo::Set_Index_Lobby).done();
+  static const auto m = eng::MessageMap::of<Enemy_Rividudo>()
+                            .on(msg::Set_Index_Lobby, &Enemy_Rividudo::Set_Index_Lobby)
+                            .on(msg::Destory_Stage_End, &Enemy_Rividudo::Destory_Stage_End)
+                            .done();
   return &m;
 }
 
@@ -46,7 +48,11 @@ void Enemy_Rividudo::on_start() {
 }
 
 void Enemy_Rividudo::on_frame() {
+  // A display-only unit runs only its condition timers, which come with the conditions.
   if (Bool_NotBattle) return;
+  Update_State();
+  Update_Skill_Gauge();
+  limit_x(kMaxX, true);
   refresh_hp_bar(HPBAR_IN ? HPBAR_IN->Hp_Bar : eng::Obj());
 }
 

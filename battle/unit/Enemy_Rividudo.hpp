@@ -4,6 +4,11 @@
 // (the bosses of the custom dungeons) takes its custom numbers; the battle set-up multiplies damage
 // and HP by the mode's factors. Its own HP bar floats over it, hidden until it first loses HP.
 // The display-only variant is the monster shown during taming: it fights nothing.
+//
+// In the fight an enemy may delay its normal attack by 0.25 s after the gesture (`With_Wait_Attack`);
+// the delayed attack is made only when the unit again has a target and stands in state 2 then. It
+// charges and casts its skill whatever its state machine does. At its death it drops 1 to 3 gold,
+// maybe a material and, a table boss, maybe its soul, and reports the kill.
 #include <array>
 
 #include "battle/unit/BattleUnit.hpp"
@@ -76,6 +81,16 @@ class Enemy_Rividudo : public BattleUnit {
   /// Display-only set-up as monster `index_`, with emote 0 over it.
   void Set_Index_Lobby(int index_);
 
+  /// Seconds a delayed normal attack waits after its gesture.
+  static constexpr float kAttackDelay = 0.25f;
+  /// Seconds of the hit flash.
+  static constexpr float kHitFlash = 0.3f;
+  /// Past this x an enemy is put back.
+  static constexpr float kMaxX = 11;
+
+  void Death_This() override;
+  void Destory_Stage_End() override;
+
   void on_created() override;
   void on_start() override;
   void on_frame() override;
@@ -90,6 +105,23 @@ class Enemy_Rividudo : public BattleUnit {
   void choose_skill(const RefRividudo* row, bool Bool_Skill_on_);
   void make_hp_bar();
   void Set_Data();
+  /// The drops of a fallen enemy: gold, maybe a material, a table boss maybe its soul.
+  void DropItem();
+  /// The skill gauge of the frame; a full gauge casts when the unit has a skill object.
+  void Update_Skill_Gauge();
+  eng::Routine Wait_Attack();
+
+  bool player_side() const override { return false; }
+  float walk_speed() const override { return Move_Speed; }
+  float attack_timer_step(float dt) const override;
+  void attack_now() override;
+  void make_slash(eng::Vec3 pos, eng::Quat rot) override;
+  void after_normal_attack(const eng::Obj& made) override;
+  eng::TemplateRef skill_template() const override { return OB_SKILL; }
+  void cast_gesture() override;
+  void on_damage_taken(int amount) override;
+  void hit_flash() override;
+  void hit_sound() override;
 };
 
 }  // namespace rvd

@@ -51,6 +51,7 @@ const eng::MessageMap* Player_Rividudo::message_map() const {
                             .on(msg::Set_Depth_Lobby, &Player_Rividudo::Set_Depth_Lobby)
                             .on(msg::Deactive_Level_View, &Player_Rividudo::Deactive_Level_View)
                             .on(msg::Attack_Fake, &Player_Rividudo::Attack_Fake)
+                            .on(msg::Destory_Stage_End, &Player_Rividudo::Destory_Stage_End)
                             .done();
   return &m;
 }
@@ -75,6 +76,10 @@ void Player_Rividudo::on_start() {
 
 void Player_Rividudo::on_frame() {
   if (Bool_Lobby) return;
+  if (!Bool_Is_Skilling) Update_State();
+  // The conditions and the potion states come with them.
+  limit_x(kMinX, false);
+  Update_Skill_Gauge();
   refresh_hp_bar(Hp_Bar);
   if (X_SIZE < X_SIZE_SLOW)
     X_SIZE_SLOW -= kSlowBarFall * engine().time().delta();

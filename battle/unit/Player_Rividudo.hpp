@@ -4,6 +4,12 @@
 // and fires the stronger skill. Its HP is drawn on the team's cards; its own bar stays hidden. In a
 // later wave of the same run it starts from the HP and skill gauge its slot carried over.
 // A unit made in the lobby is a display: it only shows its look and level.
+//
+// In the fight a party unit stands still while it casts. Its skill gauge, once full, casts by
+// itself only when the slot's automatic skill ("AUTOSKILL_" + slot) is on; otherwise it stays full,
+// with `EF_SKILLON` shown, until the skill button. It takes damage through its damage-taken factor
+// and counts what it deals and takes in the slot's statistics. At its death its slot carries 10 %
+// of its HP and an empty gauge into the next wave; removed at a wave's end, it carries what it has.
 #include <array>
 #include <string>
 
@@ -91,6 +97,14 @@ class Player_Rividudo : public BattleUnit {
   /// Display only: the attack gesture.
   void Attack_Fake();
 
+  /// Seconds the sprite stays red after a hit.
+  static constexpr float kHitFlash = 0.1f;
+  /// Short of this x a party unit is put back.
+  static constexpr float kMinX = -7;
+
+  void Death_This() override;
+  void Destory_Stage_End() override;
+
   void on_created() override;
   void on_start() override;
   void on_frame() override;
@@ -103,6 +117,23 @@ class Player_Rividudo : public BattleUnit {
   void choose_attacks();
   void Set_Data();
   void Set_Lobby_View();
+  /// The skill gauge of the frame, `X_SIZE_SKILL`, `Bool_Skill_On` and `EF_SKILLON`.
+  void Update_Skill_Gauge();
+  /// The effect of a party monster going back into its egg, at the unit.
+  void return_effect();
+
+  bool player_side() const override { return true; }
+  float walk_speed() const override { return Speed; }
+  float attack_timer_step(float dt) const override;
+  void attack_now() override;
+  void make_slash(eng::Vec3 pos, eng::Quat rot) override;
+  void after_normal_attack(const eng::Obj& made) override;
+  eng::TemplateRef skill_template() const override { return SKILL; }
+  void after_skill() override;
+  int damage_taken(int amount) override;
+  void on_damage_taken(int amount) override;
+  void hit_flash() override;
+  void hit_sound() override;
 };
 
 }  // namespace rvd

@@ -229,10 +229,17 @@ void Engine::rebuild_lists() {
   late_list_.clear();
   gui_list_.clear();
   for (const auto& list : typed_) list->clear();
-  for (Component* c : components_) {
-    if (!c->alive() || !c->enabled_) continue;
+  std::size_t keep = 0;
+  for (std::size_t i = 0, n = candidates_.size(); i < n; ++i) {
+    Component* c = candidates_[i];
+    // Started, without a per-frame hook and in no typed list: it joins no list from now on. Dead,
+    // or on a hidden object: none until the object is shown again, which brings it back.
+    if (c->started_ && c->hooks_ == 0 && c->type_bits_ == 0) continue;
+    if (!c->alive() || !c->owner_->active_in_tree_) continue;
+    candidates_[keep++] = c;
+    if (!c->enabled_) continue;
     const SceneObject& o = *c->owner_;
-    if (o.asleep_ || !o.active_in_tree_) continue;
+    if (o.asleep_) continue;
     if (c->type_bits_)
       for (const auto& list : typed_)
         if (c->type_bits_ & list->bit) list->push(*c);
@@ -246,6 +253,7 @@ void Engine::rebuild_lists() {
     if (c->hooks_ & Component::kLateHook) late_list_.push_back(c);
     if (c->hooks_ & Component::kGuiHook) gui_list_.push_back(c);
   }
+  candidates_.resize(keep);
 }
 
 bool Engine::runnable(const Component* c) {
@@ -264,6 +272,8 @@ Engine::TypedListBase& Engine::add_typed_list(std::unique_ptr<TypedListBase> lis
     if (c->alive() && c->enabled_ && !o.asleep_ && o.active_in_tree_) list->push(*c);
   }
   typed_.push_back(std::move(list));
+  // Components the candidates had let go may belong to the new list.
+  candidates_ = components_;
   refresh_lists();
   return *typed_.back();
 }

@@ -320,6 +320,16 @@ class Engine {
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;
+  /// The components that may belong to a per-frame or typed list, in creation order. The list
+  /// rebuild, which runs after every change of membership, walks only these and lets go of the dead
+  /// ones, those on hidden objects (showing an object brings its components back) and those started
+  /// with no per-frame hook and in no typed list (most sprites and labels of a scene, for good
+  /// unless a new typed list takes them).
+  std::vector<Component*> candidates_;
+  /// Brings the components of `o`, just shown, back among the candidates.
+  void add_candidates(const SceneObject& o);
+  /// Objects destroyed since the last flush (with their subtrees), in the order they went.
+  std::vector<SceneObject*> destroyed_;
   std::uint64_t next_id_ = 1;
   bool has_destroyed_ = false;
 

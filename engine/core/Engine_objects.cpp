@@ -14,6 +14,32 @@ namespace {
 /// destroying or creating objects.
 constexpr int kMaxFlushPasses = 16;
 
+/// Removes from `v` (in increasing creation id, read by `id`) the entries whose ids are those of
+/// `gone`, by a search for each: `v` may be long and `gone` short.
+template <class V, class G, class Id>
+void erase_by_id(V& v, std::vector<G> gone, Id id) {
+  if (gone.empty()) return;
+  std::sort(gone.begin(), gone.end(), [](G a, G b) { return a->creation_id() < b->creation_id(); });
+  std::vector<std::size_t> at;
+  for (G g : gone) {
+    const std::uint64_t key = g->creation_id();
+    const auto it =
+        std::lower_bound(v.begin(), v.end(), key, [&id](const auto& e, std::uint64_t k) { return id(e) < k; });
+    if (it != v.end() && id(*it) == key) at.push_back(static_cast<std::size_t>(it - v.begin()));
+  }
+  if (at.empty()) return;
+  std::size_t write = at.front();
+  std::size_t k = 0;
+  for (std::size_t read = at.front(); read < v.size(); ++read) {
+    if (k < at.size() && read == at[k]) {
+      ++k;
+      continue;
+    }
+    v[write++] = std::move(v[read]);
+  }
+  v.resize(write);
+}
+
 void collect_subtree(SceneObject& o, std::vector<Obj>& out) {
   out.push_back(o.handle());
   for (const Obj& c : o.children())
@@ -37,10 +63,19 @@ void Engine::register_component(SceneObject& o, std::unique_ptr<Component> c) {
   if (!o.alive()) ref.token_->alive = false;
   o.components_.push_back(std::move(c));
   components_.push_back(&ref);
+  candidates_.push_back(&ref);
   for (const auto& list : typed_)
     if (list->matches(ref)) ref.type_bits_ |= list->bit;
   touch();
   if (ref.alive() && !o.asleep_ && o.active_in_tree_) wake_component(ref);
+}
+
+void Engine::add_candidates(const SceneObject& o) {
+  const auto before = [](const Component* c, std::uint64_t id) { return c->id_ < id; };
+  for (const auto& c : o.components_) {
+    const auto at = std::lower_bound(candidates_.begin(), candidates_.end(), c->id_, before);
+    if (at == candidates_.end() || *at != c.get()) candidates_.insert(at, c.get());
+  }
 }
 
 void Engine::wake_component(Component& c) {
@@ -90,6 +125,7 @@ void Engine::refresh_activity(SceneObject& root) {
     if (now == o->active_in_tree_) continue;
     o->active_in_tree_ = now;
     touch();
+    if (now) add_candidates(*o);
     if (o->asleep_) continue;
     const std::size_t n = o->components_.size();
     if (now) {
@@ -135,6 +171,7 @@ void Engine::destroy_now(SceneObject& o) {
 
 void Engine::kill_subtree(SceneObject& o) {
   o.token_->alive = false;
+  destroyed_.push_back(&o);
   for (auto& c : o.components_) {
     c->stop_all_routines();
     c->token_->alive = false;
@@ -169,12 +206,20 @@ std::vector<Obj> Engine::find_with_tag(std::string_view tag) const {
 // ---- The frame-end flush.
 
 void Engine::finalize_destroyed() {
+  // The destroyed objects in creation order, as a walk over every object would meet them: one that
+  // a hook of this pass destroys is met in this pass when it was made after the object whose hook
+  // destroyed it, else in the next pass.
+  const auto by_creation = [](const SceneObject* a, const SceneObject* b) { return a->id_ < b->id_; };
   for (int pass = 0; pass < kMaxFlushPasses && has_destroyed_; ++pass) {
     has_destroyed_ = false;
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-      SceneObject* o = objects_[i].get();
-      if (o->alive() || o->finalized_) continue;
+    std::sort(destroyed_.begin(), destroyed_.end(), by_creation);
+    std::uint64_t met = 0;
+    for (std::size_t i = 0; i < destroyed_.size(); ++i) {
+      SceneObject* o = destroyed_[i];
+      if (o->finalized_ || o->id_ < met) continue;
+      met = o->id_;
       o->finalized_ = true;
+      const std::size_t known = destroyed_.size();
       for (std::size_t k = 0; k < o->components_.size(); ++k) {
         Component* c = o->components_[k].get();
         c->token_->alive = false;
@@ -184,20 +229,34 @@ void Engine::finalize_destroyed() {
         }
         if (c->created_) guard(c, "on_destroyed", [c] { c->on_destroyed(); });
       }
+      if (destroyed_.size() != known) std::sort(destroyed_.begin() + static_cast<std::ptrdiff_t>(i) + 1, destroyed_.end(), by_creation);
     }
   }
   if (has_destroyed_)
     log_->error("flush: objects keep being destroyed by on_destroyed; freed without their hooks");
-  for (auto& o : objects_)
-    if (!o->alive()) o->finalized_ = true;
+  for (SceneObject* o : destroyed_) o->finalized_ = true;
   has_destroyed_ = false;
 }
 
 void Engine::free_destroyed() {
   scheduler_.purge();
-  std::erase_if(components_, [](Component* c) { return !c->alive() && c->owner_->finalized_; });
+  // What goes is known: the finalized objects and their components. The lists hold everything in
+  // creation order, so each goes by a search on the creation ids rather than by a walk that looks
+  // at every object and component.
+  std::vector<const SceneObject*> gone_objects;
+  std::vector<const Component*> gone_components;
+  for (const SceneObject* o : destroyed_) {
+    if (!o->finalized_) continue;
+    gone_objects.push_back(o);
+    for (const auto& c : o->components_) gone_components.push_back(c.get());
+  }
+  const auto object_id = [](const std::unique_ptr<SceneObject>& o) { return o->id_; };
+  const auto component_id = [](const Component* c) { return c->id_; };
+  erase_by_id(candidates_, gone_components, component_id);
+  erase_by_id(components_, gone_components, component_id);
   std::erase_if(delayed_, [](const Delayed& d) { return !d.obj; });
-  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->finalized_; });
+  std::erase_if(destroyed_, [](const SceneObject* o) { return o->finalized_; });
+  erase_by_id(objects_, gone_objects, object_id);
   touch();
 }
 

@@ -1,12 +1,18 @@
 // rividudo battle: one battle played headless from a seed, its event lines, its state hash, its
-// frame cap and its guards.
+// frame cap and its guards, and the same battle played twice in this process, which must give the
+// same text to the byte.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/Program.hpp"
+#include "engine/core/Config.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/io/Prefs.hpp"
+#include "scenes/BattleRun.hpp"
 
 namespace rvd {
 namespace {
@@ -29,10 +35,23 @@ long frame_of(const std::string& out, const std::string& part) {
   return std::stol(out.substr(line + 6));  // "frame N ..."
 }
 
+/// The text `rividudo battle --pref AUTO_TAME=1` prints for a battle on a new game, played here in
+/// this process.
+std::string battle_here(int mode, int stage, std::uint64_t seed) {
+  eng::Engine e(BattleRun::memory_config(seed));
+  BattleRun run(e);
+  e.prefs().set_int("AUTO_TAME", 1);
+  run.open(mode, stage);
+  std::string out;
+  for (int frame = 0; frame < 36000 && !run.ended(); ++frame)
+    for (const std::string& line : run.step()) out += line + "\n";
+  return out + run.hash_line() + "\n";
+}
+
 TEST(BattleCommand, ABattleFromASeedPrintsItsStartAndSpawnsAndEndsInTheSameHash) {
   const std::vector<std::string> args = {"--mode", "1", "--stage", "1", "--seed", "7", "--frames", "400"};
   const RunResult first = battle(args);
-  EXPECT_EQ(first.exit_code, 1);  // the fight itself is not played yet: the cap ends the run
+  EXPECT_EQ(first.exit_code, 1);  // the cap ends the run before the fight does
   EXPECT_TRUE(has(first.err, "the battle did not end within 400 frames"));
   EXPECT_TRUE(has(first.out, " state 4 wave 1/1\n"));
   EXPECT_TRUE(has(first.out, " state 0 wave 1/1\n"));  // the tutorial of a new game was closed
@@ -46,6 +65,18 @@ TEST(BattleCommand, ABattleFromASeedPrintsItsStartAndSpawnsAndEndsInTheSameHash)
   std::vector<std::string> fast = args;
   fast.insert(fast.end(), {"--pref", "GAMESPEED=2"});
   EXPECT_LT(frame_of(battle(fast).out, " state 0 "), frame_of(first.out, " state 0 "));
+}
+
+TEST(BattleCommand, AWholeBattleEndsAtItsResultTheSameWayInEveryRunOfItsSeed) {
+  // The stage's monster waits to be tamed after the victory; the automatic taming throws the egg.
+  const RunResult other_process = battle({"--mode", "1", "--stage", "1", "--seed", "7", "--pref", "AUTO_TAME=1"});
+  EXPECT_EQ(other_process.exit_code, 0) << other_process.err;
+  EXPECT_TRUE(has(other_process.out, " deaths enemy "));
+  EXPECT_TRUE(has(other_process.out, " state 9 wave 1/1\n") || has(other_process.out, " state 8 wave 1/1\n"));
+  const std::string here = battle_here(1, 1, 7);
+  EXPECT_EQ(battle_here(1, 1, 7), here);
+  EXPECT_EQ(other_process.out, here);
+  EXPECT_NE(battle_here(1, 1, 8), here);
 }
 
 TEST(BattleCommand, WritesTheDebugLogWhenAsked) {

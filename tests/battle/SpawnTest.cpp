@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,9 +41,13 @@ TEST_F(Spawning, ThePartyStandsOnFourRowsAndAnEmptySlotCostsOneFrame) {
   record().Equiped_0_Mon = {1, 0, 26, 51, 0, 0};
   open(1, 1);
   double made[6] = {};
+  float made_x[6] = {};  // the units walk from their first frame on
   ASSERT_TRUE(run_until([&] {
     for (int i = 0; i < 6; ++i)
-      if (made[i] == 0 && battle().INS_OB_IN_PLAYERMM_RARE[static_cast<std::size_t>(i)]) made[i] = now();
+      if (const eng::Obj& o = battle().INS_OB_IN_PLAYERMM_RARE[static_cast<std::size_t>(i)]; made[i] == 0 && o) {
+        made[i] = now();
+        made_x[i] = o->transform().position().x;
+      }
     return battle().InBattle;
   }));
   const double in_battle = now();
@@ -55,7 +61,7 @@ TEST_F(Spawning, ThePartyStandsOnFourRowsAndAnEmptySlotCostsOneFrame) {
     SCOPED_TRACE(i);
     const Player_Rividudo& u = *battle().INS_OB_IN_PLAYERMM_RARE_Compo[static_cast<std::size_t>(i)];
     EXPECT_FLOAT_EQ(u.transform().position().y, rows[i]);
-    EXPECT_EQ(u.transform().position().x, battle().Pos_P_MM->transform().position().x);
+    EXPECT_EQ(made_x[i], battle().Pos_P_MM->transform().position().x);
     EXPECT_EQ(u.Egg_Numb, i);
     EXPECT_EQ(u.Depth_Sprite, i - 4);
   }
@@ -66,10 +72,12 @@ TEST_F(Spawning, EnemiesTakeRandomRowsAndTheBossComesAfterAllTenCellsOnTheBackRo
   open(1, 1);
   double last_normal = 0;
   int normals = 0;
+  float made_x[10] = {};  // the units walk from their first frame on
   ASSERT_TRUE(run_until([&] {
     if (battle().MAX_OUT_ENEMY > normals && !battle().INS_OB_IN_ENEMYMM_Boss_Script) {
       normals = battle().MAX_OUT_ENEMY;
       last_normal = now();
+      made_x[normals - 1] = battle().INS_OB_IN_ENEMYMM[static_cast<std::size_t>(normals - 1)]->transform().position().x;
     }
     return static_cast<bool>(battle().INS_OB_IN_ENEMYMM_Boss_Script);
   }));
@@ -84,7 +92,7 @@ TEST_F(Spawning, EnemiesTakeRandomRowsAndTheBossComesAfterAllTenCellsOnTheBackRo
     EXPECT_GE(u.Depth_Sprite, -4);
     EXPECT_LE(u.Depth_Sprite, -1);
     EXPECT_FLOAT_EQ(u.transform().position().y, 1.0f - 0.3f * static_cast<float>(u.Depth_Sprite));
-    EXPECT_EQ(u.transform().position().x, battle().Pos_E_MM->transform().position().x);
+    EXPECT_EQ(made_x[i], battle().Pos_E_MM->transform().position().x);
   }
   const Enemy_Rividudo& boss = *battle().INS_OB_IN_ENEMYMM_Boss_Script;
   EXPECT_FLOAT_EQ(boss.transform().position().y, 2.2f);
@@ -103,21 +111,28 @@ TEST_F(Spawning, AgainstAnEnemyTrainerEveryEnemyComesAtTheTowerAnchorAfterASummo
   EXPECT_TRUE(battle().Trainer_Enemy->object().active_self());
   bool boss_effect_of_player_side = false;
   bool enemy_side_effect = false;
+  const float tower = battle().Pos_E_MM_Tower->transform().position().x;
+  // Every enemy is looked at in the frame it comes: from its first frame on it walks.
+  std::set<std::uint64_t> seen;
+  bool all_at_tower = true;
+  const auto watch_arrivals = [&] {
+    std::vector<const Enemy_Rividudo*> units;
+    for (const auto& u : battle().INS_OB_IN_ENEMYMM_Script) units.push_back(u.get());
+    units.push_back(battle().INS_OB_IN_ENEMYMM_Boss_Script.get());
+    for (const Enemy_Rividudo* u : units)
+      if (u && seen.insert(u->creation_id()).second) all_at_tower = all_at_tower && u->transform().position().x == tower;
+  };
   ASSERT_TRUE(run_until([&] {
     enemy_side_effect |= static_cast<bool>(engine.find_by_name("fx_monster_make_enemy_0"));
     if (battle().INS_OB_IN_ENEMYMM_Boss_Script)
       boss_effect_of_player_side = static_cast<bool>(engine.find_by_name("fx_monster_make_0"));
+    watch_arrivals();
     return static_cast<bool>(battle().INS_OB_IN_ENEMYMM_Boss_Script);
   }));
   EXPECT_TRUE(boss_effect_of_player_side);
   EXPECT_FALSE(enemy_side_effect);
-  const float tower = battle().Pos_E_MM_Tower->transform().position().x;
-  const auto all_at_tower = [&] {
-    for (int i = 0; i < battle().MAX_OUT_ENEMY - 1; ++i)
-      if (battle().INS_OB_IN_ENEMYMM[static_cast<std::size_t>(i)]->transform().position().x != tower) return false;
-    return battle().INS_OB_IN_ENEMYMM_BOSS->transform().position().x == tower;
-  };
-  EXPECT_TRUE(all_at_tower());
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(battle().MAX_OUT_ENEMY));
+  EXPECT_TRUE(all_at_tower);
   const eng::Animator& gestures = *battle().Trainer_Enemy->Animator_Trainer;
   EXPECT_EQ(static_cast<int>(gestures.trigger_count("attack")), battle().MAX_OUT_ENEMY);
 
@@ -125,9 +140,12 @@ TEST_F(Spawning, AgainstAnEnemyTrainerEveryEnemyComesAtTheTowerAnchorAfterASummo
   const eng::Obj first_boss = battle().INS_OB_IN_ENEMYMM_BOSS;
   manager().GAME_STAGE = plain;
   manager().Start_Game_Make_Monsters();
-  ASSERT_TRUE(run_until([&] { return battle().INS_OB_IN_ENEMYMM_BOSS && !(battle().INS_OB_IN_ENEMYMM_BOSS == first_boss); }));
+  ASSERT_TRUE(run_until([&] {
+    watch_arrivals();
+    return battle().INS_OB_IN_ENEMYMM_BOSS && !(battle().INS_OB_IN_ENEMYMM_BOSS == first_boss);
+  }));
   EXPECT_TRUE(battle().Bool_With_Enemy_Trainer);
-  EXPECT_TRUE(all_at_tower());
+  EXPECT_TRUE(all_at_tower);
 }
 
 TEST_F(Spawning, EachModeTakesItsEnemyListsAndMultipliers) {

@@ -72,9 +72,10 @@ class TamingPhase : public fx_testing::Recorders, public testing::BattleScene {
   /// The battle carries `n` eggs of kind `egg`.
   void eggs(int egg, int n) { manager().Now_Eggs[static_cast<std::size_t>(egg)] = n; }
 
-  /// Begins the phase as the end of the last wave does.
+  /// Begins the phase as the victory does, with the monster the drops show.
   void open_phase() {
-    battle().start_routine(battle().Wait_Taming_Monster(), "Wait_Taming_Monster");
+    ASSERT_TRUE(battle().Bool_TAMING_VIEW_MONSTER);
+    battle().Check_END_GAME_OR_TAMING();
     phase = now();
   }
   /// Begins the phase and runs to its choice.
@@ -311,6 +312,33 @@ TEST_F(TamingPhase, AComboMissedAtItsStartNeverCompletes) {
   engine.random().script_floats({40.5f});
   battle().Trainer_Egg();
   EXPECT_FALSE(battle().Bool_GET_MONSTER);  // 40.5 > 40: no combo share
+}
+
+TEST_F(TamingPhase, EitherEndIsFollowedByTheResultThreeSecondsLater) {
+  for (const bool give_up : {false, true}) {
+    SCOPED_TRACE(give_up ? "given up" : "caught");
+    fresh();
+    drops(kRarity4, true);
+    eggs(kElement, 1);
+    to_choice();
+    engine.random().script_floats({kWin});
+    if (give_up)
+      battle().Trainer_Egg_Giveup();
+    else
+      battle().Trainer_Egg();
+    ASSERT_TRUE(run_until([&] { return count(give_up ? "+Notice_Failed" : "+Notice_Caught") == 1; }, 5));
+    const double end = now();
+    EXPECT_EQ(manager().State_UI, GameScript_Adv_MMS::kStateTaming);
+    ASSERT_TRUE(run_until([&] { return manager().State_UI == GameScript_Adv_MMS::kStateCleared; }, 4));
+    EXPECT_NEAR(now() - end, 3, kFrame);
+  }
+}
+
+TEST_F(TamingPhase, AVictoryWithoutAMonsterToTameGoesStraightToTheResult) {
+  battle().Bool_TAMING_VIEW_MONSTER = false;
+  battle().Check_END_GAME_OR_TAMING();
+  EXPECT_EQ(manager().State_UI, GameScript_Adv_MMS::kStateCleared);
+  EXPECT_FALSE(ItemManager_InBattle::instance->taming_object());
 }
 
 TEST_F(TamingPhase, TheTestSwitchOffersItsMonsterInEveryStage) {

@@ -65,6 +65,16 @@ class BaseCaller : public eng::Component {
   }
 };
 
+/// Destroys the object named `next` from its own on_destroyed.
+class Chain : public eng::Component {
+ public:
+  void on_destroyed() override {
+    note(*this, "destroyed");
+    engine().destroy(engine().find_by_name(next));
+  }
+  std::string next;
+};
+
 struct Case {
   const char* name;
   std::function<void(eng::Engine&, std::vector<std::string>&)> act;
@@ -186,6 +196,42 @@ TEST_F(Lifecycle, OrderOfHooksAcrossFrames) {
          t.push_back("flushed");
        },
        {"flushed"}},
+      {"hidden for frames and shown again, a component runs every frame again",
+       [](eng::Engine& e, std::vector<std::string>& t) {
+         e.scenes().define("S", [](eng::SceneBuilder& b) { b.add<Probe>(b.object("a")).record_frames = true; });
+         e.scenes().load_now("S");
+         e.run_frames(1, kDt);
+         eng::Obj a = e.find_by_name("a");
+         a->set_active(false);
+         e.create_object("x");  // membership changes while it is hidden
+         e.run_frames(2, kDt);
+         t.push_back("show");
+         a->set_active(true);
+         e.run_frames(2, kDt);
+       },
+       {"a.created@0", "a.enabled@0", "a.start@1", "a.frame@1", "a.disabled@1", "show", "a.enabled@3", "a.frame@4",
+        "a.frame@5"}},
+      {"what on_destroyed destroys goes in the same flush, in creation order",
+       [](eng::Engine& e, std::vector<std::string>& t) {
+         e.scenes().define("S", [](eng::SceneBuilder& b) {
+           b.add<Probe>(b.object("early"));
+           b.add<Chain>(b.object("first")).next = "late";
+           b.add<Probe>(b.object("middle"));
+           b.add<Probe>(b.object("late"));
+           b.add<Probe>(b.object("last"));
+         });
+         e.scenes().load_now("S");
+         e.run_frames(1, kDt);
+         t.clear();
+         e.destroy(e.find_by_name("last"));
+         e.destroy(e.find_by_name("middle"));
+         e.destroy(e.find_by_name("first"));
+         e.destroy(e.find_by_name("early"));
+         e.run_frames(1, kDt);
+         t.push_back(e.find_by_name("late") ? "late stays" : "late gone");
+       },
+       {"early.disabled@2", "early.destroyed@2", "first.destroyed@2", "middle.disabled@2", "middle.destroyed@2",
+        "late.disabled@2", "late.destroyed@2", "last.disabled@2", "last.destroyed@2", "late gone"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,61 @@
+#pragma once
+// BattleRun: one battle played headless, as `rividudo battle` and the battle benchmark play it. It
+// brings up the carried managers (the record loads, or a new game is made), opens "Gameplay_Qel" for
+// a mode and stage and steps frames, closing the battle tutorial as a player would (next page, then
+// the closing button). Each frame gives the battle's event lines (BattleWatch); the run is over when
+// the battle has reached its result (game over or cleared).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/BattleWatch.hpp"
+#include "scenes/Managers.hpp"
+
+namespace eng {
+class Engine;
+struct Config;
+}  // namespace eng
+
+namespace rvd {
+
+class BattleRun {
+ public:
+  /// Frame time of the runner, in real seconds.
+  static constexpr float kFrame = 1.0f / 60.0f;
+  /// The battle scene.
+  static constexpr const char* kBattleScene = "Gameplay_Qel";
+
+  /// An engine on a store in memory (a new game), the shipped tables and `seed`.
+  static eng::Config memory_config(std::uint64_t seed);
+
+  /// Defines every scene of the game on `e`, brings up the carried managers and runs one frame.
+  explicit BattleRun(eng::Engine& e);
+
+  /// The stage vector of the first wave of `mode` and `stage` exists; otherwise false with the
+  /// reason in `why`.
+  bool has_stage(int mode, int stage, std::string& why) const;
+  /// Makes the first partner of a new game as its first-partner scene does when the player picks
+  /// element area `area` (1 to 5) and goes on: the scene is opened, the area and the go button are
+  /// tapped, and the record is saved.
+  void choose_first_partner(int area);
+  /// Writes "MODE" and "STAGE_NUMB" and opens the battle scene.
+  void open(int mode, int stage);
+  /// One frame of `kFrame`; returns its event lines. An open battle tutorial is tapped on.
+  std::vector<std::string> step();
+  /// The battle has reached its result.
+  bool ended() const;
+  /// "hash " and the battle's state hash as 16 hexadecimal digits.
+  std::string hash_line() const;
+
+  eng::Engine& engine() { return e_; }
+
+ private:
+  void close_tutorial();
+
+  eng::Engine& e_;
+  Managers managers_;
+  BattleWatch watch_;
+  bool tutorial_closed_ = false;
+};
+
+}  // namespace rvd
