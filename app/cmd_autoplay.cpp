@@ -1,6 +1,8 @@
 // rividudo autoplay: plays a new game headless at 1/60 s frames from the first scene, as a player
 // would, on a fresh temporary profile (removed afterwards) or the one given, and prints one line per
-// scene change and per action with the game time. It stops once the battle has loaded (exit 0);
+// scene change, per action and per thing it looks at with the game time. With --cloud-load, on the
+// profile of an earlier run, it loads the cloud saved game back on the lobby's settings page
+// instead of saving to it. It stops once the battle has reached its end (exit 0);
 // a run that gets stuck on a scene exits 1, as does a profile that can't be opened or written, and
 // a run that SIGINT or SIGTERM ends first (the frame ends, the game is paused and the store written,
 // as for a play run, and a temporary profile is still removed).
@@ -31,15 +33,19 @@ namespace rvd::app {
 namespace {
 
 constexpr const char* kUsage =
-    "rividudo autoplay [--seed N] [--profile DIR] [--language NAME] [--country CODE]";
+    "rividudo autoplay [--seed N] [--profile DIR [--cloud-load]] [--language NAME] [--country CODE]";
 /// Frame time of the run in real seconds.
 constexpr float kFrame = 1.0f / 60.0f;
-/// Game seconds after which a run that has not reached the battle ends as stuck.
+/// Game seconds after which a run that has not reached its end ends as stuck.
 constexpr double kRunLimit = 600.0;
 
-std::string parse(const Args& args, BootOptions& o) {
+std::string parse(const Args& args, BootOptions& o, autoplay::Plan& plan) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& opt = args[i];
+    if (opt == "--cloud-load") {
+      plan.cloud_load = true;
+      continue;
+    }
     if (opt != "--seed" && opt != "--profile" && opt != "--language" && opt != "--country")
       return "unknown option " + opt;
     if (i + 1 >= args.size()) return "option " + opt + " needs a value";
@@ -58,6 +64,8 @@ std::string parse(const Args& args, BootOptions& o) {
       o.country = val;  // as the phone's network gives it; empty for none
     }
   }
+  // A temporary profile has no cloud saved game to load.
+  if (plan.cloud_load && o.profile.empty()) return "--cloud-load needs the --profile of an earlier run";
   return {};
 }
 
@@ -87,9 +95,11 @@ class TemporaryProfile {
 
 int cmd_autoplay(const Args& args) {
   BootOptions o;
-  if (const std::string problem = parse(args, o); !problem.empty()) return usage_error(kUsage, problem);
+  autoplay::Plan plan;
+  if (const std::string problem = parse(args, o, plan); !problem.empty()) return usage_error(kUsage, problem);
   const std::uint64_t seed =
-      o.seed ? *o.seed : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+      o.seed ? *o.seed
+             : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   o.seed = seed;
 
   std::unique_ptr<TemporaryProfile> temporary;
@@ -114,10 +124,13 @@ int cmd_autoplay(const Args& args) {
     eng::Engine& e = *engine;
     SceneRegistry::define_all(e.scenes());
 
-    autoplay::Autoplay player(e, seed, [](const std::string& line) {
-      std::printf("%s\n", line.c_str());
-      std::fflush(stdout);
-    });
+    autoplay::Autoplay player(
+        e, seed,
+        [](const std::string& line) {
+          std::printf("%s\n", line.c_str());
+          std::fflush(stdout);
+        },
+        plan);
     // The game's own warnings and errors go to standard error, beside the transcript.
     LogFollower log;
     const auto report = [&] {
@@ -130,7 +143,8 @@ int cmd_autoplay(const Args& args) {
     if (stop.raised()) e.pause_app();  // as a phone ends a game in the background
     e.quit();
     if (e.prefs().dirty()) {
-      std::fprintf(stderr, "rividudo: error: the store could not be written (%s); the last changes are lost\n",
+      std::fprintf(stderr,
+                   "rividudo: error: the store could not be written (%s); the last changes are lost\n",
                    e.prefs_flusher().reason().c_str());
       code = 1;
     }

@@ -1,10 +1,11 @@
 // rividudo battle: plays one battle headless (BattleRun). It brings up the carried managers, writes
 // "MODE", "STAGE_NUMB" and the --pref settings, loads "Gameplay_Qel" and runs 1/60 s frames, closing
 // the battle tutorial as a player would (next page, then the closing button). It prints one line per
-// scene state, per unit brought onto the field (with its numbers) and per later battle event, and
-// ends with the battle's state hash. The record is the profile's, or a new game kept in memory when
-// no profile is given. The run ends when the battle reaches its result (game over or cleared);
-// reaching the frame cap first exits 1.
+// scene state, per unit brought onto the field (with its numbers), per later battle event, for the
+// result (stars, gold and bonus, the items and materials, the experience) and per save of the
+// record, and ends with the battle's state hash. The record is the profile's, or a new game kept in
+// memory when no profile is given. The run ends when the result's work is over (after a clear, with
+// the refill's save 2 s after the result's); reaching the frame cap first exits 1.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -139,12 +140,12 @@ int cmd_battle(const Args& args) {
   log.follow(e.log());
 
   std::uint64_t frames = 0;
-  while (frames < o.frames && !run.ended()) {
+  while (frames < o.frames && !run.finished()) {
     for (const std::string& line : run.step()) std::printf("%s\n", line.c_str());
     ++frames;
     log.follow(e.log());
   }
-  const bool ended = run.ended();
+  const bool ended = run.finished();
   std::printf("%s\n", run.hash_line().c_str());
   std::fflush(stdout);
   e.quit();

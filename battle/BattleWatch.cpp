@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/GameScript_Adv_MMS.hpp"
@@ -77,6 +78,8 @@ std::vector<std::string> BattleWatch::after_frame(eng::Engine& e) {
     out.push_back(when(e) + " state " + int_text(state_) + " wave " + int_text(m->GAME_Wave_Now + 1) + "/" +
                   int_text(m->GAME_Wave_Max + 1));
   }
+  for (std::string& line : result_.after_frame(GameScript_Adv_MMS::instance.get(), when(e)))
+    out.push_back(std::move(line));
   const GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get();
   if (!battle) return out;
   for (auto it = on_field_.begin(); it != on_field_.end();) {

@@ -98,6 +98,7 @@ void GameScript_Adv_Battle::Start_Data() {
 
 void GameScript_Adv_Battle::on_start() {
   start_routine(Wait_Walk_Trainer_Start(), "Wait_Walk_Trainer_Start");
+  Start_Trainer_Exp();
   Start_Trainer_Object();
   Start_Pet_Data();
 }

@@ -318,6 +318,17 @@ class GameScript_Adv_Battle : public eng::Component {
   /// After taming: 3 s, then the result.
   eng::Routine Wait_End_Game();
 
+  // ---- the pet's experience (GameScript_Adv_Battle_exp.cpp) ------------------------------------------
+  /// The pet of the battle (0 = none), its level and highest level, its experience and the
+  /// experience its next level needs, as the record had them when the scene started.
+  int Equiped_Pet_Index = 0;
+  int lv_now_pet = 0;
+  int Max_Lv_pet = 0;
+  float now_exp_pet = 0;
+  float need_exp_pet = 0;
+  /// At scene start: the experience values from the record (the bars come with the battle's HUD).
+  void Start_Trainer_Exp();
+
   // ---- statistics by party slot, over the battle scene ------------------------------------------------
   std::array<double, kPartySlots> Player_Infor_Attack_Damage{};
   std::array<double, kPartySlots> Player_Infor_Hit_Damage{};

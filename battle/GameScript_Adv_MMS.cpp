@@ -312,6 +312,11 @@ void GameScript_Adv_MMS::on_frame() {
 void GameScript_Adv_MMS::Check_Game_End() {
   if (GameEnd || (State_UI != kStateGameOver && State_UI != kStateCleared)) return;
   GameEnd = true;
+  SetUI_Result_Infor();
+  if (State_UI == kStateCleared)
+    SetData_Down_GetItems();
+  else
+    PlayerData_Save_GameOver();
   // The potion panel shows beside the cleared and the game-over screen.
   if (Shop_Battle_Manager* shop = Shop_Battle_Manager::instance.get()) shop->SetUI_Potion_Shop();
 }

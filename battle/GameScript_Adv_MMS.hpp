@@ -20,10 +20,14 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/ProgressBar.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "engine/view/Camera.hpp"
 
 namespace rvd {
+
+class Result_UI_Equipmnet;
+class Result_UI_Material;
 
 class GameScript_Adv_MMS : public eng::Component {
  public:
@@ -183,6 +187,82 @@ class GameScript_Adv_MMS : public eng::Component {
   /// Seconds of game time spent fighting (state 0).
   float game_play_time() const { return Game_Play_Time; }
 
+  // ---- the result (GameScript_Adv_MMS_results.cpp, GameScript_Adv_MMS_save.cpp) --------------------
+  // On the first frame of state 9 the manager turns what the controller gathered into the result
+  // panel and writes it into the save record (every mode), then saves; 2 s later the potions and the
+  // basic egg are refilled and saved again. On the first frame of state 8 only an arena battle is
+  // recorded; any other defeat forgets what the battle gathered or spent.
+
+  /// Result item cells: 0 gold, 1 rubies, 2 boss coins, 3 experience stones, 4 the tamed monster, 5
+  /// and 6 the equipment drops, 7 soul pieces; then materials, highest number first. Ten cells at
+  /// most, in two rows of five 110 apart.
+  static constexpr int kResultItemFlags = 20;
+  static constexpr int kResultItemCells = 8;
+  static constexpr int kResultCells = 10;
+  static constexpr int kResultRow = 5;
+  static constexpr float kResultCellStep = 110;
+  /// Seconds before the level-up marks of the result cards, and between them; before the refill.
+  static constexpr float kLevelupViewDelay = 2.0f;
+  static constexpr float kLevelupViewStep = 0.5f;
+  static constexpr float kAutoPotionDelay = 2.0f;
+
+  /// The battle's raw trainer experience (the pet gains it too).
+  int GetExp_Trainer = 0;
+
+  /// The result panel's widgets: the stars, the item cells (`Bool_GETITEMS`'s order), the material
+  /// cells, the amounts, the cells of cells 4 to 7.
+  std::vector<eng::Obj> OB_STAR_CLEAR;
+  std::vector<eng::Obj> OB_GETITEMS;
+  std::vector<eng::Ref<Result_UI_Material>> OB_GETMATS;
+  eng::Ref<eng::ui::Label> Label_Get_Gold;
+  eng::Ref<eng::ui::Label> Label_Get_Gold_Plus_Passive;
+  eng::Ref<eng::ui::Label> Label_Get_Ruby;
+  eng::Ref<eng::ui::Label> Label_Get_BCoin;
+  eng::Ref<eng::ui::Label> Label_Get_ExpStone;
+  eng::Ref<Result_UI_Equipmnet> OB_GETEQ_MONSTER;
+  eng::Ref<Result_UI_Equipmnet> OB_GETEQ_EQ1;
+  eng::Ref<Result_UI_Equipmnet> OB_GETEQ_EQ2;
+  eng::Ref<Result_UI_Equipmnet> OB_GETEQ_MONSTER_SOUL;
+  /// The statistics rows of the four fighting slots: damage dealt, damage taken, healing received,
+  /// each as a value, a bar of the slot's share of the team and that share in percent.
+  template <class W>
+  using SlotRow = std::array<eng::Ref<W>, kFightingSlots>;
+  SlotRow<eng::ui::Label> Label_Infor_Attack_Damage;
+  SlotRow<eng::ui::Label> Label_Infor_Hitted_Damage;
+  SlotRow<eng::ui::Label> Label_Infor_Heal;
+  SlotRow<eng::ui::ProgressBar> Bar_Infor_Attack_Damage;
+  SlotRow<eng::ui::ProgressBar> Bar_Infor_Hitted_Damage;
+  SlotRow<eng::ui::ProgressBar> Bar_IInfor_Heal;
+  SlotRow<eng::ui::Label> Label_Infor_Attack_Damage_Persent;
+  SlotRow<eng::ui::Label> Label_Infor_Hitted_Damage_Persent;
+  SlotRow<eng::ui::Label> Label_Infor_Heal_Persent;
+
+  /// The damage statistics of the four fighting slots.
+  void SetUI_Result_Infor();
+  /// A clear: the rewards, the result panel, the clear save and the level-up marks.
+  void SetData_Down_GetItems();
+  /// A defeat: in the arena the lost points, the honor and the materials, then the save; else nothing.
+  void PlayerData_Save_GameOver();
+  /// Writes a clear into the save record, saves, and begins the refill and the leaderboard post.
+  void PlayerData_Save_Adv();
+  /// Stars of a mode-1 clear: 1, one more within the star time, one more without a party death.
+  int Check_Stage_Star() const;
+  /// The soul cell: the boss's soul, else the highest monster whose souls were gathered.
+  void Check_Result_Items();
+  /// The pet's share of the battle's experience: at most one level.
+  void Get_Exp_Pet_End();
+  /// Saves the record (the end buttons' ticket counts come with the battle controls).
+  void Save_End();
+  /// Posts the stage cleared to the mode's leaderboard, for the modes that have one.
+  void Social_Save_Leaderboard(int mode_, int stage_);
+  /// Saves of the record this result made so far: 1 at the result, 2 after the refill of a clear.
+  int result_saves() const { return Result_Saves; }
+  /// The result's work is over: computed, saved and, after a clear, refilled.
+  bool result_finished() const { return GameEnd && !Refill_Pending; }
+  /// The experience the result gave the player and each party monster.
+  int exp_trainer_real() const { return GetExp_Trainer_Real; }
+  int exp_monster() const { return GetExp_Monster; }
+
   void on_created() override;
   void on_start() override;
   void on_frame() override;
@@ -196,12 +276,47 @@ class GameScript_Adv_MMS : public eng::Component {
   void Update_Game();
   void Check_Auto_Potion_Skill();
   void SetUI_Stream();
-  /// The work of the first frame in state 8 or 9 (the result comes with the results).
+  /// The one result of the scene, on the first frame of state 8 or 9.
   void Check_Game_End();
 
   int State_All = 0;
   float Game_Play_Time = 0;
   float Coldtime_Max_Trainer_Potion = 2;
+
+  // ---- the result ---------------------------------------------------------------------------------------
+  eng::Routine Wait_Levelup_View();
+  eng::Routine Wait_Auto_Potion_Buy();
+  /// Places the result cell `cell` at slot `slot` of the two rows.
+  static void place_result_cell(const eng::Obj& cell, int slot);
+  /// The record's mode table of a clear.
+  void record_clear_of_mode();
+
+  int GetGold_Default = 0;
+  int GetGold_Plus_Passive = 0;
+  int GetGold = 0;
+  int GetRuby = 0;
+  int GetBcoin = 0;
+  int GetExp_Stone = 0;
+  int GetArena_Point = 0;
+  int GetHonor_m171 = 0;
+  int GetHonor_m172 = 0;
+  int GetExp_Trainer_Real = 0;
+  int GetExp_Monster = 0;
+  int GetEQ_1_TYPE = 0;
+  int GetEQ_1_INDEX = 0;
+  int GetEQ_2_TYPE = 0;
+  int GetEQ_2_INDEX = 0;
+  int GetMONSTER_INDEX = 0;
+  int STAGE_STAR = 0;
+  std::array<bool, kResultItemFlags> Bool_GETITEMS{};
+  double Total_Infor_Attack_Damage = 0;
+  double Total_Infor_Hitted_Damage = 0;
+  double Total_Infor_Heal = 0;
+  float Total_float_Infor_Attack_Damage = 0;
+  float Total_float_Infor_Hitted_Damage = 0;
+  float Total_float_Infor_Heal = 0;
+  int Result_Saves = 0;
+  bool Refill_Pending = false;
 };
 
 }  // namespace rvd

@@ -78,6 +78,11 @@ bool BattleRun::ended() const {
   return manager && manager->GameEnd;
 }
 
+bool BattleRun::finished() const {
+  const GameScript_Adv_MMS* manager = GameScript_Adv_MMS::instance.get();
+  return manager && manager->result_finished();
+}
+
 std::string BattleRun::hash_line() const {
   char buf[17];
   const auto end = std::to_chars(buf, buf + sizeof buf, BattleWatch::state_hash(e_), 16).ptr;

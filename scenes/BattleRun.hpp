@@ -2,8 +2,8 @@
 // BattleRun: one battle played headless, as `rividudo battle` and the battle benchmark play it. It
 // brings up the carried managers (the record loads, or a new game is made), opens "Gameplay_Qel" for
 // a mode and stage and steps frames, closing the battle tutorial as a player would (next page, then
-// the closing button). Each frame gives the battle's event lines (BattleWatch); the run is over when
-// the battle has reached its result (game over or cleared).
+// the closing button). Each frame gives the battle's event lines (BattleWatch); the battle is over
+// when it has reached its result (game over or cleared), and the result's work 2 s after a clear.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,8 +42,10 @@ class BattleRun {
   void open(int mode, int stage);
   /// One frame of `kFrame`; returns its event lines. An open battle tutorial is tapped on.
   std::vector<std::string> step();
-  /// The battle has reached its result.
+  /// The battle has reached its result (the frame of the result's one-time work has run).
   bool ended() const;
+  /// The result's work is over: computed and saved, and after a clear refilled and saved again.
+  bool finished() const;
   /// "hash " and the battle's state hash as 16 hexadecimal digits.
   std::string hash_line() const;
 

@@ -3,7 +3,8 @@
 // the spawn factory with its templates, the scenery and sound, the feedback players and the sounds of
 // the fight, the field with its anchors and the scene contract (the ground, the pickup collector in
 // its item box, a hand trigger at each trainer's book), the two trainers (the player's throws the
-// flight catalogue's taming ball and fruit) and the battle's panels with the taming panel.
+// flight catalogue's taming ball and fruit), the battle's panels with the taming panel, and the
+// result's widgets.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "feedback/sound/EffectManager_Hit.hpp"
 #include "feedback/sound/EffectManager_Hit_Player.hpp"
 #include "scenes/BattleFxTemplates.hpp"
+#include "scenes/BattleResultPanels.hpp"
 #include "scenes/BattleTemplates.hpp"
 #include "scenes/EditorValues.hpp"
 #include "scenes/EffectTemplates.hpp"
@@ -317,6 +319,7 @@ void build_Gameplay_Qel(eng::SceneBuilder& b) {
   panels(b, manager, ui);
   taming_panel(b, battle, manager.UI_TAMING);
   potion_shop(b, manager.UI_POTION_SHOP);
+  BattleResultPanels::build(b, manager);
   b.add<God_Mode>(b.object("God_Mode"));
 
   // ---- Tutorial arrows: taming, the potion button of each party card, monster and trainer skill ----

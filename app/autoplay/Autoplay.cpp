@@ -36,8 +36,9 @@ std::string number_text(double value) {
 
 }  // namespace
 
-Autoplay::Autoplay(eng::Engine& engine, std::uint64_t seed, std::function<void(const std::string&)> out)
-    : e_(engine), random_(seed), out_(std::move(out)) {}
+Autoplay::Autoplay(eng::Engine& engine, std::uint64_t seed, std::function<void(const std::string&)> out,
+                   Plan plan)
+    : e_(engine), random_(seed), out_(std::move(out)), plan_(plan) {}
 
 void Autoplay::begin() {
   e_.scenes().load_now(SceneRegistry::first_scene());
@@ -60,7 +61,8 @@ Autoplay::State Autoplay::step(float dt) {
       step_from_ = now;
     }
   }
-  if (now - scene_from_ > kSceneLimit) {
+  if (watch_ && state_ == State::Playing) watch_();
+  if (state_ == State::Playing && now - scene_from_ > kSceneLimit) {
     write("stuck on " + e_.scenes().active_name());
     state_ = State::Stuck;
   }
@@ -76,7 +78,7 @@ Autoplay::State Autoplay::run(float dt, double limit, const std::function<bool()
     }
   }
   if (state_ == State::Playing) {
-    write("not at " + std::string(kGoal) + " after " + time_text(limit) + " s, on " + e_.scenes().active_name());
+    write("not at the end after " + time_text(limit) + " s, on " + e_.scenes().active_name());
     state_ = State::Stuck;
   }
   return state_;
@@ -91,12 +93,11 @@ void Autoplay::write(const std::string& what) {
 void Autoplay::on_scene(const std::string& name) {
   write("scene " + name);
   steps_.clear();
+  watch_ = nullptr;
   step_from_ = scene_from_ = e_.time().now();
   if (name == kGoal) {
-    state_ = State::Reached;
-    return;
-  }
-  if (name == "GDPR_TAVRIN") {
+    plan_battle();
+  } else if (name == "GDPR_TAVRIN") {
     then([this] { return consent(); });
   } else if (name == "1_AD") {
     // Half the players skip the intro with the back key; the others wait for it.
@@ -105,23 +106,31 @@ void Autoplay::on_scene(const std::string& name) {
     then(click("Btn_Area_" + std::to_string(random_.range(1, kAreas + 1))));
     then(click("Btn_Go"));
   } else if (name == "Gameplay_Lobby") {
-    then([this] { return report_lobby(); });
-    then(click("Btn_World"));
+    plan_lobby();
   } else if (name == "SelectMap") {
-    then(click("Btn_Mode1_Stage1"));
+    // The world first, then the first stage of the main line.
+    then(click(world_done_ ? "Btn_Mode1_Stage1" : "Btn_World"));
+  } else if (name == "GamePlay_World") {
+    plan_world();
   }
 }
 
-void Autoplay::then(std::function<bool()> act) {
-  steps_.push_back({random_.range(kThinkMin, kThinkMax), std::move(act)});
-}
+float Autoplay::think() { return random_.range(kThinkMin, kThinkMax); }
 
-std::function<bool()> Autoplay::click(std::string name) {
-  return [this, name = std::move(name)] {
+void Autoplay::then(std::function<bool()> act) { after(think(), std::move(act)); }
+
+void Autoplay::after(float wait, std::function<bool()> act) { steps_.push_back({wait, std::move(act)}); }
+
+std::function<bool()> Autoplay::click(std::string name, bool at_once) {
+  return [this, name = std::move(name), at_once] {
     const eng::Obj target = e_.find_by_name(name);
     if (!target) return false;
     write("click " + name);
-    e_.ui().click(target);
+    if (at_once) {
+      e_.ui().click_now(target);
+    } else {
+      e_.ui().click(target);
+    }
     return true;
   };
 }
@@ -141,7 +150,8 @@ bool Autoplay::consent() {
       unticked.push_back("Btn_Korea_Check_" + n);
   }
   if (unticked.empty()) return false;  // no panel (yet): the screen leads on by itself when none is needed
-  const std::string& box = unticked[static_cast<std::size_t>(random_.range(0, static_cast<int>(unticked.size())))];
+  const std::string& box =
+      unticked[static_cast<std::size_t>(random_.range(0, static_cast<int>(unticked.size())))];
   write("click " + box);
   e_.ui().click(e_.find_by_name(box));
   then([this] { return consent(); });  // the other box, or the panel that follows
@@ -151,7 +161,9 @@ bool Autoplay::consent() {
 std::function<bool()> Autoplay::back() {
   return [this] {
     write("press back");
+    // Down and up again within the frame, as a tap: a key left held would never go down again.
     e_.input().queue_key_down(eng::Key::Escape);
+    e_.input().queue_key_up(eng::Key::Escape);
     return true;
   };
 }
@@ -166,7 +178,8 @@ bool Autoplay::report_lobby() {
     if (monster <= 0) continue;
     if (!team.empty()) team += ", ";
     team += std::to_string(monster);
-    if (DataBaseScript_QEL::instance) team += " " + DataBaseScript_QEL::instance->Get_String_Monster_Name(monster);
+    if (DataBaseScript_QEL::instance)
+      team += " " + DataBaseScript_QEL::instance->Get_String_Monster_Name(monster);
   }
   write("lobby: level " + std::to_string(g.playerLevel) + ", gold " + number_text(g.gold) + ", team " +
         (team.empty() ? std::string("none") : team));

@@ -1,17 +1,27 @@
 #pragma once
-// Autoplay: plays a new game the way a player would, from the first scene to the battle. It only
-// clicks buttons the scene builders make (found by their names) and presses the back key; it never
-// writes game state. Its own choices (which box first, which area, whether to skip the intro, how
-// long to look at a screen) come from its own generator, seeded by the caller. It writes one line
-// per scene change and per action, each with the game time, to its transcript.
+// Autoplay: plays a new game the way a player would, from the first scene into the battle. It only
+// clicks buttons the scene builders make (found by their names), moves the world's stick and
+// presses the back key; it never writes game state, and reads only what a player could see. Its
+// own choices (which box first, which area, whether to skip the intro, how long to look at a
+// screen) come from its own generator, seeded by the caller. It writes one line per scene change,
+// per action and per thing it looks at, each with the game time, to its transcript.
+//
+// The way: the consent, the intro and the first-partner choice; in the lobby the sign-in state and
+// the settings page's cloud save (or load); the world from the map, a walk and back to the lobby;
+// the map's first stage; the battle's tutorial, its start, its units and the fight to its end.
 //
 // Drive it by calling step() once per frame after begin(); it steps the engine itself.
+//
+// Sources: Autoplay.cpp (the run and the first screens), Autoplay_lobby.cpp (the lobby, the
+// settings page and the world), Autoplay_battle.cpp (the battle).
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "battle/BattleWatch.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/Obj.hpp"
 #include "engine/io/Random.hpp"
 
@@ -21,9 +31,15 @@ class Engine;
 
 namespace rvd::autoplay {
 
+/// What a run does besides the way to the battle.
+struct Plan {
+  /// On the settings page, load the cloud saved game back instead of saving to it.
+  bool cloud_load = false;
+};
+
 class Autoplay {
  public:
-  /// The scene at which a run is over: the battle (its own play comes later).
+  /// The scene in which a run ends: the battle, once it has reached its end.
   static constexpr const char* kGoal = "Gameplay_Qel";
   /// Seconds of game time a scene may last before the run counts as stuck.
   static constexpr double kSceneLimit = 120.0;
@@ -33,19 +49,24 @@ class Autoplay {
   /// The element areas of the first-partner choice and the boxes of the Korean agreement.
   static constexpr int kAreas = 5;
   static constexpr int kConsentBoxes = 2;
+  /// Seconds of game time the lobby is given to finish the sign-in before the run says it failed.
+  static constexpr double kSignInWait = 5.0;
+  /// Seconds of game time the stick is held right in the world.
+  static constexpr float kWalk = 2.0f;
 
-  /// Playing; at the goal; held too long by a scene (or out of time); stopped by the caller.
+  /// Playing; at the end; held too long by a scene (or out of time); stopped by the caller.
   enum class State { Playing, Reached, Stuck, Stopped };
 
   /// Plays on `engine` (whose scenes are defined); every transcript line also goes to `out`.
-  Autoplay(eng::Engine& engine, std::uint64_t seed, std::function<void(const std::string&)> out = {});
+  Autoplay(eng::Engine& engine, std::uint64_t seed, std::function<void(const std::string&)> out = {},
+           Plan plan = {});
 
   /// Loads the first scene.
   void begin();
   /// One frame of `dt` real seconds, then what the player sees and does. The state after it.
   State step(float dt);
-  /// Steps until the goal, until a scene lasts too long, until `limit` seconds of game time, or
-  /// until `after_frame` (when given; it runs after every frame) returns false.
+  /// Steps until the end (the battle's end), until a scene lasts too long, until `limit`
+  /// seconds of game time, or until `after_frame` (when given; it runs after every frame) returns false.
   State run(float dt, double limit, const std::function<bool()>& after_frame = {});
 
   State state() const { return state_; }
@@ -64,8 +85,13 @@ class Autoplay {
   void on_scene(const std::string& name);
   /// Queues a step after a think time.
   void then(std::function<bool()> act);
-  /// The action of clicking the active object `name` (not done while there is none).
-  std::function<bool()> click(std::string name);
+  /// Queues a step after exactly `wait` seconds.
+  void after(float wait, std::function<bool()> act);
+  /// A think time from the player's own generator.
+  float think();
+  /// The action of clicking the active object `name` (not done while there is none): delivered in
+  /// the next frame's UI phase, or with `at_once` as at the end of the frame just run.
+  std::function<bool()> click(std::string name, bool at_once = false);
   /// The action of pressing the back key.
   std::function<bool()> back();
   /// The consent screen: accepts the GDPR panel when it shows, else ticks an unticked box of the
@@ -74,11 +100,50 @@ class Autoplay {
   /// Writes the player's level, gold and team.
   bool report_lobby();
 
+  // ---- the lobby, the settings page and the world (Autoplay_lobby.cpp) ----
+  /// The steps of a lobby visit: the cloud on the first, then the map.
+  void plan_lobby();
+  /// Writes whether the game services signed the player in (waits for the answer a while).
+  bool report_sign_in();
+  /// On the open settings page: starts the cloud save (or load) when its buttons are live, else
+  /// writes that they are locked and why.
+  bool cloud();
+  /// Follows the cloud confirmation and its wait, pressing the confirmation's button again while
+  /// its panel stays (the sign-in or the opening of the saved game comes first); true once the
+  /// flow has ended.
+  bool cloud_flow();
+  /// The lobby's panel state (UI_STATE_ALL), -1 without a lobby.
+  int lobby_panel() const;
+  /// Writes the lobby's panel state when it has changed.
+  void note_panel();
+  /// Text of the active label `name`, or "?".
+  std::string label_text(const std::string& name) const;
+  /// The world: the stick held right for kWalk seconds, the position label, the back key.
+  void plan_world();
+  /// Sets the stick's deflection (a player's thumb) and writes `what`; false without a stick.
+  bool stick(eng::Vec2 deflection, const char* what);
+
+  // ---- the battle (Autoplay_battle.cpp) ----
+  void plan_battle();
+  /// Taps through the battle's tutorial popup while it shows; true once it has gone.
+  bool battle_tutorial();
+  /// Writes the battle's events of this frame; at the battle's end its outcome, and the run ends.
+  void watch_battle();
+
   eng::Engine& e_;
   eng::Random random_;
   std::function<void(const std::string&)> out_;
   std::vector<std::string> transcript_;
+  Plan plan_;
   std::deque<Step> steps_;
+  /// Runs after every frame of the current scene (cleared at each scene change).
+  std::function<void()> watch_;
+  bool cloud_done_ = false;  ///< the settings page's cloud has been used (or found locked)
+  bool world_done_ = false;  ///< the world has been visited
+  int cloud_panel_seen_ = -1;
+  double next_press_ = 0;
+  double sign_in_from_ = -1;
+  BattleWatch battle_watch_;
   double step_from_ = 0;  ///< Game time from which the first step's wait counts.
   double scene_from_ = 0;
   std::uint64_t seen_loads_ = 0;

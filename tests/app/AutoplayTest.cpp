@@ -1,9 +1,11 @@
-// The autoplay of a new game: whole runs of the built program from a fresh profile to the battle,
-// a second run on the same profile, and the same transcript from the same seed (in-process, on the
-// fake clock).
+// The autoplay of a new game: whole runs of the built program from a fresh profile into the
+// battle (the lobby's sign-in and cloud, the world visit, the battle's start), later runs on the
+// same profile with a cloud save and a cloud load, and the same transcript from the same seed
+// (in-process, on the fake clock).
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +13,9 @@
 #include "app/Program.hpp"
 #include "app/autoplay/Autoplay.hpp"
 #include "data/record/DataManager.hpp"
+#include "data/record/GameDataJson.hpp"
 #include "data/record/RecordKeeper.hpp"
+#include "data/store/PlayerPrefsPro2.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Prefs.hpp"
@@ -41,7 +45,8 @@ std::vector<std::string> scenes_of(const std::string& out) {
   while (from < out.size()) {
     const std::size_t end = out.find('\n', from);
     const std::string line = out.substr(from, end == std::string::npos ? std::string::npos : end - from);
-    if (const std::size_t at = line.find(" scene "); at != std::string::npos) names.push_back(line.substr(at + 7));
+    if (const std::size_t at = line.find(" scene "); at != std::string::npos)
+      names.push_back(line.substr(at + 7));
     if (end == std::string::npos) break;
     from = end + 1;
   }
@@ -56,17 +61,44 @@ int area_of(const std::string& out) {
   return at == std::string::npos ? 0 : out[at + 15] - '0';
 }
 
-/// The first partner stored in the profile's record.
-int stored_partner(const fs::path& profile) {
+/// The record stored in the profile.
+GameData stored_record(const fs::path& profile) {
   eng::Config c = eng::testing::config();
   c.prefs = eng::Prefs::sqlite_read_only(profile / "prefs.sqlite3");
   eng::Engine e(std::move(c));
   DataManager::init_store();
-  return RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord)).Selected_Partner_Monster;
+  return RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
+}
+
+/// Changes the record kept in the profile, as the game would have by playing on.
+void edit_record(const fs::path& profile, const std::function<void(GameData&)>& change) {
+  eng::Config c = eng::testing::config();
+  c.prefs = eng::Prefs::sqlite(profile / "prefs.sqlite3");
+  eng::Engine e(std::move(c));
+  DataManager::init_store();
+  GameData g = RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
+  change(g);
+  PlayerPrefsPro2::SetClass(DataManager::kRecordKey, g);
+  e.prefs().flush();
+}
+
+/// The lines of `out` that contain `part`, in order.
+std::vector<std::string> lines_with(const std::string& out, const std::string& part) {
+  std::vector<std::string> found;
+  std::size_t from = 0;
+  while (from < out.size()) {
+    const std::size_t end = out.find('\n', from);
+    const std::string line = out.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    if (has(line, part)) found.push_back(line.substr(line.find(part)));
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  return found;
 }
 
 /// A whole run in this process on memory prefs and the fake clock.
-std::vector<std::string> in_process(std::uint64_t seed, const std::string& language, const std::string& country) {
+std::vector<std::string> in_process(std::uint64_t seed, const std::string& language,
+                                    const std::string& country) {
   eng::Config c = eng::testing::config();
   c.seed = seed;
   c.assets_dir = fs::path(RVD_SOURCE_DIR) / "assets";
@@ -97,12 +129,14 @@ TEST(Autoplay, ANewGameReachesTheBattleWithEachConsent) {
     SCOPED_TRACE(c.name);
     testing::TempDir dir;
     const fs::path profile = dir.path() / "profile";
-    const RunResult r = autoplay({"--seed", "11", "--profile", profile.string(), "--language", c.language,
-                                  "--country", c.country});
+    const RunResult r = autoplay(
+        {"--seed", "11", "--profile", profile.string(), "--language", c.language, "--country", c.country});
     ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
-    const std::vector<std::string> expected = {"0_Logo", "GDPR_TAVRIN", "1_AD", "2_Main", "3_SelectMon",
-                                               "Loading_tolobby_main", "Gameplay_Lobby", "SelectMap",
-                                               "Loading_togame", "Gameplay_Qel"};
+    const std::vector<std::string> expected = {"0_Logo",         "GDPR_TAVRIN",     "1_AD",
+                                               "2_Main",         "3_SelectMon",     "Loading_tolobby_main",
+                                               "Gameplay_Lobby", "SelectMap",       "Loading_toworld",
+                                               "GamePlay_World", "Loading_tolobby", "Gameplay_Lobby",
+                                               "SelectMap",      "Loading_togame",  "Gameplay_Qel"};
     EXPECT_EQ(scenes_of(r.out), expected) << r.out;
     std::size_t boxes = 0;
     for (std::size_t at = r.out.find("click Btn_Korea_Check_"); at != std::string::npos;
@@ -111,12 +145,26 @@ TEST(Autoplay, ANewGameReachesTheBattleWithEachConsent) {
     EXPECT_EQ(boxes, static_cast<std::size_t>(c.korean_boxes)) << r.out;
     EXPECT_EQ(has(r.out, "click Btn_GDPR_Accept"), c.gdpr) << r.out;
     EXPECT_TRUE(has(r.out, "lobby: level ")) << r.out;
-    EXPECT_TRUE(has(r.out, "click Btn_World")) << r.out;
+    // The lobby: signed in by the local services; a new game's cloud buttons wait out their delay.
+    EXPECT_TRUE(has(r.out, "lobby: signed in as ")) << r.out;
+    EXPECT_TRUE(has(r.out, "click Btn_Option")) << r.out;
+    EXPECT_TRUE(has(r.out, "settings: the cloud buttons are locked: they open in 00:")) << r.out;
+    EXPECT_FALSE(has(r.out, "settings: state")) << r.out;
+    // The world: walked right from its start at (0, -2), then left with the back key.
+    EXPECT_TRUE(has(r.out, "stick right")) << r.out;
+    EXPECT_EQ(lines_with(r.out, "world: at "), std::vector<std::string>{"world: at (3,-2)"}) << r.out;
     EXPECT_TRUE(has(r.out, "click Btn_Mode1_Stage1")) << r.out;
+    // The battle: the tutorial closed, the start and the party and the enemies on the field.
+    EXPECT_TRUE(has(r.out, "click BTN_END")) << r.out;
+    EXPECT_TRUE(has(r.out, "battle: state 0 wave 1/")) << r.out;
+    EXPECT_TRUE(has(r.out, "battle: spawn player slot 0 monster ")) << r.out;
+    EXPECT_TRUE(has(r.out, "battle: spawn enemy cell 0 ")) << r.out;
+    EXPECT_TRUE(has(lines_with(r.out, "battle: ").back(), "battle: cleared in state 9, wave 1/1, kills ")) << r.out;
     const int area = area_of(r.out);
     ASSERT_GE(area, 1) << r.out;
     ASSERT_LE(area, 5) << r.out;
-    EXPECT_EQ(stored_partner(profile), editor::Selected_Monster_Index[static_cast<std::size_t>(area)]);
+    EXPECT_EQ(stored_record(profile).Selected_Partner_Monster,
+              editor::Selected_Monster_Index[static_cast<std::size_t>(area)]);
   }
 }
 
@@ -127,11 +175,49 @@ TEST(Autoplay, ASecondRunOnTheProfileAsksForNoConsentAndNoChoice) {
   const RunResult again = autoplay({"--seed", "3", "--profile", profile});
   ASSERT_EQ(again.exit_code, 0) << again.out << again.err;
   const std::vector<std::string> scenes = scenes_of(again.out);
-  const std::vector<std::string> to_lobby = {"0_Logo", "1_AD", "2_Main", "Loading_tolobby_main", "Gameplay_Lobby"};
+  const std::vector<std::string> to_lobby = {"0_Logo", "1_AD", "2_Main", "Loading_tolobby_main",
+                                             "Gameplay_Lobby"};
   ASSERT_GE(scenes.size(), to_lobby.size()) << again.out;
   EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 5), to_lobby) << again.out;
   EXPECT_EQ(scenes.back(), "Gameplay_Qel");
-  EXPECT_FALSE(has(again.out, "Btn_Korea") || has(again.out, "Btn_GDPR") || has(again.out, "Btn_Area")) << again.out;
+  EXPECT_FALSE(has(again.out, "Btn_Korea") || has(again.out, "Btn_GDPR") || has(again.out, "Btn_Area"))
+      << again.out;
+}
+
+TEST(Autoplay, ALaterRunSavesToTheCloudAndCloudLoadRestoresIt) {
+  testing::TempDir dir;
+  const fs::path profile = dir.path() / "profile";
+  ASSERT_EQ(autoplay({"--seed", "2", "--profile", profile.string()}).exit_code, 0);
+
+  const RunResult save = autoplay({"--seed", "3", "--profile", profile.string()});
+  ASSERT_EQ(save.exit_code, 0) << save.out << save.err;
+  EXPECT_TRUE(has(save.out, "click to_s_save")) << save.out;
+  // The confirmation, the wait, the menu again with the saved game's time.
+  EXPECT_EQ(lines_with(save.out, "settings: state "),
+            (std::vector<std::string>{"settings: state 4", "settings: state 3", "settings: state 1"}))
+      << save.out;
+  EXPECT_TRUE(has(save.out, "settings: saved to the cloud, saved time [")) << save.out;
+  const GameData saved = stored_record(profile);
+
+  // The game goes on after the save; the load brings the saved record back.
+  edit_record(profile, [](GameData& g) { g.gold += 777; });
+  const RunResult load = autoplay({"--seed", "4", "--profile", profile.string(), "--cloud-load"});
+  ASSERT_EQ(load.exit_code, 0) << load.out << load.err;
+  EXPECT_TRUE(has(load.out, "click to_s_load")) << load.out;
+  EXPECT_EQ(lines_with(load.out, "settings: state "),
+            (std::vector<std::string>{"settings: state 5", "settings: state 3", "settings: state 0"}))
+      << load.out;
+  EXPECT_TRUE(has(load.out, "settings: loaded from the cloud; the lobby reloads")) << load.out;
+  const std::vector<std::string> lobbies = lines_with(load.out, "lobby: level ");
+  ASSERT_EQ(lobbies.size(), 3u) << load.out;  // before the load, after it, back from the world
+  EXPECT_TRUE(has(lobbies[0], "gold " + std::to_string(static_cast<long long>(saved.gold) + 777)))
+      << load.out;
+  EXPECT_TRUE(has(lobbies[1], "gold " + std::to_string(static_cast<long long>(saved.gold)) + ","))
+      << load.out;
+  const GameData loaded = stored_record(profile);
+  EXPECT_EQ(loaded.gold, saved.gold);
+  EXPECT_EQ(loaded.Cloud_Load_Today, 1);
+  EXPECT_EQ(scenes_of(load.out).back(), "Gameplay_Qel");
 }
 
 TEST(Autoplay, WithoutAProfileItPlaysOnATemporaryOneAndRemovesIt) {
@@ -146,8 +232,11 @@ TEST(Autoplay, WithoutAProfileItPlaysOnATemporaryOneAndRemovesIt) {
 }
 
 TEST(Autoplay, BadOptionsAreUsageErrors) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--seed", "x"}, {"--frames", "3"}, {"--language"}, {"--profile", ""}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--seed", "x"},
+                                               {"--frames", "3"},
+                                               {"--language"},
+                                               {"--profile", ""},
+                                               {"--cloud-load"}}) {
     const RunResult r = autoplay(args);
     EXPECT_EQ(r.exit_code, 2) << r.err;
     EXPECT_TRUE(has(r.err, "usage: rividudo autoplay")) << r.err;
@@ -158,7 +247,7 @@ TEST(Autoplay, TheSameSeedGivesTheSameTranscript) {
   const std::vector<std::string> first = in_process(9, "Korean", "de");
   EXPECT_EQ(in_process(9, "Korean", "de"), first);
   ASSERT_FALSE(first.empty());
-  EXPECT_TRUE(has(first.back(), "scene Gameplay_Qel"));
+  EXPECT_TRUE(has(first.back(), "battle: cleared in state 9"));
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 // rividudo battle: one battle played headless from a seed, its event lines, its state hash, its
 // frame cap and its guards, and the same battle played twice in this process, which must give the
-// same text to the byte.
+// same text to the byte; the result and its two saves, and the record a battle leaves on a profile.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/Program.hpp"
+#include "data/record/GameData.hpp"
+#include "data/record/GameDataJson.hpp"
 #include "engine/core/Config.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/Prefs.hpp"
@@ -43,7 +46,7 @@ std::string battle_here(int mode, int stage, std::uint64_t seed) {
   e.prefs().set_int("AUTO_TAME", 1);
   run.open(mode, stage);
   std::string out;
-  for (int frame = 0; frame < 36000 && !run.ended(); ++frame)
+  for (int frame = 0; frame < 36000 && !run.finished(); ++frame)
     for (const std::string& line : run.step()) out += line + "\n";
   return out + run.hash_line() + "\n";
 }
@@ -77,6 +80,47 @@ TEST(BattleCommand, AWholeBattleEndsAtItsResultTheSameWayInEveryRunOfItsSeed) {
   EXPECT_EQ(battle_here(1, 1, 7), here);
   EXPECT_EQ(other_process.out, here);
   EXPECT_NE(battle_here(1, 1, 8), here);
+}
+
+/// The whole number after the first `label` ("gold +1,060" gives 1060), or after the last one; -1
+/// when there is none.
+long number_after(const std::string& out, const std::string& label, bool last = false) {
+  const std::size_t at = last ? out.rfind(label) : out.find(label);
+  if (at == std::string::npos) return -1;
+  std::string digits;
+  for (std::size_t i = at + label.size(); i < out.size(); ++i) {
+    if (out[i] == ',') continue;
+    if (!std::isdigit(static_cast<unsigned char>(out[i]))) break;
+    digits += out[i];
+  }
+  return digits.empty() ? -1 : std::stol(digits);
+}
+
+TEST(BattleCommand, AClearOnAProfilePrintsItsResultAndBothSavesAndTheRecordKeepsIt) {
+  testing::TempDir profile;
+  const RunResult r = battle({"--mode", "1", "--stage", "1", "--seed", "7", "--profile", profile.path().string()});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_TRUE(has(r.out, " state 9 wave 1/1\n"));
+  EXPECT_TRUE(has(r.out, " result items gold"));
+  EXPECT_TRUE(has(r.out, " bonus none\n"));
+  // The refill's save comes 2 s (120 frames) after the result's, and the run ends with it.
+  const long first_save = frame_of(r.out, " save 1 (result)\n");
+  EXPECT_EQ(frame_of(r.out, " save 2 (potions refilled)\n"), first_save + 120);
+  EXPECT_EQ(frame_of(r.out, " result stars "), first_save);
+  EXPECT_TRUE(has(r.out, " save 2 (potions refilled)\nhash "));
+
+  const RunResult shown = testing::run(RVD_RIVIDUDO, {"record", "--profile", profile.path().string()});
+  ASSERT_EQ(shown.exit_code, 0) << shown.err;
+  const GameData saved = game_data_from_json(shown.out);
+  const long stars = number_after(r.out, " result stars ");
+  EXPECT_GE(stars, 1);
+  EXPECT_EQ(saved.Star_Dungeon_1[1], stars);
+  EXPECT_EQ(saved.Max_Dungeon_Clear[1], 1);
+  EXPECT_EQ(saved.gold, static_cast<double>(number_after(r.out, " gold +")));
+  EXPECT_GT(saved.gold, 0);
+  EXPECT_EQ(saved.playerExp, static_cast<double>(number_after(r.out, " result exp trainer ")));
+  EXPECT_EQ(saved.Infor_ClearNumber, 1);
+  EXPECT_EQ(saved.Infor_KillMonster, number_after(r.out, " kills ", true));
 }
 
 TEST(BattleCommand, WritesTheDebugLogWhenAsked) {

@@ -60,7 +60,8 @@ TEST_F(PotionShop, AFullChargeRaisesWhatIsMissingKeepsWhatIsAboveAndSaves) {
   EXPECT_EQ(record().Egg_Have[0], 0);
   EXPECT_EQ(record().Potion_Have[0], potion_cap(0));
 
-  end_in(GameScript_Adv_MMS::kStateCleared);
+  end_in(GameScript_Adv_MMS::kStateCleared);  // the clear writes back the eggs the battle had
+  record().Egg_Have[0] = 0;
   record().Potion_Have[1] = potion_cap(1) + 5;
   record().Potion_Have[6] = 0;
   shop().toauto_potion_full_charge();

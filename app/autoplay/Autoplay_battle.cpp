@@ -1,0 +1,61 @@
+// The autoplay in the battle: it taps through the tutorial popup as a player would and writes what
+// the battle shows (its states, every unit brought onto the field, the deaths and the units that
+// leave it) until the battle has reached its end, then the waves, the kills and the final state.
+#include <string>
+
+#include "app/autoplay/Autoplay.hpp"
+#include "battle/GameScript_Adv_Battle.hpp"
+#include "battle/GameScript_Adv_MMS.hpp"
+#include "engine/core/Engine.hpp"
+
+namespace rvd::autoplay {
+
+namespace {
+
+/// An event line of the battle watch without its own frame and time ("frame 9 t=0.150 state 0"
+/// gives "state 0"): the transcript has its own time column.
+std::string event_of(const std::string& line) {
+  const std::size_t at = line.find(" t=");
+  if (at == std::string::npos) return line;
+  const std::size_t end = line.find(' ', at + 1);
+  return end == std::string::npos ? line : line.substr(end + 1);
+}
+
+}  // namespace
+
+void Autoplay::plan_battle() {
+  battle_watch_ = BattleWatch{};
+  watch_ = [this] { watch_battle(); };
+  then([this] { return battle_tutorial(); });
+}
+
+bool Autoplay::battle_tutorial() {
+  // Below level 4 the battle waits for its tutorial: the next page while there is one, then the
+  // closing button.
+  if (click("BTN_NEXT")()) {
+    then([this] { return battle_tutorial(); });
+    return true;
+  }
+  if (click("BTN_END")()) return true;
+  const GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get();
+  return battle && battle->InBattle;  // no tutorial at this level
+}
+
+void Autoplay::watch_battle() {
+  for (const std::string& line : battle_watch_.after_frame(e_)) write("battle: " + event_of(line));
+  const GameScript_Adv_MMS* manager = GameScript_Adv_MMS::instance.get();
+  if (!manager || !manager->GameEnd) return;
+  const GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get();
+  const bool cleared = manager->State_UI == GameScript_Adv_MMS::kStateCleared;
+  write("battle: " + std::string(cleared ? "cleared" : "lost") + " in state " +
+        std::to_string(manager->State_UI) + ", wave " + std::to_string(manager->GAME_Wave_Now + 1) + "/" +
+        std::to_string(manager->GAME_Wave_Max + 1) +
+        (battle ? ", kills " + std::to_string(battle->KILL_MON_NORMAL) + " normal and " +
+                      std::to_string(battle->KILL_MON_BOSS) + " boss of " +
+                      std::to_string(battle->MAX_THIS_DUNGEON_ALL_MONSTER)
+                : std::string()) +
+        ", party units fallen " + std::to_string(manager->DEATH_PLAYER_MONSTER_NUMB));
+  state_ = State::Reached;
+}
+
+}  // namespace rvd::autoplay

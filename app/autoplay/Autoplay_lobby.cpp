@@ -1,0 +1,133 @@
+// The autoplay in the lobby, on its settings page and in the world: what a player looks at there
+// and the buttons, the stick and the back key the player uses.
+#include <string>
+
+#include "app/autoplay/Autoplay.hpp"
+#include "data/record/DataManager.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/ui/Joystick.hpp"
+#include "engine/ui/Label.hpp"
+#include "lobby/Lobby_Main.hpp"
+#include "shell/services/SocialManager.hpp"
+
+namespace rvd::autoplay {
+
+void Autoplay::plan_lobby() {
+  then([this] { return report_lobby(); });
+  if (cloud_done_) {
+    then(click("Btn_World"));
+    return;
+  }
+  sign_in_from_ = -1;
+  then([this] { return report_sign_in(); });
+  then(click("Btn_Option"));
+  then([this] { return cloud(); });  // it queues the way on
+}
+
+bool Autoplay::report_sign_in() {
+  const double now = e_.time().now();
+  if (sign_in_from_ < 0) sign_in_from_ = now;
+  const SocialManager* social = SocialManager::instance.get();
+  if (social && social->Logined()) {
+    const std::string name = social->CheckGPC_Name();
+    write("lobby: signed in" + (name.empty() ? std::string() : " as " + name));
+    return true;
+  }
+  if (now - sign_in_from_ < kSignInWait) return false;  // the answer comes on a later frame
+  write("lobby: not signed in");
+  return true;
+}
+
+int Autoplay::lobby_panel() const {
+  const Lobby_Main* lobby = Lobby_Main::instance.get();
+  return lobby ? lobby->UI_STATE_ALL : -1;
+}
+
+std::string Autoplay::label_text(const std::string& name) const {
+  const eng::Obj o = e_.find_by_name(name);
+  const eng::ui::Label* label = o ? o->find<eng::ui::Label>() : nullptr;
+  return label ? label->text : std::string("?");
+}
+
+bool Autoplay::cloud() {
+  const bool live = static_cast<bool>(e_.find_by_name("UI_Cloud_Live"));
+  if (!live && !e_.find_by_name("UI_Cloud_Locked")) return false;  // the page is not open yet
+  if (!live) {
+    const DataManager* record = e_.find_first<DataManager>();
+    const bool loaded_today = record && record->gameData.Cloud_Load_Today > 0;
+    write("settings: the cloud buttons are locked: " +
+          (loaded_today ? std::string("loaded from the cloud today")
+                        : "they open in " + label_text("Label_CLOUD_Delay_Time")));
+    cloud_done_ = true;
+    then(click("tox_close"));
+    then(click("Btn_World"));
+    return true;
+  }
+  // The cloud's buttons take the tap at once, so that the state after each tap shows before the
+  // game services answer (the local layer does in the next frame).
+  cloud_panel_seen_ = lobby_panel();
+  if (!click(plan_.cloud_load ? "to_s_load" : "to_s_save", true)()) return false;
+  next_press_ = 0;
+  watch_ = [this] { note_panel(); };
+  note_panel();
+  then([this] { return cloud_flow(); });
+  return true;
+}
+
+void Autoplay::note_panel() {
+  const int panel = lobby_panel();
+  if (panel == cloud_panel_seen_) return;
+  cloud_panel_seen_ = panel;
+  write("settings: state " + std::to_string(panel));
+}
+
+bool Autoplay::cloud_flow() {
+  note_panel();
+  const double now = e_.time().now();
+  const int panel = lobby_panel();
+  const int confirmation = plan_.cloud_load ? Lobby_Main::kAllCloudLoad : Lobby_Main::kAllCloudSave;
+  if (panel == confirmation) {
+    // Each press may first sign in or open the saved game; the panel stays and the player presses
+    // again after a look.
+    if (now + eng::Time::kTolerance >= next_press_ &&
+        click(plan_.cloud_load ? "toload_btn" : "tosave", true)()) {
+      next_press_ = now + think();
+      note_panel();
+    }
+    return false;
+  }
+  if (panel == Lobby_Main::kAllCloudWait) return false;
+  watch_ = nullptr;
+  cloud_done_ = true;
+  if (plan_.cloud_load && panel == Lobby_Main::kAllNone) {
+    write("settings: loaded from the cloud; the lobby reloads");
+    return true;  // the reloaded lobby leads on
+  }
+  write(plan_.cloud_load ? "settings: the cloud load failed"
+                         : "settings: saved to the cloud, saved time " + label_text("Label_SavedTime"));
+  then(click("tox_close"));
+  then(click("Btn_World"));
+  return true;
+}
+
+void Autoplay::plan_world() {
+  world_done_ = true;
+  then([this] { return stick({1, 0}, "stick right"); });
+  after(kWalk, [this] {
+    if (!stick({0, 0}, "stick released")) return false;
+    write("world: at " + label_text("Label_Pos"));
+    return true;
+  });
+  then(back());
+}
+
+bool Autoplay::stick(eng::Vec2 deflection, const char* what) {
+  const eng::Obj o = e_.find_by_name("Joystick");
+  eng::ui::Joystick* joystick = o ? o->find<eng::ui::Joystick>() : nullptr;
+  if (!joystick) return false;
+  joystick->position = deflection;
+  write(what);
+  return true;
+}
+
+}  // namespace rvd::autoplay

@@ -1,0 +1,125 @@
+#include "scenes/BattleResultPanels.hpp"
+
+#include <cstddef>
+#include <string>
+
+#include "battle/GameScript_Adv_MMS.hpp"
+#include "battle/results/Result_UI_Equipmnet.hpp"
+#include "battle/results/Result_UI_Material.hpp"
+#include "engine/core/SceneBuilder.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/ProgressBar.hpp"
+#include "engine/ui/Sprite.hpp"
+
+namespace rvd {
+
+namespace {
+
+using MMS = GameScript_Adv_MMS;
+
+constexpr int kStars = 3;
+/// The stars stand 80 apart; the statistics rows 60 apart.
+constexpr float kStarStep = 80;
+constexpr float kRowStep = -60;
+
+eng::Ref<eng::ui::Label> label(eng::SceneBuilder& b, const std::string& name, eng::Obj parent) {
+  return &b.add<eng::ui::Label>(b.object(name, parent));
+}
+
+eng::Ref<eng::ui::Sprite> sprite(eng::SceneBuilder& b, const std::string& name, eng::Obj parent,
+                                 const std::string& look) {
+  eng::ui::Sprite& s = b.add<eng::ui::Sprite>(b.object(name, parent));
+  s.sprite_name = look;
+  return &s;
+}
+
+/// An item cell showing a currency: its icon and its amount label.
+eng::Obj currency_cell(eng::SceneBuilder& b, eng::Obj items, const std::string& name, const std::string& icon,
+                       eng::Ref<eng::ui::Label>& amount) {
+  const eng::Obj cell = b.object(name, items, false);
+  sprite(b, "Icon", cell, icon);
+  amount = label(b, "Label_Amount", cell);
+  return cell;
+}
+
+/// An item cell showing a drop: icon, frames, number, rarity, the new mark; the monster's cell has a
+/// level label, the soul cell its soul icon and count.
+eng::Obj drop_cell(eng::SceneBuilder& b, eng::Obj items, const std::string& name, eng::Ref<Result_UI_Equipmnet>& out,
+                   bool level, bool soul) {
+  const eng::Obj cell = b.object(name, items, false);
+  Result_UI_Equipmnet& c = b.add<Result_UI_Equipmnet>(cell);
+  c.Sprite_Frame = {sprite(b, "Frame_0", cell, "result_frame_0"), sprite(b, "Frame_1", cell, "result_frame_1")};
+  c.Sprite_Equipmnet = sprite(b, "Sprite_Equipmnet", cell, "");
+  c.Sprite_Glow_New = sprite(b, "Sprite_Glow_New", cell, "result_glow_new");
+  c.Label_No = label(b, "Label_No", cell);
+  c.Label_Rare = label(b, "Label_Rare", cell);
+  c.OB_NEW = b.object("OB_NEW", cell, false);
+  b.add<eng::ui::Sprite>(c.OB_NEW).sprite_name = "result_new";
+  if (level) c.Label_Set_Level = label(b, "Label_Set_Level", cell);
+  if (soul) {
+    c.Sprite_Icon_Soul = sprite(b, "Sprite_Icon_Soul", cell, "");
+    c.Label_Get_Soul_Numb = label(b, "Label_Get_Soul_Numb", cell);
+  }
+  out = &c;
+  return cell;
+}
+
+eng::Ref<Result_UI_Material> material_cell(eng::SceneBuilder& b, eng::Obj items, int i) {
+  const eng::Obj cell = b.object("Material_" + std::to_string(i), items, false);
+  Result_UI_Material& c = b.add<Result_UI_Material>(cell);
+  c.Sprite_Frame = {sprite(b, "Frame_0", cell, "result_frame_0"), sprite(b, "Frame_1", cell, "result_frame_1")};
+  c.Sprite_Mat = sprite(b, "Sprite_Mat", cell, "");
+  c.Label_Numb = label(b, "Label_Numb", cell);
+  return &c;
+}
+
+/// One statistic of a slot's row: the value, the bar of its share and the share in percent.
+void statistic(eng::SceneBuilder& b, eng::Obj row, const std::string& name, eng::Ref<eng::ui::Label>& value,
+               eng::Ref<eng::ui::ProgressBar>& bar, eng::Ref<eng::ui::Label>& percent) {
+  value = label(b, "Label_" + name, row);
+  eng::ui::ProgressBar& p = b.add<eng::ui::ProgressBar>(b.object("Bar_" + name, row));
+  p.foreground = sprite(b, "Fill", p.obj(), "result_bar_" + name);
+  bar = &p;
+  percent = label(b, "Label_" + name + "_Persent", row);
+}
+
+}  // namespace
+
+void BattleResultPanels::build(eng::SceneBuilder& b, GameScript_Adv_MMS& m) {
+  const eng::Obj stars = b.object("Stars", m.UI_CLEAR);
+  for (int i = 0; i < kStars; ++i) {
+    const eng::Obj star = b.object("Star_" + std::to_string(i), stars, false);
+    star->transform().set_local_position({static_cast<float>(i) * kStarStep, 0, 0});
+    b.add<eng::ui::Sprite>(star).sprite_name = "star_clear";
+    m.OB_STAR_CLEAR.push_back(star);
+  }
+
+  const eng::Obj items = b.object("GetItems", m.UI_CLEAR);
+  const eng::Obj gold = currency_cell(b, items, "Item_Gold", "Icon_Gold", m.Label_Get_Gold);
+  m.Label_Get_Gold_Plus_Passive = label(b, "Label_Get_Gold_Plus_Passive", gold);
+  m.OB_GETITEMS = {
+      gold,
+      currency_cell(b, items, "Item_Ruby", "Icon_Ruby", m.Label_Get_Ruby),
+      currency_cell(b, items, "Item_BCoin", "Icon_Bcoin", m.Label_Get_BCoin),
+      currency_cell(b, items, "Item_ExpStone", "Icon_ExpStone", m.Label_Get_ExpStone),
+      drop_cell(b, items, "Item_Monster", m.OB_GETEQ_MONSTER, true, false),
+      drop_cell(b, items, "Item_Eq1", m.OB_GETEQ_EQ1, false, false),
+      drop_cell(b, items, "Item_Eq2", m.OB_GETEQ_EQ2, false, false),
+      drop_cell(b, items, "Item_Soul", m.OB_GETEQ_MONSTER_SOUL, false, true),
+  };
+  for (int i = 0; i < MMS::kResultCells; ++i) m.OB_GETMATS.push_back(material_cell(b, items, i));
+
+  const eng::Obj infor = b.object("Result_Infor", m.UI_POTION_SHOP);
+  for (int i = 0; i < MMS::kFightingSlots; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    const eng::Obj row = b.object("Row_" + std::to_string(i), infor);
+    row->transform().set_local_position({0, static_cast<float>(i) * kRowStep, 0});
+    statistic(b, row, "Infor_Attack_Damage", m.Label_Infor_Attack_Damage[k], m.Bar_Infor_Attack_Damage[k],
+              m.Label_Infor_Attack_Damage_Persent[k]);
+    statistic(b, row, "Infor_Hitted_Damage", m.Label_Infor_Hitted_Damage[k], m.Bar_Infor_Hitted_Damage[k],
+              m.Label_Infor_Hitted_Damage_Persent[k]);
+    statistic(b, row, "Infor_Heal", m.Label_Infor_Heal[k], m.Bar_IInfor_Heal[k], m.Label_Infor_Heal_Persent[k]);
+  }
+}
+
+}  // namespace rvd

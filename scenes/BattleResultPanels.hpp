@@ -1,0 +1,21 @@
+#pragma once
+// BattleResultPanels: the widgets of the battle's result. The cleared screen holds the three stars,
+// the eight item cells (gold with its bonus, rubies, boss coins, experience stones, the tamed
+// monster, the two equipment drops, the soul pieces) and ten material cells, all hidden until the
+// result lays them out; the statistics rows of the four fighting slots stand in the potion panel,
+// which both result screens show.
+namespace eng {
+class SceneBuilder;
+}
+
+namespace rvd {
+
+class GameScript_Adv_MMS;
+
+class BattleResultPanels {
+ public:
+  /// Builds the result widgets into the manager's cleared screen and potion panel and hands them to it.
+  static void build(eng::SceneBuilder& b, GameScript_Adv_MMS& m);
+};
+
+}  // namespace rvd
