@@ -26,6 +26,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/core/Template.hpp"
+#include "engine/ui/Label.hpp"
 #include "engine/view/Animator.hpp"
 
 namespace rvd {
@@ -121,6 +122,71 @@ class GameScript_Adv_Battle : public eng::Component {
   /// Monsters of the whole stage (set by the manager) and enemies killed so far.
   int MAX_THIS_DUNGEON_ALL_MONSTER = 0;
   int DEATH_THIS_DUNGEON_ALL_MONSTER = 0;
+
+  // ---- the taming phase (GameScript_Adv_Battle_tame_phase.cpp) ---------------------------------------
+  /// `State_Taming`: the monster is arriving, the player may choose, a throw or give-up is under way.
+  static constexpr int kTamingArriving = 0;
+  static constexpr int kTamingChoosing = 1;
+  static constexpr int kTamingUnderWay = 2;
+  /// Seconds from the phase's start to the monster, and from the monster to the choice.
+  static constexpr float kTamingMonsterAfter = 2;
+  static constexpr float kTamingChoiceAfter = 3;
+  /// Fruit kinds by fruit index; fruit 0 is never in stock.
+  static constexpr int kFruitKinds = 3;
+
+  int State_Taming = kTamingArriving;
+  /// The taming button group, and its two cells: 0 while the player may choose, 1 while a throw or
+  /// give-up is under way.
+  eng::Obj BTN_TAME_BTNS;
+  std::array<eng::Obj, 2> BTN_TAME;
+  /// The picture card of the monster to tame; told "SetMonster_InGame_Tame" with the monster.
+  eng::Obj UI_VIEW_TAME_MON;
+  /// The chance of success.
+  eng::Ref<eng::ui::Label> Label_View_Tame_Persent;
+  /// Fruit left in this battle, by fruit index.
+  std::array<int, kFruitKinds> Fruit_Have{0, 3, 3};
+  /// The indexes of every fruit thrown in this battle scene, in throw order; never cleared, so only
+  /// the scene's first throws can complete the combo.
+  std::string string_throw;
+
+  /// The arrival: state 0, scene state 3, the arrival effect; 2 s later the monster with the
+  /// trainer's emote and the discovery notice; 3 s later the choice (and the automatic taming).
+  eng::Routine Wait_Taming_Monster();
+  /// The buttons of the current state and the chance: the smaller of F + E and 100 as a plain number,
+  /// "% (", that value's colour, the wording of the uncapped F + E and "[-])".
+  void SETUI_Taming();
+  /// With "AUTO_TAME" exactly 1 while the player may choose: the throw when the selected egg is in
+  /// stock, else the monster is given up at once.
+  void Check_Auto_Taming();
+  /// The battle holds an egg of kind `egg_index_`.
+  bool Check_Egg_Number_Tame(int egg_index_) const;
+  /// The egg button: the roll, state 2 and the throw when the selected egg is in stock; else the
+  /// no-egg message for 3 s with the error sound, and the choice stays open.
+  void Trainer_Egg();
+  /// The give-up button: state 2, and the taming fails.
+  void Trainer_Egg_Giveup();
+  /// The roll at the throw (none for the tutorial's monster, which is always caught): F and E for the
+  /// egg selected now, C = F / 2 once the combo is complete, success on a roll 0..100 of at most
+  /// F + E + C.
+  void Check_Change_Monster_Taming();
+  /// A fruit button: throws fruit `index_` when one is left; the throw that completes the combo and
+  /// every later one are last shots.
+  void Trainer_Throw_Fruit(int index_);
+  /// The combo is complete when the fruit thrown so far spell the monster's taming key.
+  void Check_Taming_Cheat();
+  /// True when a monster is to be tamed, "EGG_USE_ON" is 0 and the record holds an egg of element
+  /// `ele_mon_`.
+  bool Bool_Check_Use_Elemental_Egg(int ele_mon_) const;
+  /// Monster `INDEX_MON` to tame, at `Pos_E_Taming`.
+  void Make_Taming_Monster(int INDEX_MON);
+  /// The tamed egg reached the trainer's hand: the success emote and the new-monster notice; the
+  /// result follows 3 s later.
+  void Taming_Success_End();
+  /// The taming failed (given up, or the egg on the ground showed the escape): the failure emote,
+  /// the monster leaves and the failure notice shows; the result follows 3 s later.
+  void Taming_Fail_End();
+  /// The taming icon: its tap effect and animation.
+  void totouch_taming();
 
   /// Scenery and music of the stage.
   void SetMap_Start(int mode_, int numb_);
@@ -239,7 +305,7 @@ class GameScript_Adv_Battle : public eng::Component {
   void Check_Clear_Over();
   /// The next wave, or the victory after the last.
   void Check_Clear_Stage();
-  /// The taming phase, or the result; until taming comes, the result.
+  /// The taming phase when a monster is to be tamed, else the result.
   void Check_END_GAME_OR_TAMING();
   /// The victory result: the music stops, state 9.
   void End_Game();
@@ -340,6 +406,10 @@ class GameScript_Adv_Battle : public eng::Component {
   void set_taming_chances();
   /// The tutorial's forced taming monster, at `level`.
   void force_tutorial_monster(int level);
+
+  // ---- the taming phase ---------------------------------------------------------------------------------
+  /// The chance shown, capped at 100.
+  float Persent_Ins_Tam_End = 0;
 };
 
 }  // namespace rvd

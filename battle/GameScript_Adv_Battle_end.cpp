@@ -183,13 +183,11 @@ eng::Routine GameScript_Adv_Battle::Wait_End_Game() {
   End_Game();
 }
 
-// The taming phase comes with taming; until then a monster shown for it (Bool_TAMING_VIEW_MONSTER)
-// waits for nothing and the victory goes straight to the result.
 void GameScript_Adv_Battle::Check_END_GAME_OR_TAMING() {
-  // The taming phase comes with taming; until then a monster that shows up is let go, as by the
-  // give-up button, and the result follows.
-  if (Bool_TAMING_VIEW_MONSTER) Bool_GET_MONSTER = false;
-  End_Game();
+  if (Bool_TAMING_VIEW_MONSTER)
+    start_routine(Wait_Taming_Monster(), "Wait_Taming_Monster");
+  else
+    End_Game();
 }
 
 void GameScript_Adv_Battle::End_Game() {

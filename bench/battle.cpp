@@ -46,6 +46,8 @@ void BM_BattleStage1(benchmark::State& state) {
     std::optional<rvd::BattleRun> run;
     run.emplace(*engine);
     run->choose_first_partner(kPartnerArea);
+    // The stage's monster waits to be tamed after the victory; the automatic taming throws the egg.
+    engine->prefs().set_int("AUTO_TAME", 1);
     const double game_start = engine->time().now();
 
     const auto wall_start = std::chrono::steady_clock::now();

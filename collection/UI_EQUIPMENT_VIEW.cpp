@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/MessageMap.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
@@ -58,6 +59,13 @@ void UI_EQUIPMENT_VIEW::SetEquipments(int eq_type, int eq_index) {
   show(Sprite_Monster, monster);
   if (OB_GETTED) OB_GETTED->set_active(EQ_BOOL);
   if (EQ_BOOL && Sprite_Color_Bg[0]) Sprite_Color_Bg[0]->color.a = kOwnedBackgroundAlpha;
+}
+
+const eng::MessageMap* UI_EQUIPMENT_VIEW::message_map() const {
+  static const auto m = eng::MessageMap::of<UI_EQUIPMENT_VIEW>()
+                            .on("SetMonster_InGame_Tame", &UI_EQUIPMENT_VIEW::SetMonster_InGame_Tame)
+                            .done();
+  return &m;
 }
 
 void UI_EQUIPMENT_VIEW::SetMonster_InGame_Tame(int MON_INDEX_) {

@@ -45,6 +45,9 @@ class UI_EQUIPMENT_VIEW : public eng::Component {
   /// Monster `MON_INDEX_` as the taming picture: its number, name, plain picture, element icon and
   /// element colours; no owned mark is drawn.
   void SetMonster_InGame_Tame(int MON_INDEX_);
+
+  /// Takes "SetMonster_InGame_Tame": the battle's taming panel, a lower room, draws its card so.
+  const eng::MessageMap* message_map() const override;
 };
 
 }  // namespace rvd

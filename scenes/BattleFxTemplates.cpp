@@ -5,6 +5,11 @@
 
 #include "battle/digits/Img_Text_Cri.hpp"
 #include "battle/digits/Img_Text_Lv.hpp"
+#include "battle/pickups/Item_Ob_Equipment.hpp"
+#include "battle/pickups/Item_Ob_Gold.hpp"
+#include "battle/pickups/Item_Ob_Items.hpp"
+#include "battle/pickups/Item_Ob_Mat.hpp"
+#include "battle/pickups/Item_Ob_Soul.hpp"
 #include "battle/scenery/Bg_Sprite_Objects.hpp"
 #include "battle/scenery/SelectOb.hpp"
 #include "battle/sound/INGAME_SFX_ATTACK.hpp"
@@ -13,6 +18,8 @@
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/physics/Body2D.hpp"
+#include "engine/physics/CircleCollider.hpp"
 #include "engine/view/SpriteRenderer.hpp"
 #include "feedback/Img_Text.hpp"
 #include "feedback/sound/FxManager_GamePlay.hpp"
@@ -35,6 +42,9 @@ constexpr int kElements = 6;      // pet and trainer slashes, elements 0 to 5
 constexpr int kStatusWords = 7;   // dodge 0, resist 2, block 3, immune 5, casting block 6
 constexpr int kEmotes = 3;        // 0 a monster comes out, 1 a win, 2 a loss
 constexpr int kPotionKinds = 7;
+constexpr int kCurrencyKinds = 6;  // material, gold, gem, ruby, boss coin, experience stone
+constexpr int kItemKinds = 21;     // item kinds 0 to 20
+constexpr int kRarities = 8;       // rarities 1 to 7 (0 unused)
 constexpr int kDigitPlaces = 6;
 constexpr int kDigits = 10;
 constexpr int kAttackSounds = editor::kMonsterSlashCount;
@@ -100,13 +110,91 @@ std::vector<eng::Template> slashes(const std::string& prefix, int n) {
   return out;
 }
 
-/// A pickup's look: a sprite of its name. What it does comes with the pickups themselves.
-eng::Template pickup(const std::string& name) {
-  return {name, {}, {}, {1, 1, 1}, [name](eng::SceneBuilder& b) {
+/// The body every pickup is thrown with, falling under gravity, and its collider, which turns into a
+/// trigger when the flight begins.
+eng::Body2D& pickup_body(eng::SceneBuilder& b, eng::Obj root, Pickup& pickup) {
+  eng::Body2D& body = b.add<eng::Body2D>(root);
+  eng::CircleCollider& collider = b.add<eng::CircleCollider>(root);
+  collider.radius = BattleFxTemplates::kPickupRadius;
+  pickup.Collider_2D = &collider;
+  return body;
+}
+
+/// `n` hidden looks "<name>_<i>" under `root`, each a sprite of its name; the sprites go to `sprites`
+/// when asked for.
+std::vector<eng::Obj> looks(eng::SceneBuilder& b, eng::Obj root, const std::string& name, int n,
+                            std::vector<eng::Ref<eng::SpriteRenderer>>* sprites = nullptr) {
+  std::vector<eng::Obj> out;
+  for (int i = 0; i < n; ++i) {
+    const eng::Obj look = b.object(name + "_" + std::to_string(i), root, false);
+    eng::SpriteRenderer& sprite = b.add<eng::SpriteRenderer>(look);
+    sprite.sprite = {look->name()};
+    if (sprites) sprites->push_back(&sprite);
+    out.push_back(look);
+  }
+  return out;
+}
+
+/// A glow sprite under `root`, tinted by its pickup.
+eng::Ref<eng::SpriteRenderer> glow(eng::SceneBuilder& b, eng::Obj root) {
+  eng::SpriteRenderer& sprite = b.add<eng::SpriteRenderer>(b.object("Glow", root));
+  sprite.sprite = {"item_glow"};
+  return &sprite;
+}
+
+/// A pickup `name` of kind T: its body and collider, then `dress`(builder, root, pickup, body).
+template <class T, class Dress>
+eng::Template pickup_template(const std::string& name, Dress dress) {
+  return {name, {}, {}, {1, 1, 1}, [name, dress](eng::SceneBuilder& b) {
             const eng::Obj root = b.object(name);
-            b.add<eng::SpriteRenderer>(root).sprite = {name};
+            T& pickup = b.add<T>(root);
+            dress(b, root, pickup, pickup_body(b, root, pickup));
             return root;
           }};
+}
+
+/// A gold coin (or a lobby potion) that looks like its name.
+eng::Template gold_pickup(const std::string& name) {
+  return pickup_template<Item_Ob_Gold>(
+      name, [name](eng::SceneBuilder& b, eng::Obj root, Item_Ob_Gold&, eng::Body2D&) {
+        b.add<eng::SpriteRenderer>(root).sprite = {name};
+      });
+}
+
+/// A currency token with one look per currency kind.
+eng::Template items_pickup(const std::string& name) {
+  return pickup_template<Item_Ob_Items>(
+      name, [name](eng::SceneBuilder& b, eng::Obj root, Item_Ob_Items& items, eng::Body2D&) {
+        items.OB_TYPE = looks(b, root, name, kCurrencyKinds);
+      });
+}
+
+/// Equipment with one look per item kind and a glow, both tinted by rarity.
+eng::Template equipment_pickup(const std::string& name) {
+  return pickup_template<Item_Ob_Equipment>(
+      name, [name](eng::SceneBuilder& b, eng::Obj root, Item_Ob_Equipment& item, eng::Body2D&) {
+        item.OB_TYPE = looks(b, root, name, kItemKinds, &item.Sprite_Items);
+        item.Sprite_Glow = glow(b, root);
+      });
+}
+
+/// A material: its picture from the factory's list, and a glow.
+eng::Template material_pickup(const std::string& name) {
+  return pickup_template<Item_Ob_Mat>(
+      name, [](eng::SceneBuilder& b, eng::Obj root, Item_Ob_Mat& mat, eng::Body2D& body) {
+        mat.Rig = &body;
+        mat.Sprite_Mat = &b.add<eng::SpriteRenderer>(b.object("Picture", root));
+        mat.Sprite_Glow = glow(b, root);
+      });
+}
+
+/// A monster soul with one look per rarity.
+eng::Template soul_pickup(const std::string& name) {
+  return pickup_template<Item_Ob_Soul>(
+      name, [name](eng::SceneBuilder& b, eng::Obj root, Item_Ob_Soul& soul, eng::Body2D& body) {
+        soul.Rig = &body;
+        soul.OB_ITEM = looks(b, root, name, kRarities);
+      });
 }
 
 /// A one-of-N selector `name` under `parent` whose variants show the sprites "<sprite>_<i>";
@@ -146,13 +234,13 @@ struct Catalogue {
   std::vector<eng::Template> emotes = series("Emote", kEmotes, emote);
   eng::Template taming_first = kit::world_effect("Taming_Appear", BattleFxTemplates::kTamingEffectSeconds);
   eng::Template taming_bye = kit::world_effect("Taming_Bye", BattleFxTemplates::kTamingEffectSeconds);
-  eng::Template material = pickup("Item_Material");
-  eng::Template gold = pickup("Item_Gold");
-  eng::Template items = pickup("Item_Items");
-  eng::Template items_big = pickup("Item_Items_Big");
-  eng::Template soul = pickup("Item_Mon_Soul");
-  eng::Template equipment = pickup("Item_Equipment");
-  std::vector<eng::Template> potions = series("Item_Potion", kPotionKinds, pickup);
+  eng::Template material = material_pickup("Item_Material");
+  eng::Template gold = gold_pickup("Item_Gold");
+  eng::Template items = items_pickup("Item_Items");
+  eng::Template items_big = items_pickup("Item_Items_Big");
+  eng::Template soul = soul_pickup("Item_Mon_Soul");
+  eng::Template equipment = equipment_pickup("Item_Equipment");
+  std::vector<eng::Template> potions = series("Item_Potion", kPotionKinds, gold_pickup);
 };
 
 const Catalogue& catalogue() {

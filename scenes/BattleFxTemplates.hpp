@@ -3,9 +3,10 @@
 // and the scenery and sound players the battle set-up drives. Floating numbers and status words
 // rise over the point they are made at and remove themselves; the critical numbers carry their label;
 // slashes play their attack sound as they appear; the emotes and the taming effects remove
-// themselves; the pickups are their looks alone until their own behaviour comes. The attack and
-// skill lists come from AttackTemplates, the trainer skills from TrainerSkillTemplates; the unit,
-// HP-bar and condition-holder lists are left to the catalogues of those objects.
+// themselves; the pickups fall from their throw and then fly to the item box, where they are
+// credited. The attack and skill lists come from AttackTemplates, the trainer skills from
+// TrainerSkillTemplates; the unit, HP-bar and condition-holder lists are left to the catalogues of
+// those objects.
 #include "engine/core/Obj.hpp"
 #include "engine/core/Ref.hpp"
 
@@ -41,6 +42,8 @@ class BattleFxTemplates {
   static constexpr float kSlashSeconds = 0.5f;
   /// Distance between two digits of a number, right to left, in world units.
   static constexpr float kDigitSpacing = 0.15f;
+  /// Radius of a pickup's collider, in world units.
+  static constexpr float kPickupRadius = 0.3f;
 
   /// Builds the factory, the scenery and the sound players of the battle scene, each on an object
   /// of its own named after it, in the order of BattleFx.

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/MMR_Death.hpp"
-#include "battle/MMR_Death_Move.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/ui/Sprite.hpp"
@@ -14,6 +12,7 @@
 #include "feedback/battle_fx/UIEF_Battle_Script.hpp"
 #include "feedback/lobby_fx/UIEF_W_Script.hpp"
 #include "feedback/timed/Des_Second.hpp"
+#include "scenes/FlightTemplates.hpp"
 #include "scenes/TemplateKit.hpp"
 
 namespace rvd {
@@ -59,33 +58,6 @@ eng::Template fade(const std::string& name, float from, float to) {
           }};
 }
 
-/// The flying egg of a fallen monster: one egg figure per element, all hidden until "SetEgg".
-eng::Template flying_egg(const std::string& name, bool enemys) {
-  return {name, {}, {}, {1, 1, 1}, [name, enemys](eng::SceneBuilder& b) {
-            const eng::Obj root = b.object(name);
-            MMR_Death_Move& egg = b.add<MMR_Death_Move>(root);
-            egg.Enemys_Egg = enemys;
-            for (int e = 0; e < kElements; ++e) {
-              const eng::Obj figure = b.object("Egg_" + std::to_string(e), root, false);
-              b.add<eng::SpriteRenderer>(figure).sprite = {"egg_" + std::to_string(e)};
-              egg.OB_EGG.push_back(figure);
-            }
-            return root;
-          }};
-}
-
-/// The egg left where a monster fell; it hands over to `next` after its time.
-eng::Template death_egg(const std::string& name, const eng::Template& next) {
-  return {name, {}, {}, {1, 1, 1}, [name, &next](eng::SceneBuilder& b) {
-            const eng::Obj root = b.object(name);
-            b.add<eng::SpriteRenderer>(root).sprite = {"egg_drop"};
-            MMR_Death& egg = b.add<MMR_Death>(root);
-            egg.Ef_Ob = &next;
-            egg.Make_Time = EffectTemplates::kDeathEggSeconds;
-            return root;
-          }};
-}
-
 /// Every template, made once; the lists point into it.
 struct Catalogue {
   static eng::Template world(const std::string& n) { return kit::world_effect(n, EffectTemplates::kWorldEffectSeconds); }
@@ -98,10 +70,6 @@ struct Catalogue {
   std::vector<eng::Template> monster_make = series("fx_monster_make", 1, world);
   std::vector<eng::Template> monster_make_enemy = series("fx_monster_make_enemy", 1, world);
   std::vector<eng::Template> monster_death = series("fx_monster_death", kDeaths, world);
-  eng::Template egg_flight_player = flying_egg("Egg_Flight_Player", false);
-  eng::Template egg_flight_enemy = flying_egg("Egg_Flight_Enemy", true);
-  eng::Template egg_player = death_egg("Egg_Player", egg_flight_player);
-  eng::Template egg_enemy = death_egg("Egg_Enemy", egg_flight_enemy);
   std::vector<eng::Template> skill_ping = series("fx_skill_ping", 1, world);
   std::vector<eng::Template> skill_charge = series("fx_skill_charge", kElements, world);
   std::vector<eng::Template> hit_condition = series("fx_hit_condition", kConditionSlots, world);
@@ -133,8 +101,7 @@ void EffectTemplates::set_templates(EffectManager_Battle& fx) {
   fx.FX_MONSTER_MAKE = list_of(c.monster_make);
   fx.FX_MONSTER_MAKE_ENEMY = list_of(c.monster_make_enemy);
   fx.FX_MONSTER_DEATH = list_of(c.monster_death);
-  fx.FX_PLAYER_MONSTER_DEATH = &c.egg_player;
-  fx.FX_ENEMY_MONSTER_DEATH = &c.egg_enemy;
+  FlightTemplates::set_templates(fx);
   fx.FX_SKILL_PING = list_of(c.skill_ping);
   fx.FX_SKILL_CHARGE = list_of(c.skill_charge);
   fx.FX_HIT_CONDITION = list_of(c.hit_condition);

@@ -1,7 +1,7 @@
 #pragma once
 // EffectTemplates: the effect templates the battle and lobby scenes give their effect players.
 // Every world effect is a sprite that takes its sorting order from "Set_Depth" and removes itself
-// after its time; the death eggs hand over to their flying egg; the fades tween the screen to or
+// after its time; the eggs of fallen monsters come from FlightTemplates; the fades tween the screen to or
 // from black; the UI flashes and tap effects are sprites on the UI layer that remove themselves.
 // The lists are filled to the indexes the callers pass (potions by potion kind, eggs and charges by
 // element 0 to 5, status hits by condition slot 0 to 49, flashes by effect index 0 to 12). The
@@ -19,8 +19,6 @@ class EffectTemplates {
   static constexpr float kFlashSeconds = 1.0f;
   /// Seconds of a fade, and the life of its template.
   static constexpr float kFadeSeconds = 1.0f;
-  /// Seconds the egg of a fallen monster lies before its flying egg comes out.
-  static constexpr float kDeathEggSeconds = 1.0f;
 
   /// Sets every template list of the world effect player.
   static void set_templates(EffectManager_Battle& fx);

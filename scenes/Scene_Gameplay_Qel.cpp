@@ -2,7 +2,8 @@
 // size 24) runs before the option panel's, which applies the zoom preference. Then the controller,
 // the spawn factory with its templates, the scenery and sound, the feedback players and the sounds of
 // the fight, the field with its anchors and the scene contract (the ground, the pickup collector in
-// its item box, a hand trigger at each trainer's book), the two trainers, the battle's panels and the
+// its item box, a hand trigger at each trainer's book), the two trainers (the player's throws the
+// flight catalogue's taming ball and fruit), the battle's panels with the taming panel, and the
 // result's widgets.
 #include <cstddef>
 #include <string>
@@ -17,6 +18,7 @@
 #include "battle/trainer/Player_Trainer.hpp"
 #include "battle/trainer/SetOb_Parts.hpp"
 #include "battle/trainer/SetOb_Pet.hpp"
+#include "collection/UI_EQUIPMENT_VIEW.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/physics/Body2D.hpp"
@@ -37,7 +39,9 @@
 #include "scenes/EditorValues.hpp"
 #include "scenes/EffectTemplates.hpp"
 #include "scenes/FeedbackTemplates.hpp"
+#include "scenes/FlightTemplates.hpp"
 #include "scenes/SceneBuilders.hpp"
+#include "scenes/SceneButton.hpp"
 #include "shell/services/FullAD_Ingame.hpp"
 #include "shell/tutorial/Tutorial_Ingame_Active.hpp"
 #include "shop/Shop_Battle_Manager.hpp"
@@ -142,6 +146,9 @@ Player_Trainer& trainer(eng::SceneBuilder& b, const std::string& name, eng::Vec3
     pet.Pos_Ping = at(b, "Pos_Pet_Ping", kPetPing, root);
     pet.Pos_Attack = at(b, "Pos_Pet_Attack", kPetAttack, root);
     t.Pet_Set = &pet;
+    // Thrown from Pos_Skill, these reach the taming monster at Pos_E_Taming.
+    t.OB_TAMING_EGG = FlightTemplates::ball();
+    t.OB_THROW_FRUIT = FlightTemplates::fruits();
   } else {
     t.Enemy_AI_Trainer = &b.add<Enemy_Trainer>(root);
   }
@@ -229,6 +236,33 @@ void panels(eng::SceneBuilder& b, GameScript_Adv_MMS& m, eng::Obj ui) {
   for (int t = 0; t < kInfoTabs; ++t) m.UI_ALL.push_back(b.object("Tab_" + std::to_string(t), m.UI_GAME_MONSTER_INFOR, false));
 }
 
+/// The taming panel: the button group (the egg and give-up buttons while the player may choose, a
+/// waiting cell while a throw is under way, the two fruit in stock), the picture card of the monster
+/// with its chance, and the taming icon.
+void taming_panel(eng::SceneBuilder& b, GameScript_Adv_Battle& battle, eng::Obj panel) {
+  const eng::Ref<GameScript_Adv_Battle> c = &battle;
+  battle.BTN_TAME_BTNS = b.object("BTN_TAME_BTNS", panel, false);
+  battle.BTN_TAME[0] = b.object("BTN_TAME_Choose", battle.BTN_TAME_BTNS);
+  battle.BTN_TAME[1] = b.object("BTN_TAME_Wait", battle.BTN_TAME_BTNS, false);
+  scene_button(b, "BTN_Egg", battle.BTN_TAME[0], c, &GameScript_Adv_Battle::Trainer_Egg);
+  scene_button(b, "BTN_Giveup", battle.BTN_TAME[0], c, &GameScript_Adv_Battle::Trainer_Egg_Giveup);
+  for (int fruit = 1; fruit < GameScript_Adv_Battle::kFruitKinds; ++fruit)
+    scene_button(b, "BTN_Fruit_" + std::to_string(fruit), battle.BTN_TAME_BTNS, [c, fruit] {
+      if (GameScript_Adv_Battle* s = c.get()) s->Trainer_Throw_Fruit(fruit);
+    });
+  scene_button(b, "BTN_Taming_Icon", panel, c, &GameScript_Adv_Battle::totouch_taming);
+  battle.UI_VIEW_TAME_MON = b.object("UI_VIEW_TAME_MON", panel);
+  UI_EQUIPMENT_VIEW& card = b.add<UI_EQUIPMENT_VIEW>(battle.UI_VIEW_TAME_MON);
+  card.Label_No = label(b, "Label_No", battle.UI_VIEW_TAME_MON);
+  card.Label_Name = label(b, "Label_Name", battle.UI_VIEW_TAME_MON);
+  card.Sprite_Monster = sprite(b, "Sprite_Monster", battle.UI_VIEW_TAME_MON);
+  card.Sprite_Ele = sprite(b, "Sprite_Ele", battle.UI_VIEW_TAME_MON);
+  card.Frame_Glow = sprite(b, "Frame_Glow", battle.UI_VIEW_TAME_MON);
+  for (std::size_t i = 0; i < card.Sprite_Color_Bg.size(); ++i)
+    card.Sprite_Color_Bg[i] = sprite(b, "Sprite_Color_Bg_" + std::to_string(i), battle.UI_VIEW_TAME_MON);
+  battle.Label_View_Tame_Persent = label(b, "Label_View_Tame_Persent", panel);
+}
+
 /// The potion panel of the result screens: the three counts, the gems, the full charge and its price,
 /// the gem purchase (locked) and the two fold looks. Its manager stands outside the hidden panel, so
 /// it registers its offer and reads the fold state when the scene starts.
@@ -283,6 +317,7 @@ void build_Gameplay_Qel(eng::SceneBuilder& b) {
   battle.Trainer_Enemy = &trainer(b, "Trainer_Enemy", kEnemyTrainer, false);
 
   panels(b, manager, ui);
+  taming_panel(b, battle, manager.UI_TAMING);
   potion_shop(b, manager.UI_POTION_SHOP);
   BattleResultPanels::build(b, manager);
   b.add<God_Mode>(b.object("God_Mode"));

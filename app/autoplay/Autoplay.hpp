@@ -127,6 +127,8 @@ class Autoplay {
   void plan_battle();
   /// Taps through the battle's tutorial popup while it shows; true once it has gone.
   bool battle_tutorial();
+  /// When the taming choice opens, throws the selected egg as a player would.
+  bool taming_choice();
   /// Writes the battle's events of this frame; at the battle's end its outcome, and the run ends.
   void watch_battle();
 

@@ -37,9 +37,20 @@ bool Autoplay::battle_tutorial() {
     then([this] { return battle_tutorial(); });
     return true;
   }
-  if (click("BTN_END")()) return true;
+  if (click("BTN_END")()) {
+    then([this] { return taming_choice(); });
+    return true;
+  }
   const GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get();
-  return battle && battle->InBattle;  // no tutorial at this level
+  if (!battle || !battle->InBattle) return false;
+  then([this] { return taming_choice(); });  // no tutorial at this level
+  return true;
+}
+
+bool Autoplay::taming_choice() {
+  const GameScript_Adv_MMS* manager = GameScript_Adv_MMS::instance.get();
+  if (!manager || manager->State_UI != GameScript_Adv_MMS::kStateTaming) return false;
+  return click("BTN_Egg")();
 }
 
 void Autoplay::watch_battle() {

@@ -14,6 +14,7 @@
 #include "data/record/GameDataJson.hpp"
 #include "engine/core/Config.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/Prefs.hpp"
 #include "scenes/BattleRun.hpp"
 
 namespace rvd {
@@ -37,10 +38,12 @@ long frame_of(const std::string& out, const std::string& part) {
   return std::stol(out.substr(line + 6));  // "frame N ..."
 }
 
-/// The text `rividudo battle` prints for a battle on a new game, played here in this process.
+/// The text `rividudo battle --pref AUTO_TAME=1` prints for a battle on a new game, played here in
+/// this process.
 std::string battle_here(int mode, int stage, std::uint64_t seed) {
   eng::Engine e(BattleRun::memory_config(seed));
   BattleRun run(e);
+  e.prefs().set_int("AUTO_TAME", 1);
   run.open(mode, stage);
   std::string out;
   for (int frame = 0; frame < 36000 && !run.finished(); ++frame)
@@ -68,7 +71,8 @@ TEST(BattleCommand, ABattleFromASeedPrintsItsStartAndSpawnsAndEndsInTheSameHash)
 }
 
 TEST(BattleCommand, AWholeBattleEndsAtItsResultTheSameWayInEveryRunOfItsSeed) {
-  const RunResult other_process = battle({"--mode", "1", "--stage", "1", "--seed", "7"});
+  // The stage's monster waits to be tamed after the victory; the automatic taming throws the egg.
+  const RunResult other_process = battle({"--mode", "1", "--stage", "1", "--seed", "7", "--pref", "AUTO_TAME=1"});
   EXPECT_EQ(other_process.exit_code, 0) << other_process.err;
   EXPECT_TRUE(has(other_process.out, " deaths enemy "));
   EXPECT_TRUE(has(other_process.out, " state 9 wave 1/1\n") || has(other_process.out, " state 8 wave 1/1\n"));
@@ -94,7 +98,9 @@ long number_after(const std::string& out, const std::string& label, bool last = 
 
 TEST(BattleCommand, AClearOnAProfilePrintsItsResultAndBothSavesAndTheRecordKeepsIt) {
   testing::TempDir profile;
-  const RunResult r = battle({"--mode", "1", "--stage", "1", "--seed", "7", "--profile", profile.path().string()});
+  // A new game's first stage always shows a monster to tame: the automatic taming throws the egg.
+  const RunResult r = battle({"--mode", "1", "--stage", "1", "--seed", "7", "--profile", profile.path().string(),
+                              "--pref", "AUTO_TAME=1"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   ASSERT_TRUE(has(r.out, " state 9 wave 1/1\n"));
   EXPECT_TRUE(has(r.out, " result items gold"));

@@ -503,18 +503,20 @@ TEST_F(Results, TheStatisticsShowEachSlotsShareOfTheTeam) {
 /// The whole battle scene, fought to its end.
 class FoughtResult : public testing::BattleScene {};
 
-TEST_F(FoughtResult, AWonFirstStageLetsItsMonsterGoUntilTamingComesAndPaysTheRest) {
+TEST_F(FoughtResult, AWonFirstStageTamesItsMonsterAtLevelOneAndPaysTheRest) {
   const int stage_monster = managers.stages->Get_Map_Drop_Monster(1, 1);
   ASSERT_FALSE(DataBaseScript_QEL::instance->Get_Equipment_Bool(0, stage_monster));
   const double gold = record().gold;
+  engine.prefs().set_int("AUTO_TAME", 1);  // the taming throws the egg without input
   open(1, 1);
   ASSERT_TRUE(run_until([&] { return manager().GameEnd; }, 120));
   ASSERT_EQ(manager().State_UI, MMS::kStateCleared);
-  // The first stage always brings its monster for a new player; without the taming phase it goes.
+  // The first stage always brings its monster for a new player, and its taming always succeeds.
   EXPECT_TRUE(battle().Bool_TAMING_VIEW_MONSTER);
-  EXPECT_FALSE(battle().Bool_GET_MONSTER);
-  EXPECT_FALSE(manager().OB_GETITEMS[4]->active_self());
-  EXPECT_FALSE(DataBaseScript_QEL::instance->Get_Equipment_Bool(0, stage_monster));
+  EXPECT_TRUE(battle().Bool_GET_MONSTER);
+  EXPECT_TRUE(manager().OB_GETITEMS[4]->active_self());
+  EXPECT_TRUE(DataBaseScript_QEL::instance->Get_Equipment_Bool(0, stage_monster));
+  EXPECT_EQ(record().Eq_0_Mon_Level[static_cast<std::size_t>(stage_monster)], 1);
   EXPECT_EQ(record().Max_Dungeon_Clear[1], 1);
   EXPECT_GT(record().gold, gold);
   EXPECT_EQ(manager().result_saves(), 1);

@@ -58,6 +58,9 @@ class StageEnd : public testing::BattleScene {
   }
   /// Steps until the fight of the wave runs.
   void to_fight() { ASSERT_TRUE(run_until([&] { return battle().InBattle; })); }
+  /// The wave's drops show no monster to tame (a new game's first stage forces one), so the victory
+  /// goes straight to the result.
+  void no_taming() { battle().Bool_TAMING_VIEW_MONSTER = false; }
 };
 
 TEST_F(StageEnd, TheNextWaveBeginsFiveSecondsAfterTheLastKillWithWhatThePartyCarried) {
@@ -142,6 +145,7 @@ TEST_F(StageEnd, ADefeatHoldsItsWaitingStateForThreeSecondsAndStopsTheMusicThen)
 TEST_F(StageEnd, AWaveWhoseBossIsStillToComeIsNotClearedByTheEnemiesBeforeIt) {
   open(1, 1);  // two enemies, then the boss
   to_fight();
+  no_taming();
   ASSERT_EQ(enemies_on_field(), 2);
   ASSERT_FALSE(battle().INS_OB_IN_ENEMYMM_BOSS);
   kill_enemies();
@@ -171,6 +175,7 @@ TEST_F(StageEnd, AWaveWithoutEnemiesIsClearedWhenTheFightBegins) {
   first_wave(1, {}, 0);
   open(1, 1);
   ASSERT_TRUE(run_until([&] { return manager().State_UI == MMS::kStateClearing; }, 5));
+  no_taming();
   EXPECT_EQ(battle().MAX_OUT_ENEMY, 0);
   EXPECT_FALSE(battle().InBattle);
   EXPECT_TRUE(battle().INS_OB_IN_PLAYERMM_RARE[0]);  // the party had just come in
@@ -182,6 +187,7 @@ TEST_F(StageEnd, TheLastEnemyOfAWaveWithoutAPartyClearsItAndLosesNothing) {
   first_wave(1, {56}, 0);
   open(1, 1);
   to_fight();
+  no_taming();
   EXPECT_EQ(battle().MAX_OUT_PLAYER, 0);
   run_to(now() + 0.5);  // the wave's enemy sequence has ended
   kill_enemies();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "EffectScene.hpp"
-#include "battle/MMR_Death.hpp"
+#include "battle/flights/MMR_Death.hpp"
 #include "data/tables/DataTableManager.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/io/DebugLog.hpp"
@@ -21,6 +21,7 @@
 #include "feedback/timed/UI_MOVE.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "scenes/EffectTemplates.hpp"
+#include "scenes/FlightTemplates.hpp"
 
 namespace rvd {
 namespace {
@@ -172,7 +173,7 @@ TEST_F(BattleEffects, AFallenMonstersEggHandsOverToItsFlyingEggWithItsElement) {
   fx->MAKE_EFFECT_TRAINER_MONSTER_DEATH(false, kPos, kRot, 9);
   ASSERT_EQ(living("Egg_Player").size(), 1u);
   EXPECT_EQ(living("Egg_Player")[0]->find<MMR_Death>()->element(), 4);
-  run_to(engine.time().now() + kFrame + EffectTemplates::kDeathEggSeconds);
+  run_to(engine.time().now() + kFrame + FlightTemplates::kDeathEggSeconds);
   EXPECT_TRUE(living("Egg_Player").empty());
   const std::vector<eng::Obj> flight = living("Egg_Flight_Player");
   ASSERT_EQ(flight.size(), 1u);

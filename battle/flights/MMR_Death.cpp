@@ -1,4 +1,4 @@
-#include "battle/MMR_Death.hpp"
+#include "battle/flights/MMR_Death.hpp"
 
 #include "engine/core/Engine.hpp"
 

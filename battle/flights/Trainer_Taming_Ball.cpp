@@ -1,0 +1,26 @@
+#include "battle/flights/Trainer_Taming_Ball.hpp"
+
+#include "battle/BattleMessages.hpp"
+#include "data/store/SettingsKeys.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/physics/Contact.hpp"
+
+namespace rvd {
+
+void Trainer_Taming_Ball::on_trigger_enter(const eng::Contact& contact) {
+  if (contact.other_tag() != kTagEnemyUnit) return;
+  const eng::Obj monster = contact.other;
+  const eng::Vec3 at = transform().position();
+  const eng::Quat rot = transform().rotation();
+  const bool effects = settings::effect2d_on.get() == 0;
+  if (FX_HIT && effects) engine().spawn(FX_HIT, at, rot);
+  if (effects) engine().spawn(FX_OTHER, monster->transform().position(), rot);
+  const eng::Obj egg = engine().spawn(FX_NEXT_EGG, at, rot);
+  eng::send(egg, "Set_Success", Bool_Catch);
+  eng::send(egg, "Set_Egg", Numb_Egg);
+  engine().destroy(monster);
+  engine().destroy(obj());
+}
+
+}  // namespace rvd
