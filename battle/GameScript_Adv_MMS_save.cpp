@@ -25,6 +25,9 @@ namespace rvd {
 
 namespace {
 
+/// The dungeon modes that keep a record of their clears, and the arena among them.
+constexpr int kFirstMode = 1;
+constexpr int kLastMode = 12;
 constexpr int kArenaMode = 11;
 constexpr int kArenaHonor = 172;
 /// Item kinds of the proficiency: monsters, weapons, trainer skins.
@@ -60,7 +63,7 @@ void GameScript_Adv_MMS::record_clear_of_mode() {
   GameData& data = DataManager::Instance()->gameData;
   const int mode = GAME_MODE;
   const int stage = GAME_STAGE;
-  if (mode < 1 || mode > 12) {
+  if (mode < kFirstMode || mode > kLastMode) {
     engine().log().warning("GameScript_Adv_MMS: mode " + int_text(mode) + " keeps no record of its clears");
     return;
   }

@@ -134,6 +134,7 @@ TEST_F(Results, EachModeKeepsItsOwnRecordOfAClear) {
       {1, 7, 7, 0, false},  // stage 5 again: the best stays, no first-clear hook
       {1, 4, 5, 0, true},   {2, 4, 5, 1, true}, {3, 9, 9, 1, false}, {9, 0, 5, 0, true},
       {10, 5, 5, 0, false}, {12, 0, 5, 1, true},
+      {13, 0, 0, 0, false},  // no such mode: no record of it, the rest is still paid
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -142,9 +143,12 @@ TEST_F(Results, EachModeKeepsItsOwnRecordOfAClear) {
     record().Star_Dungeon_1[5] = 1;
     record().Bool_Advanturer[5] = false;
     const int clears = record().Infor_ClearNumber;
+    const double gold = record().gold;
     engine.log().clear();
     open(c.mode, 5);
+    battle().GET_MAP_GOLD = 10;
     end_in(MMS::kStateCleared);
+    EXPECT_EQ(record().gold, gold + 10);
     EXPECT_EQ(record().Max_Dungeon_Clear[static_cast<std::size_t>(c.mode)], c.best_after);
     EXPECT_EQ(record().TICKET_DAILY_USED[static_cast<std::size_t>(c.mode)], c.tickets);
     EXPECT_EQ(engine.log().contains("first clear of mode " + std::to_string(c.mode) + " stage 5"), c.first_clear_logged);
