@@ -201,6 +201,17 @@ class GameScript_Adv_Battle : public eng::Component {
   /// A buff area without trigger contact: condition `sp_index` for `sp_value` to every living unit of
   /// a side (`bool_all`) or to its unit with the lowest HP. It comes with the action buttons.
   void to_Buff_Monster(bool bool_player, bool bool_all, int sp_index, float sp_value);
+  /// The lowest-HP unit of a side: the party slot or normal enemy cell (0 when all are at full HP).
+  int Check_Low_Hp_Monster(bool bool_player_);
+  /// The trainer's potion gesture of kind `potion_index_`.
+  void Trainer_Animation_Potion_Use(int potion_index_);
+
+  // ---- the HUD's effects and pop-ups (GameScript_Adv_Battle_hud.cpp) ----------------------------
+  void TOUIEFFECT_TRAINER_SKILL();
+  void TOUIEFFECT_MONSTER_SKILL(int slot_);
+  void TOUIEFFECT_MONSTER_RED_POTION(int slot_);
+  void TOUIEFFECT_MONSTER_Trainer_POTION(int slot_, int potion_index_);
+  void TOUIEFFECT_MONSTER_HEAL(int slot_);
 
   /// One party unit: monster `index_` of party slot `egg_numb` at depth `Rand_Depth_`.
   void Make_Player_MM_RARE_By_Index(int index_, int egg_numb, int Rand_Depth_);

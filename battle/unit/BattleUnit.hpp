@@ -171,6 +171,11 @@ class BattleUnit : public eng::Component, public IEnemy {
   void GetDamage(int Damage_, int text_numb) override;
   /// Status effects come with the conditions; until then a unit takes none.
   void Condition_Hit(const ConditionPacket& getfloatarray_) override;
+  /// Switch condition slot `sp_index` on for `sp_time_` seconds without any check.
+  void Condtion_Set_Debuff(int sp_index, float sp_time_);
+  void Condtion_Set_Buff(int sp_index, float sp_time_);
+  /// Heals `Heal_val_` hit points, never past the maximum; nothing once dead.
+  void GetHeal(int Heal_val_);
 
   /// Casts the skill when the fight runs, no condition forbids it and the gauge is full; empties the
   /// gauge. Called by the unit's own gauge and, for party units, by the skill button.

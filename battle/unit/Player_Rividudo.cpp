@@ -219,4 +219,9 @@ void Player_Rividudo::Attack_Fake() {
   if (animator) animator->set_trigger("attack");
 }
 
+// Potions and the level-up effect come with the potions; until then they do nothing.
+void Player_Rividudo::Use_Potion() {}
+void Player_Rividudo::Use_Trainer_Potion(int /*potion_index_*/) {}
+void Player_Rividudo::Effect2D_LevelUp() {}
+
 }  // namespace rvd

@@ -102,6 +102,13 @@ class Player_Rividudo : public BattleUnit {
   /// Short of this x a party unit is put back.
   static constexpr float kMinX = -7;
 
+  /// Drinks a red potion when allowed (the potion button and the automatic potion).
+  void Use_Potion();
+  /// The trainer's potion of kind `potion_index_`, given to every party unit at once.
+  void Use_Trainer_Potion(int potion_index_);
+  /// The level-up effect at the unit.
+  void Effect2D_LevelUp();
+
   void Death_This() override;
   void Destory_Stage_End() override;
 
