@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/MessageMap.hpp"
 #include "engine/core/Obj.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/ui/Label.hpp"
@@ -46,7 +47,12 @@ class UI_EQUIPMENT_VIEW : public eng::Component {
   /// element colours; no owned mark is drawn.
   void SetMonster_InGame_Tame(int MON_INDEX_);
 
-  /// Takes "SetMonster_InGame_Tame": the battle's taming panel, a lower room, draws its card so.
+  /// "SetEquipments" with {kind, index}: the battle's drop preview, a lower room, draws its icons so.
+  /// An array of another length draws nothing.
+  void set_equipments_message(eng::Shared<int> kind_index);
+
+  /// Takes "SetMonster_InGame_Tame" and "SetEquipments": the battle's taming panel and drop preview,
+  /// a lower room, draw their cards so.
   const eng::MessageMap* message_map() const override;
 };
 
