@@ -213,7 +213,7 @@ bool Autoplay::report_return() {
     if (DataBaseScript_QEL::instance)
       brought += " " + DataBaseScript_QEL::instance->Get_String_Monster_Name(static_cast<int>(i));
   }
-  write("lobby: back from the battle: level " + std::to_string(g.playerLevel) + ", gold " +
+  write("lobby: back from the battle, level " + std::to_string(g.playerLevel) + ", gold " +
         number_text(g.gold) + ", new monster " + (brought.empty() ? "none" : brought));
   state_ = State::Reached;
   return true;

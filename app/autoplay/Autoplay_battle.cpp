@@ -73,6 +73,9 @@ void Autoplay::watch_battle() {
                 : std::string()) +
         ", party units fallen " + std::to_string(manager->DEATH_PLAYER_MONSTER_NUMB));
   battle_over_ = true;
+  // A lost battle never reached its taming choice: the player turns to the result panel instead.
+  steps_.clear();
+  step_from_ = e_.time().now();
   then(click(cleared ? "BTN_Exit_Clear" : "BTN_Exit_Over"));
 }
 

@@ -164,7 +164,7 @@ TEST(Autoplay, ANewGameReachesTheBattleAndComesBackWithEachConsent) {
     EXPECT_TRUE(has(lines_with(r.out, "battle: ").back(), "battle: cleared in state 9, wave 1/1, kills ")) << r.out;
     // The result panel's exit, the lobby again, and the run's last line: what the battle brought.
     EXPECT_TRUE(has(r.out, "click BTN_Exit_Clear")) << r.out;
-    const std::vector<std::string> back = lines_with(r.out, "lobby: back from the battle: level ");
+    const std::vector<std::string> back = lines_with(r.out, "lobby: back from the battle, level ");
     ASSERT_EQ(back.size(), 1u) << r.out;
     EXPECT_TRUE(has(r.out.substr(r.out.rfind('\n', r.out.size() - 2)), back[0])) << r.out;
     EXPECT_TRUE(has(back[0], ", gold ") && has(back[0], ", new monster ")) << back[0];
@@ -263,7 +263,7 @@ TEST(Autoplay, TheSameSeedGivesTheSameTranscript) {
   const std::vector<std::string> first = in_process(9, "Korean", "de");
   EXPECT_EQ(in_process(9, "Korean", "de"), first);
   ASSERT_FALSE(first.empty());
-  EXPECT_TRUE(has(first.back(), "lobby: back from the battle: level "));
+  EXPECT_TRUE(has(first.back(), "lobby: back from the battle, level "));
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ std::size_t count_of(const std::string& out, const std::string& part) {
 }
 
 TEST(BattleCommand, ARepeatSeriesIsFollowedThroughEveryReloadToItsLastResult) {
-  const RunResult r = battle({"--mode", "1", "--stage", "1", "--seed", "7", "--pref", "REPEAT_NUM=3"});
+  const RunResult r = battle({"--mode", "1", "--stage", "1", "--seed", "7", "--pref", "REPEAT_NUM=3", "--pref", "AUTO_TAME=1"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   // Three runs of the series reload the stage; the fourth, with "REPEAT_NUM" 0, is an ordinary one.
   EXPECT_EQ(count_of(r.out, "\nscene Loading_togame\n"), 3u) << r.out;
