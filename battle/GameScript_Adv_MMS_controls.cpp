@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "battle/ControlKit.hpp"
 #include "battle/GameScript_Adv_MMS.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/store/SettingsKeys.hpp"
@@ -13,7 +14,6 @@
 #include "engine/core/MessageMap.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/input/Input.hpp"
-#include "feedback/EffectManager_Click.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Database_Etc.hpp"
 #include "rules/Numbers.hpp"
@@ -24,6 +24,10 @@
 namespace rvd {
 
 namespace {
+
+using control_kit::click_sound;
+using control_kit::flip;
+using control_kit::show;
 
 /// The speed steps: time scale, label and the colour of the arrow and label. The label names the
 /// step, not the scale: the first step runs at 1.25, the second at 1.5.
@@ -44,17 +48,6 @@ constexpr int kSpeedSecond = 2;
 constexpr int kRepeatButtonText = 34;
 /// The main stage line, which always shows the drop preview.
 constexpr int kMainLine = 1;
-
-void click_sound() {
-  if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Click(0);
-}
-
-void show(const eng::Obj& o, bool on) {
-  if (o) o->set_active(on);
-}
-
-/// 0 becomes 1, any other value 0.
-void flip(const IntSetting& setting) { setting.set(setting.get() == 0 ? 1 : 0); }
 
 Scene_Manager* scenes() { return Scene_Manager::instance.get(); }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/GameScript_Adv_Battle.hpp"
+#include "battle/ControlKit.hpp"
 #include "battle/GameScript_Adv_MMS.hpp"
 #include "battle/sound/InGameBgm.hpp"
 #include "data/record/DataManager.hpp"
@@ -20,6 +21,10 @@ namespace rvd {
 eng::Ref<GameScript_Option_Game> GameScript_Option_Game::instance;
 
 namespace {
+
+using control_kit::click_sound;
+using control_kit::flip;
+using control_kit::show;
 
 using MMS = GameScript_Adv_MMS;
 
@@ -41,21 +46,11 @@ constexpr int kMainLine = 1;
 constexpr int kTrials = 9;
 constexpr int kArena = 11;
 
-void click_sound() {
-  if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Click(0);
-}
-
-void show(const eng::Obj& o, bool on) {
-  if (o) o->set_active(on);
-}
-
 /// [0] shown and [1] hidden when `first`, the reverse otherwise.
 void show_pair(const std::array<eng::Obj, 2>& pair, bool first) {
   show(pair[0], first);
   show(pair[1], !first);
 }
-
-void flip(const IntSetting& setting) { setting.set(setting.get() == 0 ? 1 : 0); }
 
 /// Entry `i` of a list the scene fills, or nullptr outside it.
 template <class T>
@@ -174,28 +169,19 @@ void GameScript_Option_Game::Btn_Fps(int numb_) {
   Set_Quality();
 }
 
-void GameScript_Option_Game::Btn_DamageText() {
-  flip(settings::texton1);
+void GameScript_Option_Game::flip_switch(const IntSetting& setting) {
+  flip(setting);
   SetUI();
   click_sound();
 }
 
-void GameScript_Option_Game::Btn_Autoskill() {
-  flip(settings::autoskill);
-  SetUI();
-  click_sound();
-}
-
-void GameScript_Option_Game::Btn_EFFECTSOUND() {
-  flip(settings::effectoff);
-  SetUI();
-  click_sound();
-}
+void GameScript_Option_Game::Btn_DamageText() { flip_switch(settings::texton1); }
+void GameScript_Option_Game::Btn_Autoskill() { flip_switch(settings::autoskill); }
+void GameScript_Option_Game::Btn_EFFECTSOUND() { flip_switch(settings::effectoff); }
 
 void GameScript_Option_Game::Btn_BGM() {
-  flip(settings::bgmoff);
-  SetUI();
-  click_sound();
+  flip_switch(settings::bgmoff);
+  // The music follows at once.
   if (InGameBgm* music = InGameBgm::instance.get()) music->SetBgm();
 }
 

@@ -24,6 +24,8 @@
 
 namespace rvd {
 
+struct IntSetting;
+
 class GameScript_Option_Game : public eng::Component {
  public:
   /// Zoom steps of "WideCam": camera size and how far down the camera's anchor moves.
@@ -146,6 +148,8 @@ class GameScript_Option_Game : public eng::Component {
   void SetUI_Taming_Auto_Btns();
   void SetUI_Taming_Rare_Egg_OnOff();
   void SetUI_Unlock_Btns();
+  /// Flips a switch, redraws and clicks.
+  void flip_switch(const IntSetting& setting);
 
   int Equiped_Trainer_Potion = 1;
   std::string Persent_up_Taming_Text;

@@ -22,6 +22,7 @@
 #include "engine/ui/Sprite.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 namespace {
@@ -148,6 +149,34 @@ TEST_F(Controls, TheBackKeyPausesTheFightResumesThePauseAndDoesNothingElsewhere)
     back();
     EXPECT_EQ(manager().State_UI, c.after);
     EXPECT_EQ(scale(), c.scale);
+  }
+}
+
+TEST_F(Controls, GoingToTheBackgroundPausesTheFightOnlyAndComingBackDoesNotResume) {
+  struct Case {
+    const char* name;
+    bool fight;      ///< in the fight (else still in the start state)
+    bool gate_open;  ///< no popup holds the input gate
+    bool paused;
+  };
+  const Case cases[] = {{"fighting", true, true, true},
+                        {"fighting under a popup", true, false, false},
+                        {"at the start", false, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine.prefs().set_int("GAMESPEED", 1);
+    open(1, 1);
+    if (c.fight) to_fight();
+    State_Manager::instance->UI_ACTIVE = c.gate_open;
+    const int state = manager().State_UI;
+    engine.pause_app();
+    engine.step(kFrame);
+    engine.resume_app();
+    for (int i = 0; i < 10; ++i) engine.step(kFrame);
+    EXPECT_EQ(manager().State_UI, c.paused ? MMS::kStatePause : state);
+    EXPECT_EQ(scale(), c.paused ? 0.0f : 1.25f);
+    EXPECT_EQ(manager().UI_PAUSE->active_self(), c.paused);
+    State_Manager::instance->UI_ACTIVE = true;
   }
 }
 
