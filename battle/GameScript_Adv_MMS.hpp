@@ -213,8 +213,8 @@ class GameScript_Adv_MMS : public eng::Component {
   /// Shown during a series; the series counters ("run / 30").
   std::vector<eng::Obj> UI_REPEATS;
   std::vector<eng::Ref<eng::ui::Label>> Label_Repeats;
-  /// The drop preview: its top-right copy and the pause panel's, each with three item icons that take
-  /// the message "SetEquipments" (kind and index); the pause panel's three drop-chance labels.
+  /// The drop preview: its top-right copy and the pause panel's, each with three item icons (objects
+  /// with an IEquipmentView); the pause panel's three drop-chance labels.
   eng::Obj UI_REPEATS_Drop_Item;
   eng::Obj UI_REPEATS_Drop_Item_Option;
   std::array<eng::Obj, kDropPreviewIcons> Repeat_Battle_VIEW_ITEMS;

@@ -6,12 +6,12 @@
 
 #include "battle/ControlKit.hpp"
 #include "battle/GameScript_Adv_MMS.hpp"
+#include "battle/IEquipmentView.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/store/SettingsKeys.hpp"
 #include "data/tables/DataTableManager.hpp"
 #include "data/tables/Map_Csv_Manager.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/MessageMap.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/input/Input.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -210,7 +210,7 @@ void GameScript_Adv_MMS::show_drop_preview() {
   const std::array<std::array<int, 2>, kDropPreviewIcons> items{{{0, monster}, eq1, eq2}};
   const auto draw = [&items](const std::array<eng::Obj, kDropPreviewIcons>& icons) {
     for (std::size_t i = 0; i < icons.size(); ++i)
-      if (icons[i]) eng::send(icons[i], "SetEquipments", eng::make_shared_array<int>({items[i][0], items[i][1]}));
+      if (IEquipmentView* view = icons[i] ? icons[i]->find<IEquipmentView>() : nullptr) view->SetEquipments(items[i][0], items[i][1]);
   };
   if (bool_view_topright_drop_item) {
     show(UI_REPEATS_Drop_Item, true);

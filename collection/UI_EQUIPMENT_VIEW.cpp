@@ -64,14 +64,8 @@ void UI_EQUIPMENT_VIEW::SetEquipments(int eq_type, int eq_index) {
 const eng::MessageMap* UI_EQUIPMENT_VIEW::message_map() const {
   static const auto m = eng::MessageMap::of<UI_EQUIPMENT_VIEW>()
                             .on("SetMonster_InGame_Tame", &UI_EQUIPMENT_VIEW::SetMonster_InGame_Tame)
-                            .on("SetEquipments", &UI_EQUIPMENT_VIEW::set_equipments_message)
                             .done();
   return &m;
-}
-
-void UI_EQUIPMENT_VIEW::set_equipments_message(eng::Shared<int> kind_index) {
-  if (!kind_index || kind_index->size() != 2) return;
-  SetEquipments((*kind_index)[0], (*kind_index)[1]);
 }
 
 void UI_EQUIPMENT_VIEW::SetMonster_InGame_Tame(int MON_INDEX_) {

@@ -4,6 +4,7 @@
 // 5 s reloads and the player's stop.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,6 +15,8 @@
 #include "battle/GameScript_Adv_MMS.hpp"
 #include "battle/GameScript_Option_Game.hpp"
 #include "battle/hud/UI_Tuto_Popup_inBattle.hpp"
+#include "collection/UI_EQUIPMENT_VIEW.hpp"
+#include "data/tables/Map_Csv_Manager.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/io/Prefs.hpp"
@@ -21,6 +24,7 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/Database_Etc.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
 #include "shell/flow/State_Manager.hpp"
 
@@ -204,6 +208,75 @@ TEST_F(Controls, TheStoredSpeedSetsTheScaleAndTheButtonAndAnyOtherValueKeepsBoth
     EXPECT_EQ(manager().OB_ONOFF_GAMESPEED[0]->active_self(), c.on_look);
     EXPECT_EQ(manager().OB_ONOFF_GAMESPEED[1]->active_self(), !c.on_look);
   }
+}
+
+TEST_F(Controls, TheAutomaticSkillButtonFlipsItsKeyAndItsColour) {
+  struct Case {
+    int stored;
+    int after;
+  };
+  const Case cases[] = {{0, 1}, {1, 0}, {5, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("AUTOSKILL " + std::to_string(c.stored));
+    engine.prefs().set_int("AUTOSKILL", c.stored);
+    open(1, 1);
+    EXPECT_EQ(manager().Sprite_AutoSkill->color, c.stored != 0 ? MMS::kColorOn : MMS::kColorOff);
+    to_fight();
+    press("BTN_SK_AUTO");
+    EXPECT_EQ(pref("AUTOSKILL"), c.after);
+    EXPECT_EQ(manager().Sprite_AutoSkill->color, c.after != 0 ? MMS::kColorOn : MMS::kColorOff);
+    EXPECT_EQ(manager().Label_AutoSkill->color, manager().Sprite_AutoSkill->color);
+  }
+}
+
+TEST_F(Controls, TheDropPreviewShowsTheStagesDropsInTheMainLineAndDuringASeries) {
+  struct Case {
+    int mode;
+    int repeats;
+    bool pause_copy;
+    bool top_copy;
+  };
+  const Case cases[] = {{1, 0, true, false}, {2, 0, false, false}, {2, 3, true, true}, {1, 3, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("mode " + std::to_string(c.mode) + " with " + std::to_string(c.repeats) + " repeats");
+    record().playerLevel = kWaitingLevel;
+    engine.prefs().set_int("REPEAT_NUM", c.repeats);
+    open(c.mode, 1);
+    EXPECT_EQ(manager().UI_REPEATS_Drop_Item_Option->active_self(), c.pause_copy);
+    EXPECT_EQ(manager().UI_REPEATS_Drop_Item->active_self(), c.top_copy);
+    if (!c.pause_copy) continue;
+    const Map_Csv_Manager& s = stages();
+    const std::array<int, 2> eq1 = s.Get_Map_Drop_Eq_1(c.mode, 1);
+    const std::array<int, 2> eq2 = s.Get_Map_Drop_Eq_2(c.mode, 1);
+    const std::array<std::array<int, 2>, 3> items{{{0, s.Get_Map_Drop_Monster(c.mode, 1)}, eq1, eq2}};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      SCOPED_TRACE("icon " + std::to_string(i));
+      for (const auto* icons : {&manager().Repeat_Battle_VIEW_ITEMS_Option, &manager().Repeat_Battle_VIEW_ITEMS}) {
+        if (icons == &manager().Repeat_Battle_VIEW_ITEMS && !c.top_copy) continue;
+        const UI_EQUIPMENT_VIEW& view = *(*icons)[i]->find<UI_EQUIPMENT_VIEW>();
+        EXPECT_EQ(view.EQ_TYPE, items[i][0]);
+        EXPECT_EQ(view.EQ_INDEX, items[i][1]);
+      }
+      const float chance = s.Get_Map_Drop_Items_Persent(c.mode, 1)[i];
+      EXPECT_EQ(manager().Label_Persent_Drop_Item_Option[i]->text, Database_Etc::instance->Get_String_Drop_Persent_Text(chance));
+    }
+  }
+}
+
+TEST_F(Controls, AGameOverEndsASeriesWithoutAReload) {
+  record().playerLevel = kWaitingLevel;
+  engine.prefs().set_int("REPEAT_NUM", 5);
+  open(1, 1);
+  engine.step(kFrame);
+  ASSERT_EQ(manager().repeat_num(), 5);
+  manager().State_UI = MMS::kStateGameOver;
+  const std::uint64_t before = loads();
+  run_to(now() + MMS::kRepeatWait + 1);
+  EXPECT_EQ(loads(), before);
+  EXPECT_TRUE(manager().UI_OVER->active_self());
+  EXPECT_EQ(pref("REPEAT_NUM"), 5);  // until the player leaves; every way out writes 0
+  press("BTN_Exit_Over");
+  EXPECT_EQ(pref("REPEAT_NUM"), 0);
 }
 
 TEST_F(Controls, TheSpeedButtonReachesTheSecondStepOnlyFromItsLevel) {
