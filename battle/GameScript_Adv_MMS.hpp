@@ -364,7 +364,8 @@ class GameScript_Adv_MMS : public eng::Component {
   void set_repeat_checkmark();
   /// The drop preview of this stage.
   void show_drop_preview();
-  /// Restart and next: the time scale 1, then, with a ticket left, "REPEAT_NUM" 0 and the battle's load.
+  /// Restart and next: the time scale 1, then, with a ticket left, stage `stage_`, "REPEAT_NUM" 0 and
+  /// the battle's load.
   void replay_with_ticket(int stage_);
 
   int Repeat_Num = 0;
