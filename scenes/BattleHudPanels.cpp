@@ -16,6 +16,7 @@
 #include "engine/ui/TouchArea.hpp"
 #include "feedback/Set_Star_Grade.hpp"
 #include "scenes/SceneButton.hpp"
+#include "scenes/TemplateKit.hpp"
 
 namespace rvd {
 
@@ -39,20 +40,12 @@ eng::Obj at(eng::SceneBuilder& b, const std::string& name, eng::Obj parent, floa
   return o;
 }
 
-eng::Ref<eng::ui::Label> label(eng::SceneBuilder& b, const std::string& name, eng::Obj parent) {
-  return &b.add<eng::ui::Label>(b.object(name, parent));
-}
-
-eng::Ref<eng::ui::Sprite> sprite(eng::SceneBuilder& b, const std::string& name, eng::Obj parent,
-                                 const std::string& look) {
-  eng::ui::Sprite& s = b.add<eng::ui::Sprite>(b.object(name, parent));
-  s.sprite_name = look;
-  return &s;
-}
+using kit::ui_label;
+using kit::ui_sprite;
 
 eng::Ref<eng::ui::Sprite> filled(eng::SceneBuilder& b, const std::string& name, eng::Obj parent,
                                  const std::string& look, eng::ui::Sprite::Fill fill) {
-  eng::Ref<eng::ui::Sprite> s = sprite(b, name, parent, look);
+  eng::Ref<eng::ui::Sprite> s = ui_sprite(b, name, parent, look);
   s->fill = fill;
   return s;
 }
@@ -60,7 +53,7 @@ eng::Ref<eng::ui::Sprite> filled(eng::SceneBuilder& b, const std::string& name, 
 eng::Ref<eng::ui::ProgressBar> bar(eng::SceneBuilder& b, const std::string& name, eng::Obj parent,
                                    const std::string& look) {
   eng::ui::ProgressBar& p = b.add<eng::ui::ProgressBar>(b.object(name, parent));
-  p.foreground = sprite(b, "Fill", p.obj(), look);
+  p.foreground = ui_sprite(b, "Fill", p.obj(), look);
   return &p;
 }
 
@@ -81,10 +74,10 @@ void face(eng::SceneBuilder& b, Card& c) {
   c.OB_ACTIVE = b.object("Active", c.obj());
   c.OB_DEACTIVE = mark(b, "Empty", c.obj(), "card_empty");
   for (std::size_t i = 0; i < c.Sprite_Round_Color.size(); ++i)
-    c.Sprite_Round_Color[i] = sprite(b, "Ring_" + std::to_string(i), c.OB_ACTIVE, "card_ring_" + std::to_string(i));
-  c.Sprite_Icon_Monster = sprite(b, "Portrait", c.OB_ACTIVE, "");
-  c.Sprite_Elemental = sprite(b, "Icon", c.OB_ACTIVE, "");
-  c.Label_Lv = label(b, "Label_Lv", c.OB_ACTIVE);
+    c.Sprite_Round_Color[i] = ui_sprite(b, "Ring_" + std::to_string(i), c.OB_ACTIVE, "card_ring_" + std::to_string(i));
+  c.Sprite_Icon_Monster = ui_sprite(b, "Portrait", c.OB_ACTIVE, "");
+  c.Sprite_Elemental = ui_sprite(b, "Icon", c.OB_ACTIVE, "");
+  c.Label_Lv = ui_label(b, "Label_Lv", c.OB_ACTIVE);
   c.OB_SKILL_IN = mark(b, "Skill_In", c.OB_ACTIVE, "card_skill_in");
 }
 
@@ -101,7 +94,7 @@ UI_Mon_Battle& mon_card(eng::SceneBuilder& b, eng::Obj row, const std::string& n
   UI_Mon_Battle& c = b.add<UI_Mon_Battle>(at(b, name, row, x, 0));
   face(b, c);
   c.OB_DEATH = mark(b, "Death", c.OB_ACTIVE, "card_death");
-  c.Label_Hp = label(b, "Label_Hp", c.OB_ACTIVE);
+  c.Label_Hp = ui_label(b, "Label_Hp", c.OB_ACTIVE);
   return c;
 }
 
@@ -136,7 +129,7 @@ UI_Mon_Battle& middle_monster(eng::SceneBuilder& b, eng::Obj row, Battle& battle
   });
   c.Bool_TextUp = true;
   c.OB_TXTUP = b.object("TextUp", c.OB_ACTIVE, false);
-  c.Label_TextUp = label(b, "Label_TextUp", c.OB_TXTUP);
+  c.Label_TextUp = ui_label(b, "Label_TextUp", c.OB_TXTUP);
   return c;
 }
 
@@ -147,9 +140,9 @@ void toggles(eng::SceneBuilder& b, UI_Mon_Battle& c, const std::string& suffix) 
   const eng::Obj skill = scene_button(b, "BTN_Auto_Skill_" + suffix, c.OB_ACTIVE, card, &UI_Mon_Battle::toauto_skill);
   const eng::Obj potion = scene_button(b, "BTN_Auto_Potion_" + suffix, c.OB_ACTIVE, card, &UI_Mon_Battle::toauto_potion);
   c.Sprite_Btn_Skill = &b.add<eng::ui::Sprite>(skill);
-  c.Sprite_Icon_Skill = sprite(b, "Icon", skill, "Icon_Auto_Skill");
+  c.Sprite_Icon_Skill = ui_sprite(b, "Icon", skill, "Icon_Auto_Skill");
   c.Sprite_Btn_Potion = &b.add<eng::ui::Sprite>(potion);
-  c.Sprite_Icon_Potion = sprite(b, "Icon", potion, "Icon_Auto_Potion");
+  c.Sprite_Icon_Potion = ui_sprite(b, "Icon", potion, "Icon_Auto_Potion");
   c.Bool_Auto_Skill_Potion_Lock = true;
   c.Collider_Auto_Skill = area(skill);
   c.Collider_Auto_Potion = area(potion);
@@ -165,7 +158,7 @@ UI_Mon_Battle& bottom_monster(eng::SceneBuilder& b, eng::Obj row, int slot) {
   c.Bool_With_MaxLv = true;
   bars(b, c, "exp");
   Set_Star_Grade& stars = b.add<Set_Star_Grade>(b.object("Stars", c.OB_ACTIVE));
-  for (int i = 0; i < kStars; ++i) stars.Sprite_Star.push_back(sprite(b, "Star_" + std::to_string(i), stars.obj(), "star_empty"));
+  for (int i = 0; i < kStars; ++i) stars.Sprite_Star.push_back(ui_sprite(b, "Star_" + std::to_string(i), stars.obj(), "star_empty"));
   c.Grade_Star = &stars;
   toggles(b, c, n);
   return c;
@@ -196,7 +189,7 @@ UI_Pet_Battle& pet_card(eng::SceneBuilder& b, eng::Obj row, const std::string& n
   UI_Pet_Battle& c = b.add<UI_Pet_Battle>(at(b, name, row, static_cast<float>(Battle::kPartySlots + 1) * kCardStep, 0));
   face(b, c);
   bars(b, c, "exp");
-  c.Label_Exp = label(b, "Label_Exp", c.OB_ACTIVE);
+  c.Label_Exp = ui_label(b, "Label_Exp", c.OB_ACTIVE);
   return c;
 }
 
@@ -208,9 +201,9 @@ void BattleHudPanels::build(eng::SceneBuilder& b, GameScript_Adv_MMS& m, GameScr
   // The HP totals and the yellow potion in the fight panel, the playlist on the pause panel.
   const eng::Obj totals = at(b, "HP_Totals", m.UI_GAME, 0, kHpBarsY);
   battle.Bar_Player = bar(b, "Bar_Player", at(b, "Player", totals, -kHpBarsX, 0), "bar_hp_player");
-  battle.Label_Player_Hp = label(b, "Label_Player_Hp", battle.Bar_Player.object());
+  battle.Label_Player_Hp = ui_label(b, "Label_Player_Hp", battle.Bar_Player.object());
   battle.Bar_Enemy = bar(b, "Bar_Enemy", at(b, "Enemy", totals, kHpBarsX, 0), "bar_hp_enemy");
-  battle.Label_Enemy_Hp = label(b, "Label_Enemy_Hp", battle.Bar_Enemy.object());
+  battle.Label_Enemy_Hp = ui_label(b, "Label_Enemy_Hp", battle.Bar_Enemy.object());
   card_button(b, "BTN_Yello_Potion", m.UI_GAME, "Btn_Potion_Yellow", [ctl] {
     if (Battle* s = ctl.get()) s->to_yello_potion();
   });
@@ -238,7 +231,7 @@ void BattleHudPanels::build(eng::SceneBuilder& b, GameScript_Adv_MMS& m, GameScr
   const eng::Ref<UI_Pet_Battle> pet = &bot_pet;
   const eng::Obj toggle = scene_button(b, "BTN_Auto_Skill_Pet", bot_pet.OB_ACTIVE, pet, &UI_Pet_Battle::toauto_skill);
   bot_pet.Sprite_Btn_Skill = &b.add<eng::ui::Sprite>(toggle);
-  bot_pet.Sprite_Icon_Skill = sprite(b, "Icon", toggle, "Icon_Auto_Skill");
+  bot_pet.Sprite_Icon_Skill = ui_sprite(b, "Icon", toggle, "Icon_Auto_Skill");
   battle.Bot_UI_Pet = &bot_pet;
 }
 

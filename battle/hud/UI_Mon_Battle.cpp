@@ -132,27 +132,19 @@ void UI_Mon_Battle::SetUI_AUTO_ONOFF() {
   draw(true, Sprite_Btn_Skill, Sprite_Icon_Skill);
 }
 
-void UI_Mon_Battle::toauto_skill() {
+void UI_Mon_Battle::press_toggle(bool skill) {
   if (!input_gate_open()) return;
   if (GameScript_Adv_MMS* manager = GameScript_Adv_MMS::instance.get()) {
     if (Bool_Trainer)
-      manager->toauto_skill_trainer();
+      skill ? manager->toauto_skill_trainer() : manager->toauto_potion_trainer();
     else
-      manager->toauto_skill(Mon_Number);
+      skill ? manager->toauto_skill(Mon_Number) : manager->toauto_potion(Mon_Number);
   }
   if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Click(0);
 }
 
-void UI_Mon_Battle::toauto_potion() {
-  if (!input_gate_open()) return;
-  if (GameScript_Adv_MMS* manager = GameScript_Adv_MMS::instance.get()) {
-    if (Bool_Trainer)
-      manager->toauto_potion_trainer();
-    else
-      manager->toauto_potion(Mon_Number);
-  }
-  if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Click(0);
-}
+void UI_Mon_Battle::toauto_skill() { press_toggle(true); }
+void UI_Mon_Battle::toauto_potion() { press_toggle(false); }
 
 // ---- fallen and alive ---------------------------------------------------------------------------
 

@@ -129,6 +129,9 @@ class UI_Mon_Battle : public eng::Component {
   bool fill_face(int index);
   /// Both rings in `c`.
   void paint_rings(eng::Color c);
+  /// A toggle's press: the manager flips the skill's (`skill`) or the potion's key; nothing while
+  /// a popup holds the input gate.
+  void press_toggle(bool skill);
   /// The preference key of the automatic skill (`skill`) or potion of this card; empty when unknown.
   std::string auto_key(bool skill) const;
 };
