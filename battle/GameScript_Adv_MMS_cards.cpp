@@ -1,5 +1,6 @@
 // The scene manager's side of the battle HUD cards: filling them from the snapshot at the start,
 // greying a fallen monster's cards, and the automatic-use toggles that the cards' buttons call.
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
