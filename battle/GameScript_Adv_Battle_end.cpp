@@ -56,7 +56,7 @@ void GameScript_Adv_Battle::Death_Enemy(int index_mon_, bool bool_boss, eng::Vec
   ++NOW_DEATH_ENEMY;
   ++DEATH_THIS_DUNGEON_ALL_MONSTER;
   Check_Clear_Over();
-  // The experience preview comes with the battle's bars.
+  SetUI_Trainer_Exp_Change();
 }
 
 void GameScript_Adv_Battle::Death_Enemy_Egg_Make(eng::Vec3 pos_mon_, int ele_) {

@@ -170,9 +170,22 @@ class GameScript_Adv_MMS : public eng::Component {
   bool Check_Tutorial_Exist() const;
   /// The trainer-potion button half transparent while no potion is left.
   void SetUI_Potion_Once();
-  /// Team slot `mon_numb_` shown fallen / alive on its cards; the cards come with the battle HUD.
+
+  // ---- the HUD cards (GameScript_Adv_MMS_cards.cpp) -------------------------------------------------
+  /// The battle's cards from the snapshot: the party's bottom and middle cards by slot, both trainer
+  /// cards with the skin, and the toggles of the bottom trainer and pet cards; then the result cards.
+  void SetUI_Monster_UI();
+  /// Team slot `mon_numb_` shown fallen / alive on its bottom and middle cards.
   void togray_screen_Monster(int mon_numb_);
   void towhite_screen_Monster(int mon_numb_);
+  /// The automatic-use toggles: each flips its key (0 becomes 1, anything else 0) and redraws its
+  /// bottom card; the party slot's skill and potion, the trainer's, and the pet's ("Pet_Auto").
+  void toauto_skill(int numb_);
+  void toauto_potion(int numb_);
+  void toauto_skill_trainer();
+  void toauto_potion_trainer();
+  void toauto_skill_pet();
+
   /// Tab handler: shows `UI_ALL`[numb_].
   void totap_all(int numb_);
   /// Shows the panels of the current state.
@@ -271,6 +284,8 @@ class GameScript_Adv_MMS : public eng::Component {
   eng::Routine WaitStart();
   eng::Routine Wait_Start_Game_2();
   void SetUI_Once();
+  /// The battle cards' part of SetUI_Monster_UI.
+  void set_battle_cards();
   void SetUI_All();
   void SetUI_Option();
   void Update_Game();
