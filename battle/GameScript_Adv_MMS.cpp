@@ -238,6 +238,7 @@ void GameScript_Adv_MMS::SetUI_Once() {
   for (const auto* label : {&Label_Mode_Stage, &Label_Mode_Stage_Option, &Label_Mode_Stage_Clear, &Label_Mode_Stage_Over})
     set_text(*label, title);
   if (Sprite_Color_Mode_Stage) Sprite_Color_Mode_Stage->color = kTitleYellow;
+  fill_result_cards();
   SetUI_Wave(true);
 }
 
