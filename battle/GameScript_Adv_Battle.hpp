@@ -197,17 +197,34 @@ class GameScript_Adv_Battle : public eng::Component {
   void SetMap_Bg_Pos_Change(int wave_);
   /// Sets wave `game_wave_` up and begins both spawn sequences, the party's first.
   void SetWave_Setting(int gamemode_, int stage_numb_, const std::vector<int>& getmonarray_rare_, int game_wave_);
-  /// The trainer's potion and skill, used by the manager's automatic actions; they come with the
-  /// action buttons.
+
+  // ---- the trainer's actions, the buff dispatch, the level-up effects (GameScript_Adv_Battle_actions.cpp)
+  /// Seconds of game time from the trainer's skill gesture and ping to the skill object.
+  static constexpr float kTrainerSkillDelay = 0.2f;
+  /// The ping effect of the trainer's skill.
+  static constexpr int kTrainerSkillPing = 0;
+  /// The trainer's potion: every present party unit gets the equipped kind, one potion is spent, its
+  /// cooldown restarts, the trainer drinks. It checks neither stock nor charge: its callers do (the
+  /// potion button and the manager's automatic potion).
   void Use_Trainer_Potion();
+  /// The trainer's skill: its cooldown restarts on the manager, the card effect, and the cast.
   void Use_Trainer_Skill();
-  /// A buff area without trigger contact: condition `sp_index` for `sp_value` to every living unit of
-  /// a side (`bool_all`) or to its unit with the lowest HP. It comes with the action buttons.
+  /// The cast: the trainer's gesture and the ping at `Pos_Ping` at once, 0.2 s later the equipped
+  /// skill object of the player's side at `Pos_Skill`.
+  eng::Routine Wait_Trainer_Skill();
+  /// A buff area without trigger contact, while the fight runs: condition `sp_index` for `sp_value`
+  /// to every present unit of a side (`bool_all`) or to its unit with the lowest HP; an enemy-side
+  /// buff also reaches the boss.
   void to_Buff_Monster(bool bool_player, bool bool_all, int sp_index, float sp_value);
-  /// The lowest-HP unit of a side: the party slot or normal enemy cell (0 when all are at full HP).
+  /// The lowest-HP unit of a side: the party slot or normal enemy cell, the first on a tie, 0 when
+  /// all are at full HP (that cell may be empty); never the boss.
   int Check_Low_Hp_Monster(bool bool_player_);
   /// The trainer's potion gesture of kind `potion_index_`.
   void Trainer_Animation_Potion_Use(int potion_index_);
+  /// In the victory: the level-up effect at every fighting party unit whose result card says the
+  /// battle's experience raises it a level, at the trainer when it raises the player's level, and at
+  /// the pet when it would level up.
+  void Check_Levelup_Monster_Trainer();
 
   // ---- the HUD's effects and pop-ups (GameScript_Adv_Battle_hud.cpp) ----------------------------
   void TOUIEFFECT_TRAINER_SKILL();

@@ -161,7 +161,7 @@ eng::Routine GameScript_Adv_Battle::Wait_Clear_Go_End() {
   co_await eng::seconds(kStep);
   Check_Emote_Trainer(true);
   co_await eng::seconds(kStep);
-  // The level-up effects come with the battle's bars.
+  Check_Levelup_Monster_Trainer();
   co_await eng::seconds(kVictoryWithdraw);
   Destory_All_Battle_Rividudo_Player();
   if (Trainer_Player) Trainer_Player->toEggBack_Ani();

@@ -28,6 +28,7 @@ namespace rvd {
 
 class Result_UI_Equipmnet;
 class Result_UI_Material;
+class UI_Mon_Lobby;
 
 class GameScript_Adv_MMS : public eng::Component {
  public:
@@ -275,6 +276,16 @@ class GameScript_Adv_MMS : public eng::Component {
   /// The experience the result gave the player and each party monster.
   int exp_trainer_real() const { return GetExp_Trainer_Real; }
   int exp_monster() const { return GetExp_Monster; }
+
+  // ---- the result cards (GameScript_Adv_MMS_results.cpp) -------------------------------------------
+  /// The result screen's cards of the trainer and of the four fighting slots, filled when the battle
+  /// starts and given the battle's experience at the result; the level-up marks follow 2 s later.
+  eng::Ref<UI_Mon_Lobby> Result_UI_Trainer;
+  std::array<eng::Ref<UI_Mon_Lobby>, kFightingSlots> Result_UI_Monster;
+  /// The statistics rows' monster cards, filled at the result.
+  std::array<eng::Ref<UI_Mon_Lobby>, kFightingSlots> Result_UI_Monster_Infor;
+  /// Fills the result cards of the trainer and the fighting slots from the snapshot and the record.
+  void fill_result_cards();
 
   void on_created() override;
   void on_start() override;

@@ -55,7 +55,7 @@ void flip_and_draw(eng::Prefs& prefs, std::string_view key, const eng::Ref<Card>
 
 void GameScript_Adv_MMS::SetUI_Monster_UI() {
   set_battle_cards();
-  // The result cards are filled here too, with the result screen.
+  fill_result_cards();
 }
 
 void GameScript_Adv_MMS::set_battle_cards() {
