@@ -191,9 +191,6 @@ void GameScript_Adv_Battle::SetWave_Setting(int gamemode_, int stage_numb_, cons
   start_routine(Wait_Make_Enemy_MM(INDEX_MM), "Wait_Make_Enemy_MM");
 }
 
-void GameScript_Adv_Battle::Use_Trainer_Potion() {}
-void GameScript_Adv_Battle::Use_Trainer_Skill() {}
-
 eng::Routine GameScript_Adv_Battle::Wait_Make_Player_MM_RARE(std::vector<int> getdata_mon_index_) {
   INS_INT_OB_IN_PLAYERMM_RARE = 0;
   for (std::size_t i = 0; i < getdata_mon_index_.size(); ++i) {

@@ -27,11 +27,14 @@
 #include "engine/core/Routine.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/ProgressBar.hpp"
 #include "engine/view/Animator.hpp"
 
 namespace rvd {
 
 class Bg_Sprite_Objects;
+class UI_Mon_Battle;
+class UI_Pet_Battle;
 class Enemy_Rividudo;
 class ItemManager_InBattle;
 class Player_Rividudo;
@@ -194,17 +197,34 @@ class GameScript_Adv_Battle : public eng::Component {
   void SetMap_Bg_Pos_Change(int wave_);
   /// Sets wave `game_wave_` up and begins both spawn sequences, the party's first.
   void SetWave_Setting(int gamemode_, int stage_numb_, const std::vector<int>& getmonarray_rare_, int game_wave_);
-  /// The trainer's potion and skill, used by the manager's automatic actions; they come with the
-  /// action buttons.
+
+  // ---- the trainer's actions, the buff dispatch, the level-up effects (GameScript_Adv_Battle_actions.cpp)
+  /// Seconds of game time from the trainer's skill gesture and ping to the skill object.
+  static constexpr float kTrainerSkillDelay = 0.2f;
+  /// The ping effect of the trainer's skill.
+  static constexpr int kTrainerSkillPing = 0;
+  /// The trainer's potion: every present party unit gets the equipped kind, one potion is spent, its
+  /// cooldown restarts, the trainer drinks. It checks neither stock nor charge: its callers do (the
+  /// potion button and the manager's automatic potion).
   void Use_Trainer_Potion();
+  /// The trainer's skill: its cooldown restarts on the manager, the card effect, and the cast.
   void Use_Trainer_Skill();
-  /// A buff area without trigger contact: condition `sp_index` for `sp_value` to every living unit of
-  /// a side (`bool_all`) or to its unit with the lowest HP. It comes with the action buttons.
+  /// The cast: the trainer's gesture and the ping at `Pos_Ping` at once, 0.2 s later the equipped
+  /// skill object of the player's side at `Pos_Skill`.
+  eng::Routine Wait_Trainer_Skill();
+  /// A buff area without trigger contact, while the fight runs: condition `sp_index` for `sp_value`
+  /// to every present unit of a side (`bool_all`) or to its unit with the lowest HP; an enemy-side
+  /// buff also reaches the boss.
   void to_Buff_Monster(bool bool_player, bool bool_all, int sp_index, float sp_value);
-  /// The lowest-HP unit of a side: the party slot or normal enemy cell (0 when all are at full HP).
+  /// The lowest-HP unit of a side: the party slot or normal enemy cell, the first on a tie, 0 when
+  /// all are at full HP (that cell may be empty); never the boss.
   int Check_Low_Hp_Monster(bool bool_player_);
   /// The trainer's potion gesture of kind `potion_index_`.
   void Trainer_Animation_Potion_Use(int potion_index_);
+  /// In the victory: the level-up effect at every fighting party unit whose result card says the
+  /// battle's experience raises it a level, at the trainer when it raises the player's level, and at
+  /// the pet when it would level up.
+  void Check_Levelup_Monster_Trainer();
 
   // ---- the HUD's effects and pop-ups (GameScript_Adv_Battle_hud.cpp) ----------------------------
   void TOUIEFFECT_TRAINER_SKILL();
@@ -329,15 +349,64 @@ class GameScript_Adv_Battle : public eng::Component {
   /// After taming: 3 s, then the result.
   eng::Routine Wait_End_Game();
 
-  // ---- the pet's experience (GameScript_Adv_Battle_exp.cpp) ------------------------------------------
+  // ---- the HUD: bars, cards and action buttons (GameScript_Adv_Battle_hud.cpp) ---------------------
+  // Two rows of cards: the middle row shows HP, potion and skill state while the fight runs; the
+  // bottom row shows experience, with the skill charge on its second bar. Object names of the
+  // scene's buttons are listed in scenes/BattleHudPanels.hpp.
+
+  /// The party's and the enemies' HP totals, as bars and as "now / max" labels.
+  eng::Ref<eng::ui::ProgressBar> Bar_Player;
+  eng::Ref<eng::ui::ProgressBar> Bar_Enemy;
+  eng::Ref<eng::ui::Label> Label_Player_Hp;
+  eng::Ref<eng::ui::Label> Label_Enemy_Hp;
+  /// The cards: the trainer's, the party's by party slot and the pet's, on both rows.
+  eng::Ref<UI_Mon_Battle> Middle_UI_Trainer;
+  eng::Ref<UI_Mon_Battle> Bot_UI_Trainer;
+  std::array<eng::Ref<UI_Mon_Battle>, kPartySlots> Middle_UI_Monster;
+  std::array<eng::Ref<UI_Mon_Battle>, kPartySlots> Bot_UI_Monster;
+  eng::Ref<UI_Pet_Battle> Middle_UI_Pet;
+  eng::Ref<UI_Pet_Battle> Bot_UI_Pet;
+
+  /// The action buttons; each does nothing unless the fight runs (`InBattle`).
+  /// The skill of party slot `mon_numb_` once its bar is full.
+  void to_mm_skill(int mon_numb_);
+  /// The pet's attack once its charge is full.
+  void to_pet_skill();
+  /// The trainer's skill once its cooldown has run.
+  void to_trainer_skill();
+  /// A monster potion for party slot `mon_numb_` while potions are left.
+  void to_mm_potion(int mon_numb_);
+  /// The trainer's potion while one is left and its cooldown has run.
+  void to_Trainer_Potion();
+  /// Does nothing.
+  void to_yello_potion() {}
+  /// Opens this game's video playlist (at any time).
+  void toyoutube();
+
+  /// Each frame: the skill charges and signs, the potion glows and faces, the HP totals and bars.
+  void Stream_HP_MP_Bars();
+  /// The HP totals of both sides from the units present.
+  void Steam_Calculation_Hp();
+  /// Each frame: every shown experience fraction moves towards its target at `Stream_Exp_Speed`.
+  void SetUI_Stream_Exp();
+  /// After every enemy death: the experience the stage will pay so far, previewed on the bottom row.
+  void SetUI_Trainer_Exp_Change();
+  /// The slot's skill bar is full (its skill button works).
+  bool skill_ready(int slot_) const;
+
+  // ---- experience (GameScript_Adv_Battle_exp.cpp) -----------------------------------------------------
+  /// Speed of the experience bars, fractions per second of game time.
+  float Stream_Exp_Speed = 0.3f;
   /// The pet of the battle (0 = none), its level and highest level, its experience and the
-  /// experience its next level needs, as the record had them when the scene started.
+  /// experience its next level needs, as the record had them when the scene started, and the
+  /// fraction its bar heads for.
   int Equiped_Pet_Index = 0;
   int lv_now_pet = 0;
   int Max_Lv_pet = 0;
   float now_exp_pet = 0;
   float need_exp_pet = 0;
-  /// At scene start: the experience values from the record (the bars come with the battle's HUD).
+  float Exp_Float_pet = 0;
+  /// At scene start: the experience values from the record and the starting experience bars.
   void Start_Trainer_Exp();
 
   // ---- statistics by party slot, over the battle scene ------------------------------------------------
@@ -351,8 +420,33 @@ class GameScript_Adv_Battle : public eng::Component {
 
   void on_created() override;
   void on_start() override;
+  void on_frame() override;
 
  private:
+  // ---- the HUD and the experience bars ---------------------------------------------------------------
+  /// The party slot's skill is charged.
+  std::array<bool, kPartySlots> Skill_MM_Rare_On{};
+  /// Sums behind the HP totals.
+  double Total_Enemy_Hp_Normal = 0;
+  double Total_Enemy_Hp_Boss = 0;
+  double Total_Player_Hp_Normal = 0;
+  /// The trainer's level and highest level, experience and the experience its next level needs.
+  int lv_now = 0;
+  int Max_Lv = 0;
+  float now_exp = 0;
+  float need_exp = 0;
+  /// Experience bars: the fraction each heads for and the one shown (trainer, pet, party slots).
+  float Exp_Float = 0;
+  float Exp_Float_Trainer_Stream = 0;
+  float Exp_Float_pet_Stream = 0;
+  std::array<float, kPartySlots> Exp_Float_mon_Start{};
+  std::array<float, kPartySlots> Exp_Float_mon_float{};
+  /// The share of the stage's enemies killed so far, for the party and the pet, and for the trainer.
+  float float_mon_float = 0;
+  float float_mon_float_max_trainer = 0;
+  /// The pet card shows the pet at its highest level.
+  bool pet_at_max() const { return lv_now_pet >= Max_Lv_pet; }
+
   eng::Routine Wait_Clear_Go_Next_Wave();
   eng::Routine Wait_Clear_Go_End();
   eng::Routine Wait_Fail_Go_Back();

@@ -56,7 +56,7 @@ void GameScript_Adv_Battle::Death_Enemy(int index_mon_, bool bool_boss, eng::Vec
   ++NOW_DEATH_ENEMY;
   ++DEATH_THIS_DUNGEON_ALL_MONSTER;
   Check_Clear_Over();
-  // The experience preview comes with the battle's bars.
+  SetUI_Trainer_Exp_Change();
 }
 
 void GameScript_Adv_Battle::Death_Enemy_Egg_Make(eng::Vec3 pos_mon_, int ele_) {
@@ -161,7 +161,7 @@ eng::Routine GameScript_Adv_Battle::Wait_Clear_Go_End() {
   co_await eng::seconds(kStep);
   Check_Emote_Trainer(true);
   co_await eng::seconds(kStep);
-  // The level-up effects come with the battle's bars.
+  Check_Levelup_Monster_Trainer();
   co_await eng::seconds(kVictoryWithdraw);
   Destory_All_Battle_Rividudo_Player();
   if (Trainer_Player) Trainer_Player->toEggBack_Ani();

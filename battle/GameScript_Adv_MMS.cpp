@@ -226,6 +226,7 @@ void GameScript_Adv_MMS::SetUI_Once() {
   for (const auto* label : {&Label_Mode_Stage, &Label_Mode_Stage_Option, &Label_Mode_Stage_Clear, &Label_Mode_Stage_Over})
     set_text(*label, title);
   if (Sprite_Color_Mode_Stage) Sprite_Color_Mode_Stage->color = kTitleYellow;
+  SetUI_Monster_UI();
   SetUI_Wave(true);
 }
 
@@ -285,8 +286,6 @@ void GameScript_Adv_MMS::SetUI_Potion_Once() {
   if (Sprite_Green_Potion_Btn) Sprite_Green_Potion_Btn->color.a = Now_Trainer_Potion <= 0 ? kEmptyButtonAlpha : 1.0f;
 }
 
-void GameScript_Adv_MMS::togray_screen_Monster(int /*mon_numb_*/) {}
-void GameScript_Adv_MMS::towhite_screen_Monster(int /*mon_numb_*/) {}
 
 // ---- each frame -------------------------------------------------------------------------------------------
 

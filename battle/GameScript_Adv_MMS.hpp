@@ -28,6 +28,7 @@ namespace rvd {
 
 class Result_UI_Equipmnet;
 class Result_UI_Material;
+class UI_Mon_Lobby;
 
 class GameScript_Adv_MMS : public eng::Component {
  public:
@@ -170,9 +171,22 @@ class GameScript_Adv_MMS : public eng::Component {
   bool Check_Tutorial_Exist() const;
   /// The trainer-potion button half transparent while no potion is left.
   void SetUI_Potion_Once();
-  /// Team slot `mon_numb_` shown fallen / alive on its cards; the cards come with the battle HUD.
+
+  // ---- the HUD cards (GameScript_Adv_MMS_cards.cpp) -------------------------------------------------
+  /// The battle's cards from the snapshot: the party's bottom and middle cards by slot, both trainer
+  /// cards with the skin, and the toggles of the bottom trainer and pet cards; then the result cards.
+  void SetUI_Monster_UI();
+  /// Team slot `mon_numb_` shown fallen / alive on its bottom and middle cards.
   void togray_screen_Monster(int mon_numb_);
   void towhite_screen_Monster(int mon_numb_);
+  /// The automatic-use toggles: each flips its key (0 becomes 1, anything else 0) and redraws its
+  /// bottom card; the party slot's skill and potion, the trainer's, and the pet's ("Pet_Auto").
+  void toauto_skill(int numb_);
+  void toauto_potion(int numb_);
+  void toauto_skill_trainer();
+  void toauto_potion_trainer();
+  void toauto_skill_pet();
+
   /// Tab handler: shows `UI_ALL`[numb_].
   void totap_all(int numb_);
   /// Shows the panels of the current state.
@@ -340,6 +354,16 @@ class GameScript_Adv_MMS : public eng::Component {
   int exp_trainer_real() const { return GetExp_Trainer_Real; }
   int exp_monster() const { return GetExp_Monster; }
 
+  // ---- the result cards (GameScript_Adv_MMS_results.cpp) -------------------------------------------
+  /// The result screen's cards of the trainer and of the four fighting slots, filled when the battle
+  /// starts and given the battle's experience at the result; the level-up marks follow 2 s later.
+  eng::Ref<UI_Mon_Lobby> Result_UI_Trainer;
+  std::array<eng::Ref<UI_Mon_Lobby>, kFightingSlots> Result_UI_Monster;
+  /// The statistics rows' monster cards, filled at the result.
+  std::array<eng::Ref<UI_Mon_Lobby>, kFightingSlots> Result_UI_Monster_Infor;
+  /// Fills the result cards of the trainer and the fighting slots from the snapshot and the record.
+  void fill_result_cards();
+
   void on_created() override;
   void on_start() override;
   void on_frame() override;
@@ -348,6 +372,8 @@ class GameScript_Adv_MMS : public eng::Component {
   eng::Routine WaitStart();
   eng::Routine Wait_Start_Game_2();
   void SetUI_Once();
+  /// The battle cards' part of SetUI_Monster_UI.
+  void set_battle_cards();
   void SetUI_All();
   void Update_Game();
   void Check_Auto_Potion_Skill();

@@ -1,12 +1,14 @@
 // The battle scene manager's result panel: the damage statistics of the fighting slots, and on a
 // clear the rewards in their order (the soul cell, the stars, the gold with its bonus, the other
 // currencies, the honor materials, the drops), the item and material cells laid out in two rows of
-// five, the amounts, the drop cells, the experience, the clear save, and the level-up marks.
+// five, the amounts, the drop cells, the experience on the result cards, the clear save, and the
+// level-up marks.
 #include <cstddef>
 #include <string>
 
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/GameScript_Adv_MMS.hpp"
+#include "battle/hud/UI_Mon_Lobby.hpp"
 #include "battle/results/Result_UI_Equipmnet.hpp"
 #include "battle/results/Result_UI_Material.hpp"
 #include "data/tables/Map_Csv_Manager.hpp"
@@ -14,6 +16,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "data/record/DataManager.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Numbers.hpp"
 
@@ -78,12 +81,25 @@ double draw_statistic(const std::array<double, Battle::kPartySlots>& values,
 
 }  // namespace
 
+// ---- the result cards -------------------------------------------------------------------------------
+
+void GameScript_Adv_MMS::fill_result_cards() {
+  for (std::size_t i = 0; i < Result_UI_Monster.size(); ++i)
+    if (UI_Mon_Lobby* card = Result_UI_Monster[i].get())
+      card->Set_Start_Monster(Index_Monster[i], Grade_Monster[i], Level_Monster[i]);
+  const GameData& data = DataManager::Instance()->gameData;
+  if (UI_Mon_Lobby* card = Result_UI_Trainer.get())
+    card->Set_Start_Trainer(Equiped_Skin, data.playerLevel, trunc_to_int(data.playerExp));
+}
+
 // ---- the damage statistics ------------------------------------------------------------------------
 
 void GameScript_Adv_MMS::SetUI_Result_Infor() {
+  for (std::size_t i = 0; i < Result_UI_Monster_Infor.size(); ++i)
+    if (UI_Mon_Lobby* card = Result_UI_Monster_Infor[i].get())
+      card->Set_Start_Monster(Index_Monster[i], Grade_Monster[i], Level_Monster[i]);
   const Battle* battle = Battle::instance.get();
   if (!battle) return;
-  // The monster cards of the rows come with the battle's HUD cards.
   Total_Infor_Attack_Damage =
       draw_statistic(battle->Player_Infor_Attack_Damage, Label_Infor_Attack_Damage, Bar_Infor_Attack_Damage,
                      Label_Infor_Attack_Damage_Persent, Total_float_Infor_Attack_Damage);
@@ -213,20 +229,26 @@ void GameScript_Adv_MMS::SetData_Down_GetItems() {
     OB_GETEQ_MONSTER_SOUL->SETUI_EQUIPMENT(kMonsterKind, battle->GET_MONSOUL_INDEX_ALL, true);
     OB_GETEQ_MONSTER_SOUL->SETUI_SOUL(battle->GET_MONSOUL_INDEX_ALL, battle->GET_MONSOUL_NUMB_ALL);
   }
-  // 12. The experience (the result cards that show it come with the battle's HUD cards).
+  // 12. The experience, on the result cards: the trainer's shows the raw gain beside what it is worth.
   GetExp_Trainer = battle->GET_EXP_PLAYER;
   GetExp_Trainer_Real = db->Get_Exp_by_PlayerLv(GetExp_Trainer);
   GetExp_Monster = battle->GET_EXP_MONSTER_ONE;
+  for (const eng::Ref<UI_Mon_Lobby>& card : Result_UI_Monster)
+    if (card) card->Get_Exp_Change(GetExp_Monster, GetExp_Monster);
+  if (Result_UI_Trainer) Result_UI_Trainer->Get_Exp_Change(GetExp_Trainer_Real, GetExp_Trainer);
   // 13, 14. The save, then the level-up marks.
   PlayerData_Save_Adv();
   start_routine(Wait_Levelup_View(), "Wait_Levelup_View");
 }
 
-// The result cards whose level-up marks this sequence plays (the trainer's, then the four party
-// slots') come with the battle's HUD cards; the sequence keeps their rhythm.
+// The level-up marks: the trainer's card, then the four fighting slots' one after another.
 eng::Routine GameScript_Adv_MMS::Wait_Levelup_View() {
   co_await eng::seconds(kLevelupViewDelay);
-  for (int i = 0; i < kFightingSlots; ++i) co_await eng::seconds(kLevelupViewStep);
+  if (Result_UI_Trainer) Result_UI_Trainer->Check_SetOB_LVUP();
+  for (const eng::Ref<UI_Mon_Lobby>& card : Result_UI_Monster) {
+    co_await eng::seconds(kLevelupViewStep);
+    if (card) card->Check_SetOB_LVUP();
+  }
   co_await eng::seconds(kLevelupViewStep);
 }
 

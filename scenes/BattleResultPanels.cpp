@@ -4,12 +4,14 @@
 #include <string>
 
 #include "battle/GameScript_Adv_MMS.hpp"
+#include "battle/hud/UI_Mon_Lobby.hpp"
 #include "battle/results/Result_UI_Equipmnet.hpp"
 #include "battle/results/Result_UI_Material.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/ProgressBar.hpp"
 #include "engine/ui/Sprite.hpp"
+#include "feedback/Set_Star_Grade.hpp"
 
 namespace rvd {
 
@@ -21,6 +23,12 @@ constexpr int kStars = 3;
 /// The stars stand 80 apart; the statistics rows 60 apart.
 constexpr float kStarStep = 80;
 constexpr float kRowStep = -60;
+/// The result cards stand 130 apart, the trainer's first, under the stars; a card's star row holds
+/// a star for each rarity step up to the highest, 7.
+constexpr float kCardStep = 130;
+constexpr float kCardsY = -140;
+constexpr int kCardStars = 7;
+constexpr float kCardStarStep = 13.25f;
 
 eng::Ref<eng::ui::Label> label(eng::SceneBuilder& b, const std::string& name, eng::Obj parent) {
   return &b.add<eng::ui::Label>(b.object(name, parent));
@@ -31,6 +39,14 @@ eng::Ref<eng::ui::Sprite> sprite(eng::SceneBuilder& b, const std::string& name, 
   eng::ui::Sprite& s = b.add<eng::ui::Sprite>(b.object(name, parent));
   s.sprite_name = look;
   return &s;
+}
+
+/// A progress bar whose fill sprite looks `look`.
+eng::Ref<eng::ui::ProgressBar> progress_bar(eng::SceneBuilder& b, const std::string& name, eng::Obj parent,
+                                            const std::string& look) {
+  eng::ui::ProgressBar& p = b.add<eng::ui::ProgressBar>(b.object(name, parent));
+  p.foreground = sprite(b, "Fill", p.obj(), look);
+  return &p;
 }
 
 /// An item cell showing a currency: its icon and its amount label.
@@ -73,13 +89,46 @@ eng::Ref<Result_UI_Material> material_cell(eng::SceneBuilder& b, eng::Obj items,
   return &c;
 }
 
+/// A result card: the filled and the empty face, the element icon, the two rings, the portrait, the
+/// star row and the level; with `exp` also the experience text, the gain, the bar before the battle,
+/// the yellow bar after it and the level-up mark, hidden until the card shows it.
+eng::Ref<UI_Mon_Lobby> result_card(eng::SceneBuilder& b, const std::string& name, eng::Obj parent, bool exp) {
+  const eng::Obj card = b.object(name, parent);
+  UI_Mon_Lobby& c = b.add<UI_Mon_Lobby>(card);
+  c.OB_ACTIVE = b.object("OB_ACTIVE", card);
+  c.OB_DEACTIVE = b.object("OB_DEACTIVE", card, false);
+  b.add<eng::ui::Sprite>(c.OB_DEACTIVE).sprite_name = "card_empty";
+  const eng::Obj face = c.OB_ACTIVE;
+  c.Sprite_Round_Color = {sprite(b, "Sprite_Round_Color_0", face, "card_ring_0"),
+                          sprite(b, "Sprite_Round_Color_1", face, "card_ring_1")};
+  c.Sprite_Icon_Monster = sprite(b, "Sprite_Icon_Monster", face, "");
+  c.Sprite_Elemental = sprite(b, "Sprite_Elemental", face, "");
+  const eng::Obj stars = b.object("Grade_Star", face);
+  Set_Star_Grade& row = b.add<Set_Star_Grade>(stars);
+  for (int i = 0; i < kCardStars; ++i) {
+    const eng::Ref<eng::ui::Sprite> star = sprite(b, "Star_" + std::to_string(i), stars, "");
+    star->obj()->transform().set_local_position({static_cast<float>(i) * kCardStarStep, 0, 0});
+    row.Sprite_Star.push_back(star);
+  }
+  c.Grade_Star = &row;
+  c.Label_Lv = label(b, "Label_Lv", face);
+  c.Bool_With_Exp = exp;
+  if (exp) {
+    c.Label_Exp = label(b, "Label_Exp", face);
+    c.Label_Exp_Plus = label(b, "Label_Exp_Plus", face);
+    c.Bar_Exp = progress_bar(b, "Bar_Exp", face, "card_bar_exp");
+    c.Bar_Exp_Yello = progress_bar(b, "Bar_Exp_Yello", face, "card_bar_exp_yello");
+    c.OB_LEVELUP = b.object("OB_LEVELUP", face, false);
+    b.add<eng::ui::Sprite>(c.OB_LEVELUP).sprite_name = "card_levelup";
+  }
+  return &c;
+}
+
 /// One statistic of a slot's row: the value, the bar of its share and the share in percent.
 void statistic(eng::SceneBuilder& b, eng::Obj row, const std::string& name, eng::Ref<eng::ui::Label>& value,
                eng::Ref<eng::ui::ProgressBar>& bar, eng::Ref<eng::ui::Label>& percent) {
   value = label(b, "Label_" + name, row);
-  eng::ui::ProgressBar& p = b.add<eng::ui::ProgressBar>(b.object("Bar_" + name, row));
-  p.foreground = sprite(b, "Fill", p.obj(), "result_bar_" + name);
-  bar = &p;
+  bar = progress_bar(b, "Bar_" + name, row, "result_bar_" + name);
   percent = label(b, "Label_" + name + "_Persent", row);
 }
 
@@ -109,11 +158,24 @@ void BattleResultPanels::build(eng::SceneBuilder& b, GameScript_Adv_MMS& m) {
   };
   for (int i = 0; i < MMS::kResultCells; ++i) m.OB_GETMATS.push_back(material_cell(b, items, i));
 
+  const eng::Obj cards = b.object("Result_Cards", m.UI_CLEAR);
+  cards->transform().set_local_position({0, kCardsY, 0});
+  m.Result_UI_Trainer = result_card(b, "Result_UI_Trainer", cards, true);
+  for (int i = 0; i < MMS::kFightingSlots; ++i) {
+    const eng::Ref<UI_Mon_Lobby> card = result_card(b, "Result_UI_Monster_" + std::to_string(i), cards, true);
+    card->Mon_Number = i;
+    card->obj()->transform().set_local_position({static_cast<float>(i + 1) * kCardStep, 0, 0});
+    m.Result_UI_Monster[static_cast<std::size_t>(i)] = card;
+  }
+
   const eng::Obj infor = b.object("Result_Infor", m.UI_POTION_SHOP);
   for (int i = 0; i < MMS::kFightingSlots; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
     const eng::Obj row = b.object("Row_" + std::to_string(i), infor);
     row->transform().set_local_position({0, static_cast<float>(i) * kRowStep, 0});
+    const eng::Ref<UI_Mon_Lobby> card = result_card(b, "Result_UI_Monster_Infor", row, false);
+    card->Mon_Number = i;
+    m.Result_UI_Monster_Infor[k] = card;
     statistic(b, row, "Infor_Attack_Damage", m.Label_Infor_Attack_Damage[k], m.Bar_Infor_Attack_Damage[k],
               m.Label_Infor_Attack_Damage_Persent[k]);
     statistic(b, row, "Infor_Hitted_Damage", m.Label_Infor_Hitted_Damage[k], m.Bar_Infor_Hitted_Damage[k],

@@ -36,6 +36,7 @@
 #include "feedback/sound/EffectManager_Hit_Player.hpp"
 #include "scenes/BattleControlPanels.hpp"
 #include "scenes/BattleFxTemplates.hpp"
+#include "scenes/BattleHudPanels.hpp"
 #include "scenes/BattleResultPanels.hpp"
 #include "scenes/BattleTemplates.hpp"
 #include "scenes/EditorValues.hpp"
@@ -319,6 +320,7 @@ void build_Gameplay_Qel(eng::SceneBuilder& b) {
   battle.Trainer_Enemy = &trainer(b, "Trainer_Enemy", kEnemyTrainer, false);
 
   panels(b, manager, ui);
+  BattleHudPanels::build(b, manager, battle);
   taming_panel(b, battle, manager.UI_TAMING);
   potion_shop(b, manager.UI_POTION_SHOP);
   BattleResultPanels::build(b, manager);

@@ -38,6 +38,17 @@ eng::TemplateList list_of(const std::vector<eng::Template>& ts) {
   return out;
 }
 
+eng::Ref<eng::ui::Label> ui_label(eng::SceneBuilder& b, const std::string& name, eng::Obj parent) {
+  return &b.add<eng::ui::Label>(b.object(name, parent));
+}
+
+eng::Ref<eng::ui::Sprite> ui_sprite(eng::SceneBuilder& b, const std::string& name, eng::Obj parent,
+                                    const std::string& look) {
+  eng::ui::Sprite& s = b.add<eng::ui::Sprite>(b.object(name, parent));
+  s.sprite_name = look;
+  return &s;
+}
+
 std::vector<eng::SoundRef> clips(const std::string& name, int n) {
   std::vector<eng::SoundRef> v;
   for (int i = 0; i < n; ++i) v.push_back({name + "_" + std::to_string(i)});

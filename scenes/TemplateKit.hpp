@@ -7,7 +7,10 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Obj.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/core/Template.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/Sprite.hpp"
 
 namespace eng {
 class BoxCollider;
@@ -37,6 +40,12 @@ std::vector<eng::Template> series(const std::string& prefix, int n, Make make) {
 
 /// Pointers to every template of `ts`, in order: an editor list of them.
 eng::TemplateList list_of(const std::vector<eng::Template>& ts);
+
+/// A label on a new object `name` under `parent`.
+eng::Ref<eng::ui::Label> ui_label(eng::SceneBuilder& b, const std::string& name, eng::Obj parent);
+/// A sprite drawing `look` on a new object `name` under `parent`.
+eng::Ref<eng::ui::Sprite> ui_sprite(eng::SceneBuilder& b, const std::string& name, eng::Obj parent,
+                                    const std::string& look);
 
 /// `n` clips "<name>_0" ... "<name>_<n-1>".
 std::vector<eng::SoundRef> clips(const std::string& name, int n);

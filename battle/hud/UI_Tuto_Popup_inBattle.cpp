@@ -2,7 +2,6 @@
 
 #include "battle/GameScript_Adv_MMS.hpp"
 #include "engine/core/Engine.hpp"
-#include "feedback/EffectManager.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "feedback/InputGate.hpp"
 #include "feedback/PagedPopup.hpp"
@@ -31,7 +30,7 @@ void UI_Tuto_Popup_inBattle::toleft() { turn(-1); }
 
 void UI_Tuto_Popup_inBattle::DesThis() {
   if (!alive()) return;
-  if (EffectManager* hub = EffectManager::instance.get()) hub->AudioPlay(0);
+  if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Click(0);
   open_input_gate();
   if (GameScript_Adv_MMS* manager = GameScript_Adv_MMS::instance.get()) manager->Start_Game_1();
   engine().destroy(obj());
