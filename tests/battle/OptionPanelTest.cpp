@@ -227,5 +227,16 @@ TEST_F(OptionPanel, TheSpeedButtonOpensAtItsLevelWithAHintThere) {
   }
 }
 
+TEST_F(OptionPanel, TheTamingGiveUpButtonShowsFromItsLevel) {
+  const int from = Unlock_Lv_Manager::instance->LV_TAME_GIVEUP_BTN_On;
+  for (const int level : {from - 1, from, from + 1}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    record().playerLevel = level;
+    open(1, 1);
+    ASSERT_TRUE(option().UI_BTN_TAMING_GIVEUP);
+    EXPECT_EQ(option().UI_BTN_TAMING_GIVEUP->active_self(), level >= from);
+  }
+}
+
 }  // namespace
 }  // namespace rvd
