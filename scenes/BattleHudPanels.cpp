@@ -8,6 +8,9 @@
 #include "battle/GameScript_Adv_MMS.hpp"
 #include "battle/hud/UI_Mon_Battle.hpp"
 #include "battle/hud/UI_Pet_Battle.hpp"
+#include "engine/view/ClipPlayer.hpp"
+#include "feedback/battle_fx/UIEF_Battle_Script.hpp"
+#include "feedback/timed/UI_MOVE.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Label.hpp"
@@ -15,6 +18,7 @@
 #include "engine/ui/Sprite.hpp"
 #include "engine/ui/TouchArea.hpp"
 #include "feedback/Set_Star_Grade.hpp"
+#include "scenes/EffectTemplates.hpp"
 #include "scenes/SceneButton.hpp"
 #include "scenes/TemplateKit.hpp"
 
@@ -193,7 +197,39 @@ UI_Pet_Battle& pet_card(eng::SceneBuilder& b, eng::Obj row, const std::string& n
   return c;
 }
 
+/// Seconds of the taming icon's pulse.
+constexpr float kTamingIconPulse = 0.5f;
+
+/// The UI effect player: the card flashes land on the middle row's cards, tap effects under the
+/// pointer, the three pop-ups (information, trainer line, gain) in the fight panel, and the taming
+/// icon's pulse when the scene has the icon.
+void effects(eng::SceneBuilder& b, GameScript_Adv_MMS& m, const GameScript_Adv_Battle& battle) {
+  const eng::Obj root = m.UI_GAME->parent();
+  UIEF_Battle_Script& fx = b.add<UIEF_Battle_Script>(b.object("UIEF_Battle_Script", root));
+  EffectTemplates::set_templates(fx);
+  for (const eng::Ref<UI_Mon_Battle>& card : battle.Middle_UI_Monster) fx.Pos_Monster_Ui.push_back(card.object());
+  fx.Pos_Trainer_Ui = battle.Middle_UI_Trainer.object();
+  fx.POS_EFFECT = b.object("Pos_Tap_Effect", root);
+  fx.POS_UP = b.object("Pos_Tap_Layer", root);
+  fx.OB_InforText_Up_Text = b.object("Popup_Infor", m.UI_GAME, false);
+  fx.Label_Infor_up_Text = ui_label(b, "Label_Infor_up_Text", fx.OB_InforText_Up_Text);
+  fx.OB_InforText_Up_tr = b.object("Popup_Trainer", m.UI_GAME, false);
+  fx.Label_Infor_up_tr = ui_label(b, "Label_Infor_up_tr", fx.OB_InforText_Up_tr);
+  fx.OB_Get_Mat = b.object("Popup_Get_Mat", m.UI_GAME, false);
+  fx.Label_Get_Mat = ui_label(b, "Label_Get_Mat", fx.OB_Get_Mat);
+  fx.Sprite_Get_Mat = ui_sprite(b, "Sprite_Get_Mat", fx.OB_Get_Mat, "");
+  for (const eng::Obj& o : b.objects()) {
+    if (!o || o->name() != "BTN_Taming_Icon") continue;
+    b.add<eng::ClipPlayer>(o).clips = {{"pulse", kTamingIconPulse, false, {}, {}}};
+    UI_MOVE& pulse = b.add<UI_MOVE>(o);
+    pulse.Animation_Move = "pulse";
+    pulse.Bool_OnEnable = false;
+    fx.UI_MOVE_TAMING_ICON = &pulse;
+  }
+}
+
 }  // namespace
+
 
 void BattleHudPanels::build(eng::SceneBuilder& b, GameScript_Adv_MMS& m, GameScript_Adv_Battle& battle) {
   const eng::Ref<Battle> ctl = &battle;
@@ -233,6 +269,8 @@ void BattleHudPanels::build(eng::SceneBuilder& b, GameScript_Adv_MMS& m, GameScr
   bot_pet.Sprite_Btn_Skill = &b.add<eng::ui::Sprite>(toggle);
   bot_pet.Sprite_Icon_Skill = ui_sprite(b, "Icon", toggle, "Icon_Auto_Skill");
   battle.Bot_UI_Pet = &bot_pet;
+
+  effects(b, m, battle);
 }
 
 }  // namespace rvd

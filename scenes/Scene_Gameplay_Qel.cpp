@@ -3,9 +3,9 @@
 // the spawn factory with its templates, the scenery and sound, the feedback players and the sounds of
 // the fight, the field with its anchors and the scene contract (the ground, the pickup collector in
 // its item box, a hand trigger at each trainer's book), the two trainers (the player's throws the
-// flight catalogue's taming ball and fruit), the battle's panels with the taming panel, the result's
-// widgets, and the controls with the option panel (whose start, after the manager's, applies the
-// zoom preference).
+// flight catalogue's taming ball and fruit), the battle's panels with the taming panel, the HUD with
+// its UI effect player, the result's widgets, and the controls with the option panel (whose start,
+// after the manager's, applies the zoom preference).
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -320,8 +320,8 @@ void build_Gameplay_Qel(eng::SceneBuilder& b) {
   battle.Trainer_Enemy = &trainer(b, "Trainer_Enemy", kEnemyTrainer, false);
 
   panels(b, manager, ui);
-  BattleHudPanels::build(b, manager, battle);
   taming_panel(b, battle, manager.UI_TAMING);
+  BattleHudPanels::build(b, manager, battle);
   potion_shop(b, manager.UI_POTION_SHOP);
   BattleResultPanels::build(b, manager);
   BattleControlPanels::build(b, manager, battle, camera);

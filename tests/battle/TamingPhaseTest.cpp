@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "data/tables/DataTableManager.hpp"
 #include "engine/audio/AudioLog.hpp"
 #include "engine/io/Random.hpp"
+#include "engine/view/ClipPlayer.hpp"
 #include "feedback/EffectManager.hpp"
 #include "feedback/battle_fx/UIEF_Battle_Script.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -243,11 +245,9 @@ TEST_F(TamingPhase, TheAutomaticTamingThrowsOrGivesUpWhenTheChoiceOpens) {
 }
 
 TEST_F(TamingPhase, WithoutTheSelectedEggTheButtonSaysSoAndTheChoiceStaysOpen) {
-  // The battle's info line (its UI effect player is not part of the scene yet).
-  const eng::Obj fx = engine.create_object("UIEF_Battle_Script");
-  UIEF_Battle_Script& ui = fx->add<UIEF_Battle_Script>();
-  ui.OB_InforText_Up_Text = engine.create_object("Info_Up", fx);
-  ui.Label_Infor_up_Text = &ui.OB_InforText_Up_Text->add<eng::ui::Label>();
+  // The battle's info line, on the scene's UI effect player.
+  ASSERT_TRUE(UIEF_Battle_Script::instance);
+  UIEF_Battle_Script& ui = *UIEF_Battle_Script::instance;
   drops(kRarity4, true);
   eggs(kElement, 0);
   eggs(kNormalEgg, 3);  // other eggs do not stand in for the selected one
@@ -266,6 +266,18 @@ TEST_F(TamingPhase, WithoutTheSelectedEggTheButtonSaysSoAndTheChoiceStaysOpen) {
   EXPECT_FALSE(ui.OB_InforText_Up_Text->active_self());
   EXPECT_FALSE(newest("Taming_Ball"));
   EXPECT_EQ(manager().Now_Eggs[static_cast<std::size_t>(kNormalEgg)], 3);
+}
+
+TEST_F(TamingPhase, TappingTheTamingIconPulsesItAndLeavesATapEffect) {
+  ASSERT_TRUE(UIEF_Battle_Script::instance);
+  const UIEF_Battle_Script& ui = *UIEF_Battle_Script::instance;
+  ASSERT_TRUE(ui.UI_MOVE_TAMING_ICON);
+  const eng::ClipPlayer* clips = ui.UI_MOVE_TAMING_ICON->object().find<eng::ClipPlayer>();
+  ASSERT_NE(clips, nullptr);
+  const std::size_t children = ui.POS_UP->children().size();
+  battle().totouch_taming();
+  EXPECT_TRUE(clips->is_playing());
+  EXPECT_EQ(ui.POS_UP->children().size(), children + 1);  // the tap effect
 }
 
 TEST_F(TamingPhase, TheThirdFruitCompletesTheComboAndEveryLaterThrowIsALastShot) {
