@@ -2,7 +2,7 @@
 // would, on a fresh temporary profile (removed afterwards) or the one given, and prints one line per
 // scene change, per action and per thing it looks at with the game time. With --cloud-load, on the
 // profile of an earlier run, it loads the cloud saved game back on the lobby's settings page
-// instead of saving to it. It stops once the battle has reached its end (exit 0);
+// instead of saving to it. It stops back in the lobby after the battle's result (exit 0);
 // a run that gets stuck on a scene exits 1, as does a profile that can't be opened or written, and
 // a run that SIGINT or SIGTERM ends first (the frame ends, the game is paused and the store written,
 // as for a play run, and a temporary profile is still removed).

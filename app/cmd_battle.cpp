@@ -5,7 +5,9 @@
 // result (stars, gold and bonus, the items and materials, the experience) and per save of the
 // record, and ends with the battle's state hash. The record is the profile's, or a new game kept in
 // memory when no profile is given. The run ends when the result's work is over (after a clear, with
-// the refill's save 2 s after the result's); reaching the frame cap first exits 1.
+// the refill's save 2 s after the result's); with --pref REPEAT_NUM=N it follows the repeat series
+// through each reload ("scene ..." lines) to the result of its last run. Reaching the frame cap first
+// exits 1.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>

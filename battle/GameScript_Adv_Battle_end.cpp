@@ -193,7 +193,7 @@ void GameScript_Adv_Battle::Check_END_GAME_OR_TAMING() {
 void GameScript_Adv_Battle::End_Game() {
   if (InGameBgm* music = InGameBgm::instance.get()) music->OFFBGM();
   set_state(MMS::kStateCleared);
-  // The repeat runs come with the battle controls.
+  if (MMS* m = MMS::instance.get()) m->Clear_End_Auto_Check();
 }
 
 // ---- withdrawals and emotes ---------------------------------------------------------------------------

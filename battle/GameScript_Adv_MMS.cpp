@@ -64,14 +64,6 @@ constexpr float kEmptyButtonAlpha = 0.5f;
 /// The battle title's colour.
 constexpr eng::Color kTitleYellow{1, 1, 0, 1};
 
-/// Time scale of the stored game speed 0, 1, 2; another value leaves the speed as it is.
-bool game_speed_scale(int stored, float& scale) {
-  constexpr float kScales[] = {1.0f, 1.25f, 1.5f};
-  if (stored < 0 || stored > 2) return false;
-  scale = kScales[stored];
-  return true;
-}
-
 /// An entry of a record array; 0 for an index outside it (a broken record).
 template <class A>
 auto record_entry(const A& array, int index) -> typename A::value_type {
@@ -122,11 +114,6 @@ void GameScript_Adv_MMS::on_created() {
   engine().time().set_scale(Time_Scale_GameSpeed);
 }
 
-void GameScript_Adv_MMS::SetUI_Option() {
-  // The speed button itself is the battle controls'; the speed is applied from the start.
-  game_speed_scale(engine().prefs().get_int("GAMESPEED"), Time_Scale_GameSpeed);
-}
-
 void GameScript_Adv_MMS::on_start() {
   PlayerData_Load_Adv();
   if (GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get()) {
@@ -140,6 +127,7 @@ void GameScript_Adv_MMS::on_start() {
   if (Cam_2D) Cam_2D->ortho_size = kCameraSize;
   State_All = 0;
   SetUI_All();
+  Start_Repeat_Battle();
 }
 
 void GameScript_Adv_MMS::PlayerData_Load_Adv() {
@@ -305,6 +293,7 @@ void GameScript_Adv_MMS::on_frame() {
   SetUI();
   Check_Game_End();
   Update_Game();
+  check_back_key();
   SetUI_Stream();
 }
 
@@ -347,15 +336,6 @@ void GameScript_Adv_MMS::SetUI_Stream() {
   if (Sprite_Green_Potion) Sprite_Green_Potion->fill_amount = Float_size_Trainer_Potion;
   set_text(Label_Green_Potion, int_text(Now_Trainer_Potion));
   set_text(Label_Egg_0, int_text(Now_Eggs[0]));
-}
-
-// ---- the app going to the background ------------------------------------------------------------------
-
-void GameScript_Adv_MMS::topause_game() {
-  const State_Manager* state = State_Manager::instance.get();
-  if (!state || !state->UI_ACTIVE || State_UI != kStateFight) return;
-  State_UI = kStatePause;
-  engine().time().set_scale(0);
 }
 
 }  // namespace rvd

@@ -194,9 +194,86 @@ class GameScript_Adv_MMS : public eng::Component {
   /// Reads the party, trainer, potion and egg snapshot from the save record.
   void PlayerData_Load_Adv();
 
-  /// The application went to the background: pauses the battle (time scale 0) when no popup holds
-  /// the input gate and the fight is on; otherwise nothing. Coming back does not resume.
+
+  // ---- the battle controls (GameScript_Adv_MMS_controls.cpp) ----------------------------------------
+  // Pause and resume through the global time scale, the back key, the game-speed and automatic-skill
+  // buttons, the end buttons (exit, restart, next stage; restart and next need a ticket of the mode
+  // left today) and the repeat series: a clear of a run in a series reloads the same stage 5 s later
+  // until "REPEAT_NUM" has counted down to 0. Every way out of the scene sets the time scale to 1.
+
+  /// Colours of the speed and automatic-skill buttons: on, off, and the second speed step.
+  static constexpr eng::Color kColorOn{0, 1, 0, 1};
+  static constexpr eng::Color kColorOff{0.5f, 0.5f, 0.5f, 1};
+  static constexpr eng::Color kColorFast{0, 1, 1, 1};
+  /// Seconds of game time from a clear in a series to the next run's load.
+  static constexpr float kRepeatWait = 5.0f;
+  /// Drop-preview icons: the stage's monster, its first and its second equipment.
+  static constexpr int kDropPreviewIcons = 3;
+
+  /// The player asked to end the series after this run.
+  bool Bool_Repeat_10x_Exit = false;
+
+  /// The automatic-skill button: its sprite and label, green while "AUTOSKILL" is on.
+  eng::Ref<eng::ui::Sprite> Sprite_AutoSkill;
+  eng::Ref<eng::ui::Label> Label_AutoSkill;
+  /// The game-speed button: its sprite, arrow and label; [0] its speed-on look, [1] its speed-off look.
+  eng::Ref<eng::ui::Sprite> Sprite_GameSpeed;
+  eng::Ref<eng::ui::Sprite> Sprite_GameSpeed_Arrow;
+  eng::Ref<eng::ui::Label> Label_GameSpeed;
+  std::array<eng::Obj, 2> OB_ONOFF_GAMESPEED;
+  /// The series' checkmark ("checkmark_on" while the series goes on) and the repeat button's label.
+  eng::Ref<eng::ui::Sprite> Sprite_Onoff_Repeat_10x;
+  eng::Ref<eng::ui::Label> Label_Max_Repeat_Btn;
+  /// Shown during a series; the series counters ("run / 30").
+  std::vector<eng::Obj> UI_REPEATS;
+  std::vector<eng::Ref<eng::ui::Label>> Label_Repeats;
+  /// The drop preview: its top-right copy and the pause panel's, each with three item icons (objects
+  /// with an IEquipmentView); the pause panel's three drop-chance labels.
+  eng::Obj UI_REPEATS_Drop_Item;
+  eng::Obj UI_REPEATS_Drop_Item_Option;
+  std::array<eng::Obj, kDropPreviewIcons> Repeat_Battle_VIEW_ITEMS;
+  std::array<eng::Obj, kDropPreviewIcons> Repeat_Battle_VIEW_ITEMS_Option;
+  std::array<eng::Ref<eng::ui::Label>, kDropPreviewIcons> Label_Persent_Drop_Item_Option;
+  /// The clear panel's end buttons, hidden during a series.
+  eng::Obj UI_BTNS_CLEAR;
+
+  /// In the fight: pauses (state 1, time scale 0). The click sounds in every state.
+  void topause();
+  /// In pause: fights on at the chosen speed. The click sounds in every state.
+  void toresume();
+  /// The application went to the background: pauses the battle when no popup holds the input gate
+  /// and the fight is on; otherwise nothing. Coming back does not resume.
   void topause_game();
+  /// Applies the automatic-skill and game-speed buttons from "AUTOSKILL" and "GAMESPEED"; a stored
+  /// speed outside 0..2 leaves the speed button and `Time_Scale_GameSpeed` as they were.
+  void SetUI_Option();
+  /// The speed button: 0 -> 1 -> 2 (from level LV_SPD_UP_2X; before it 1 -> 0) -> 0.
+  void BTN_15X();
+  /// The time scale of the chosen speed.
+  void GameSpeed_Change();
+  /// Flips "AUTOSKILL".
+  void BTN_SK_AUTO();
+  /// Back to the lobby, ending any series.
+  void toexit();
+  /// The same stage again, with a ticket of the mode left today; ends any series.
+  void torestart();
+  void torestart_clear();
+  /// The next stage, with a ticket of the mode left today; ends any series.
+  void tonext_clear();
+  /// Starts a series of 30 runs of this stage (no ticket needed).
+  void torestart_10x();
+  /// Asks to end the series after this run, or takes that back.
+  void torepeat_10x_onoff();
+  /// The repeat display of the scene's start: the series counter, and the drop preview of a series
+  /// or of mode 1.
+  void Start_Repeat_Battle();
+  /// At a clear: in a series, the next run 5 s later, or the end buttons when the player asked to
+  /// stop.
+  void Clear_End_Auto_Check();
+  /// Runs of the series still to come after this one (0: no series).
+  int repeat_num() const { return Repeat_Num; }
+  /// A clear of this run loads the next one of its series.
+  bool repeat_pending() const { return Repeat_Num > 0 && !Bool_Repeat_10x_Exit; }
 
   /// Seconds of game time spent fighting (state 0).
   float game_play_time() const { return Game_Play_Time; }
@@ -298,12 +375,29 @@ class GameScript_Adv_MMS : public eng::Component {
   /// The battle cards' part of SetUI_Monster_UI.
   void set_battle_cards();
   void SetUI_All();
-  void SetUI_Option();
   void Update_Game();
   void Check_Auto_Potion_Skill();
   void SetUI_Stream();
   /// The one result of the scene, on the first frame of state 8 or 9.
   void Check_Game_End();
+
+  // ---- the battle controls ----
+  eng::Routine Wait_Check_Repeat();
+  void torepeat_auto();
+  /// The back key: pause in the fight, resume in pause, nothing in any other state.
+  void check_back_key();
+  /// Redraws the series' checkmark.
+  void set_repeat_checkmark();
+  /// The drop preview of this stage.
+  void show_drop_preview();
+  /// Restart and next: the time scale 1, then, with a ticket left, stage `stage_`, "REPEAT_NUM" 0 and
+  /// the battle's load.
+  void replay_with_ticket(int stage_);
+
+  int Repeat_Num = 0;
+  int Max_Repeat_Num = 30;
+  bool bool_view_drop_item = false;
+  bool bool_view_topright_drop_item = false;
 
   int State_All = 0;
   float Game_Play_Time = 0;

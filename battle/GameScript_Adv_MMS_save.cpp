@@ -9,6 +9,7 @@
 
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/GameScript_Adv_MMS.hpp"
+#include "battle/GameScript_Option_Game.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/record/TrackingManager.hpp"
 #include "engine/core/Engine.hpp"
@@ -183,7 +184,8 @@ void GameScript_Adv_MMS::Get_Exp_Pet_End() {
 void GameScript_Adv_MMS::Save_End() {
   DataManager::Instance()->SaveData();
   ++Result_Saves;
-  // The end buttons' ticket counts, which a saved clear may change, come with the battle controls.
+  // A saved clear may have spent a ticket: the end buttons follow.
+  if (GameScript_Option_Game* option = GameScript_Option_Game::instance.get()) option->Check_Restart_Next_Btns_Ets_Mode();
 }
 
 eng::Routine GameScript_Adv_MMS::Wait_Auto_Potion_Buy() {

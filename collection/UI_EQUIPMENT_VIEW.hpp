@@ -5,6 +5,7 @@
 // unset is skipped.
 #include <array>
 
+#include "battle/IEquipmentView.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Obj.hpp"
 #include "engine/core/Ref.hpp"
@@ -13,7 +14,7 @@
 
 namespace rvd {
 
-class UI_EQUIPMENT_VIEW : public eng::Component {
+class UI_EQUIPMENT_VIEW : public eng::Component, public IEquipmentView {
  public:
   /// The first background's alpha under an owned item.
   static constexpr float kOwnedBackgroundAlpha = 0.75f;
@@ -41,7 +42,7 @@ class UI_EQUIPMENT_VIEW : public eng::Component {
 
   /// Item `eq_index` of kind `eq_type`: its number, icon, colours (a monster's by its element, an
   /// adventurer grade's by its grade, any other kind's by its rarity) and owned mark.
-  void SetEquipments(int eq_type, int eq_index);
+  void SetEquipments(int eq_type, int eq_index) override;
   /// Monster `MON_INDEX_` as the taming picture: its number, name, plain picture, element icon and
   /// element colours; no owned mark is drawn.
   void SetMonster_InGame_Tame(int MON_INDEX_);

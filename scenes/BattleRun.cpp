@@ -64,11 +64,20 @@ void BattleRun::open(int mode, int stage) {
   e_.prefs().set_int("STAGE_NUMB", stage);
   e_.scenes().load_now(kBattleScene);
   tutorial_closed_ = false;
+  seen_loads_ = e_.scenes().load_count();
 }
 
 std::vector<std::string> BattleRun::step() {
   e_.step(kFrame);
-  std::vector<std::string> lines = watch_.after_frame(e_);
+  std::vector<std::string> lines;
+  if (e_.scenes().load_count() != seen_loads_) {
+    // The next run of a series: its loading scene, then the battle with a fresh watch.
+    seen_loads_ = e_.scenes().load_count();
+    lines.push_back("scene " + e_.scenes().active_name());
+    watch_ = BattleWatch{};
+    tutorial_closed_ = false;
+  }
+  for (std::string& line : watch_.after_frame(e_)) lines.push_back(std::move(line));
   if (!ended()) close_tutorial();
   return lines;
 }
@@ -80,7 +89,8 @@ bool BattleRun::ended() const {
 
 bool BattleRun::finished() const {
   const GameScript_Adv_MMS* manager = GameScript_Adv_MMS::instance.get();
-  return manager && manager->result_finished();
+  if (!manager || !manager->result_finished()) return false;
+  return manager->State_UI != GameScript_Adv_MMS::kStateCleared || !manager->repeat_pending();
 }
 
 std::string BattleRun::hash_line() const {

@@ -4,6 +4,9 @@
 // a mode and stage and steps frames, closing the battle tutorial as a player would (next page, then
 // the closing button). Each frame gives the battle's event lines (BattleWatch); the battle is over
 // when it has reached its result (game over or cleared), and the result's work 2 s after a clear.
+// A run of a repeat series ("REPEAT_NUM" above 0) loads the next one 5 s after its clear; the runner
+// follows the series through its loading scene (a line "scene <name>" for each load) and is over at
+// the result of its last run.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,7 +47,8 @@ class BattleRun {
   std::vector<std::string> step();
   /// The battle has reached its result (the frame of the result's one-time work has run).
   bool ended() const;
-  /// The result's work is over: computed and saved, and after a clear refilled and saved again.
+  /// The result's work is over: computed and saved, and after a clear refilled and saved again; a
+  /// clear in a repeat series is over only with the series.
   bool finished() const;
   /// "hash " and the battle's state hash as 16 hexadecimal digits.
   std::string hash_line() const;
@@ -58,6 +62,7 @@ class BattleRun {
   Managers managers_;
   BattleWatch watch_;
   bool tutorial_closed_ = false;
+  std::uint64_t seen_loads_ = 0;
 };
 
 }  // namespace rvd

@@ -3,8 +3,9 @@
 // the spawn factory with its templates, the scenery and sound, the feedback players and the sounds of
 // the fight, the field with its anchors and the scene contract (the ground, the pickup collector in
 // its item box, a hand trigger at each trainer's book), the two trainers (the player's throws the
-// flight catalogue's taming ball and fruit), the battle's panels with the taming panel, the HUD with its UI effect
-// player, and the result's widgets.
+// flight catalogue's taming ball and fruit), the battle's panels with the taming panel, the HUD with
+// its UI effect player, the result's widgets, and the controls with the option panel (whose start,
+// after the manager's, applies the zoom preference).
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "feedback/sound/EffectManager_Death.hpp"
 #include "feedback/sound/EffectManager_Hit.hpp"
 #include "feedback/sound/EffectManager_Hit_Player.hpp"
+#include "scenes/BattleControlPanels.hpp"
 #include "scenes/BattleFxTemplates.hpp"
 #include "scenes/BattleHudPanels.hpp"
 #include "scenes/BattleResultPanels.hpp"
@@ -322,6 +324,7 @@ void build_Gameplay_Qel(eng::SceneBuilder& b) {
   BattleHudPanels::build(b, manager, battle);
   potion_shop(b, manager.UI_POTION_SHOP);
   BattleResultPanels::build(b, manager);
+  BattleControlPanels::build(b, manager, battle, camera);
   b.add<God_Mode>(b.object("God_Mode"));
 
   // ---- Tutorial arrows: taming, the potion button of each party card, monster and trainer skill ----

@@ -97,6 +97,8 @@ void Autoplay::on_scene(const std::string& name) {
   step_from_ = scene_from_ = e_.time().now();
   if (name == kGoal) {
     plan_battle();
+  } else if (name == kLobby && battle_over_) {
+    then([this] { return report_return(); });
   } else if (name == "GDPR_TAVRIN") {
     then([this] { return consent(); });
   } else if (name == "1_AD") {
@@ -183,6 +185,37 @@ bool Autoplay::report_lobby() {
   }
   write("lobby: level " + std::to_string(g.playerLevel) + ", gold " + number_text(g.gold) + ", team " +
         (team.empty() ? std::string("none") : team));
+  return true;
+}
+
+std::vector<int> Autoplay::monster_copies() const {
+  // Looked up, never made: the accessor would create an owner where there is none.
+  const DataManager* record = e_.find_first<DataManager>();
+  std::vector<int> copies;
+  if (!record) return copies;
+  const GameData& g = record->gameData;
+  copies.resize(g.Eq_0_Mon_Bool.size());
+  for (std::size_t i = 0; i < copies.size(); ++i)
+    copies[i] = (g.Eq_0_Mon_Bool[i] ? 1 : 0) + (i < g.Eq_0_Mon_Have.size() ? g.Eq_0_Mon_Have[i] : 0);
+  return copies;
+}
+
+bool Autoplay::report_return() {
+  const DataManager* record = e_.find_first<DataManager>();
+  if (!record) return false;
+  const GameData& g = record->gameData;
+  const std::vector<int> now = monster_copies();
+  std::string brought;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (now[i] <= (i < monsters_before_.size() ? monsters_before_[i] : 0)) continue;
+    if (!brought.empty()) brought += ", ";
+    brought += std::to_string(i);
+    if (DataBaseScript_QEL::instance)
+      brought += " " + DataBaseScript_QEL::instance->Get_String_Monster_Name(static_cast<int>(i));
+  }
+  write("lobby: back from the battle, level " + std::to_string(g.playerLevel) + ", gold " +
+        number_text(g.gold) + ", new monster " + (brought.empty() ? "none" : brought));
+  state_ = State::Reached;
   return true;
 }
 

@@ -8,7 +8,9 @@
 //
 // The way: the consent, the intro and the first-partner choice; in the lobby the sign-in state and
 // the settings page's cloud save (or load); the world from the map, a walk and back to the lobby;
-// the map's first stage; the battle's tutorial, its start, its units and the fight to its end.
+// the map's first stage; the battle's tutorial, its start, its units and the fight to its result;
+// the result panel's exit back to the lobby, where it looks at the level, the gold and the monster
+// the battle brought, and the run ends.
 //
 // Drive it by calling step() once per frame after begin(); it steps the engine itself.
 //
@@ -39,8 +41,9 @@ struct Plan {
 
 class Autoplay {
  public:
-  /// The scene in which a run ends: the battle, once it has reached its end.
+  /// The battle, whose result panel leads back to the lobby, where the run ends.
   static constexpr const char* kGoal = "Gameplay_Qel";
+  static constexpr const char* kLobby = "Gameplay_Lobby";
   /// Seconds of game time a scene may last before the run counts as stuck.
   static constexpr double kSceneLimit = 120.0;
   /// Seconds a player looks at a screen before acting, at least and at most.
@@ -65,7 +68,7 @@ class Autoplay {
   void begin();
   /// One frame of `dt` real seconds, then what the player sees and does. The state after it.
   State step(float dt);
-  /// Steps until the end (the battle's end), until a scene lasts too long, until `limit`
+  /// Steps until the end (back in the lobby after the battle), until a scene lasts too long, until `limit`
   /// seconds of game time, or until `after_frame` (when given; it runs after every frame) returns false.
   State run(float dt, double limit, const std::function<bool()>& after_frame = {});
 
@@ -129,8 +132,14 @@ class Autoplay {
   bool battle_tutorial();
   /// When the taming choice opens, throws the selected egg as a player would.
   bool taming_choice();
-  /// Writes the battle's events of this frame; at the battle's end its outcome, and the run ends.
+  /// Writes the battle's events of this frame; at the battle's end its outcome, then it presses the
+  /// result panel's exit.
   void watch_battle();
+  /// The monsters owned, as copies per monster (owned mark and spare copies), from the record.
+  std::vector<int> monster_copies() const;
+  /// Back in the lobby after the battle: writes the level, the gold and the monsters the battle
+  /// brought; the run ends.
+  bool report_return();
 
   eng::Engine& e_;
   eng::Random random_;
@@ -146,6 +155,8 @@ class Autoplay {
   double next_press_ = 0;
   double sign_in_from_ = -1;
   BattleWatch battle_watch_;
+  bool battle_over_ = false;          ///< the battle's result has been seen and left
+  std::vector<int> monsters_before_;  ///< monster_copies() as the battle opened
   double step_from_ = 0;  ///< Game time from which the first step's wait counts.
   double scene_from_ = 0;
   std::uint64_t seen_loads_ = 0;

@@ -1,7 +1,8 @@
 // The autoplay in the battle: it taps through the tutorial popup as a player would and writes what
 // the battle shows (its states, every unit brought onto the field, the deaths and the units that
 // leave it, the result and its saves) until the result's work is over, then the waves, the kills and
-// the final state.
+// the final state; then it leaves through the result panel's exit, and back in the lobby it writes
+// what the battle brought.
 #include <string>
 
 #include "app/autoplay/Autoplay.hpp"
@@ -26,6 +27,8 @@ std::string event_of(const std::string& line) {
 
 void Autoplay::plan_battle() {
   battle_watch_ = BattleWatch{};
+  monsters_before_ = monster_copies();
+  battle_over_ = false;
   watch_ = [this] { watch_battle(); };
   then([this] { return battle_tutorial(); });
 }
@@ -54,6 +57,7 @@ bool Autoplay::taming_choice() {
 }
 
 void Autoplay::watch_battle() {
+  if (battle_over_) return;  // the outcome is written; the exit is on its way
   for (const std::string& line : battle_watch_.after_frame(e_)) write("battle: " + event_of(line));
   const GameScript_Adv_MMS* manager = GameScript_Adv_MMS::instance.get();
   // The result's lines and its saves come from the watch; after a clear the refill saves 2 s later.
@@ -68,7 +72,11 @@ void Autoplay::watch_battle() {
                       std::to_string(battle->MAX_THIS_DUNGEON_ALL_MONSTER)
                 : std::string()) +
         ", party units fallen " + std::to_string(manager->DEATH_PLAYER_MONSTER_NUMB));
-  state_ = State::Reached;
+  battle_over_ = true;
+  // A lost battle never reached its taming choice: the player turns to the result panel instead.
+  steps_.clear();
+  step_from_ = e_.time().now();
+  then(click(cleared ? "BTN_Exit_Clear" : "BTN_Exit_Over"));
 }
 
 }  // namespace rvd::autoplay

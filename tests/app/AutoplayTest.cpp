@@ -1,5 +1,6 @@
 // The autoplay of a new game: whole runs of the built program from a fresh profile into the
-// battle (the lobby's sign-in and cloud, the world visit, the battle's start), later runs on the
+// battle and back (the lobby's sign-in and cloud, the world visit, the battle's start, its result's
+// exit to the lobby and what the battle brought), later runs on the
 // same profile with a cloud save and a cloud load, and the same transcript from the same seed
 // (in-process, on the fake clock).
 #include <gtest/gtest.h>
@@ -112,7 +113,7 @@ std::vector<std::string> in_process(std::uint64_t seed, const std::string& langu
   return player.transcript();
 }
 
-TEST(Autoplay, ANewGameReachesTheBattleWithEachConsent) {
+TEST(Autoplay, ANewGameReachesTheBattleAndComesBackWithEachConsent) {
   struct Case {
     const char* name;
     const char* language;
@@ -136,7 +137,8 @@ TEST(Autoplay, ANewGameReachesTheBattleWithEachConsent) {
                                                "2_Main",         "3_SelectMon",     "Loading_tolobby_main",
                                                "Gameplay_Lobby", "SelectMap",       "Loading_toworld",
                                                "GamePlay_World", "Loading_tolobby", "Gameplay_Lobby",
-                                               "SelectMap",      "Loading_togame",  "Gameplay_Qel"};
+                                               "SelectMap",      "Loading_togame",  "Gameplay_Qel",
+                                               "Loading_tolobby_game", "Gameplay_Lobby"};
     EXPECT_EQ(scenes_of(r.out), expected) << r.out;
     std::size_t boxes = 0;
     for (std::size_t at = r.out.find("click Btn_Korea_Check_"); at != std::string::npos;
@@ -160,6 +162,14 @@ TEST(Autoplay, ANewGameReachesTheBattleWithEachConsent) {
     EXPECT_TRUE(has(r.out, "battle: spawn player slot 0 monster ")) << r.out;
     EXPECT_TRUE(has(r.out, "battle: spawn enemy cell 0 ")) << r.out;
     EXPECT_TRUE(has(lines_with(r.out, "battle: ").back(), "battle: cleared in state 9, wave 1/1, kills ")) << r.out;
+    // The result panel's exit, the lobby again, and the run's last line: what the battle brought.
+    EXPECT_TRUE(has(r.out, "click BTN_Exit_Clear")) << r.out;
+    const std::vector<std::string> back = lines_with(r.out, "lobby: back from the battle, level ");
+    ASSERT_EQ(back.size(), 1u) << r.out;
+    EXPECT_TRUE(has(r.out.substr(r.out.rfind('\n', r.out.size() - 2)), back[0])) << r.out;
+    EXPECT_TRUE(has(back[0], ", gold ") && has(back[0], ", new monster ")) << back[0];
+    // The clear's experience raised the new game's level 0.
+    EXPECT_FALSE(has(back[0], "level 0,")) << back[0];
     const int area = area_of(r.out);
     ASSERT_GE(area, 1) << r.out;
     ASSERT_LE(area, 5) << r.out;
@@ -179,7 +189,7 @@ TEST(Autoplay, ASecondRunOnTheProfileAsksForNoConsentAndNoChoice) {
                                              "Gameplay_Lobby"};
   ASSERT_GE(scenes.size(), to_lobby.size()) << again.out;
   EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 5), to_lobby) << again.out;
-  EXPECT_EQ(scenes.back(), "Gameplay_Qel");
+  EXPECT_EQ(scenes.back(), "Gameplay_Lobby");
   EXPECT_FALSE(has(again.out, "Btn_Korea") || has(again.out, "Btn_GDPR") || has(again.out, "Btn_Area"))
       << again.out;
 }
@@ -223,7 +233,7 @@ TEST(Autoplay, ALaterRunSavesToTheCloudAndCloudLoadRestoresIt) {
   const GameData loaded = stored_record(profile);
   EXPECT_EQ(loaded.gold, saved.gold + paid);
   EXPECT_EQ(loaded.Cloud_Load_Today, 1);
-  EXPECT_EQ(scenes_of(load.out).back(), "Gameplay_Qel");
+  EXPECT_EQ(scenes_of(load.out).back(), "Gameplay_Lobby");
 }
 
 TEST(Autoplay, WithoutAProfileItPlaysOnATemporaryOneAndRemovesIt) {
@@ -253,7 +263,7 @@ TEST(Autoplay, TheSameSeedGivesTheSameTranscript) {
   const std::vector<std::string> first = in_process(9, "Korean", "de");
   EXPECT_EQ(in_process(9, "Korean", "de"), first);
   ASSERT_FALSE(first.empty());
-  EXPECT_TRUE(has(first.back(), "battle: cleared in state 9"));
+  EXPECT_TRUE(has(first.back(), "lobby: back from the battle, level "));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -123,6 +124,24 @@ TEST(BattleCommand, AClearOnAProfilePrintsItsResultAndBothSavesAndTheRecordKeeps
   EXPECT_EQ(saved.playerExp, static_cast<double>(number_after(r.out, " result exp trainer ")));
   EXPECT_EQ(saved.Infor_ClearNumber, 1);
   EXPECT_EQ(saved.Infor_KillMonster, number_after(r.out, " kills ", true));
+}
+
+/// How often `part` stands in `out`.
+std::size_t count_of(const std::string& out, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = out.find(part); at != std::string::npos; at = out.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(BattleCommand, ARepeatSeriesIsFollowedThroughEveryReloadToItsLastResult) {
+  const RunResult r = battle({"--mode", "1", "--stage", "1", "--seed", "7", "--pref", "REPEAT_NUM=3", "--pref", "AUTO_TAME=1"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  // Three runs of the series reload the stage; the fourth, with "REPEAT_NUM" 0, is an ordinary one.
+  EXPECT_EQ(count_of(r.out, "\nscene Loading_togame\n"), 3u) << r.out;
+  EXPECT_EQ(count_of(r.out, "\nscene Gameplay_Qel\n"), 3u) << r.out;
+  EXPECT_EQ(count_of(r.out, " result stars "), 4u) << r.out;
+  EXPECT_EQ(count_of(r.out, " state 9 wave 1/1\n"), 4u) << r.out;
+  EXPECT_TRUE(has(r.out, " save 2 (potions refilled)\nhash ")) << r.out;
 }
 
 TEST(BattleCommand, WritesTheDebugLogWhenAsked) {

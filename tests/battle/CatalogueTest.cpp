@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BattleScene.hpp"
+#include "battle/GameScript_Option_Game.hpp"
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "battle/trainer/Player_Trainer.hpp"
 #include "engine/physics/Collider.hpp"
@@ -43,11 +44,14 @@ TEST_F(Catalogues, TheSceneHoldsItsContractAnchorsAndPanels) {
   for (const eng::Obj& panel : {m.UI_START, m.UI_GAME, m.UI_GAME_MONSTER_INFOR, m.UI_PAUSE, m.UI_CLEAR_WAIT,
                                 m.UI_OVER_WAIT, m.UI_CLEAR, m.UI_OVER, m.UI_TAMING, m.UI_POTION_SHOP})
     EXPECT_TRUE(panel);
-  EXPECT_EQ(m.Cam_2D->ortho_size, 24.0f);
+  // A new game's zoom step 1, which the option panel applies after the manager's start size 24.
+  EXPECT_EQ(m.Cam_2D->ortho_size, 28.0f);
   EXPECT_TRUE(m.UI_ALL[0]->active_self());
   EXPECT_FALSE(m.UI_ALL[1]->active_self());
   // The manager comes first, so every later start step (the option panel's zoom) runs after its own.
   EXPECT_LT(m.creation_id(), battle().creation_id());
+  ASSERT_TRUE(GameScript_Option_Game::instance);
+  EXPECT_LT(m.creation_id(), GameScript_Option_Game::instance->creation_id());
 }
 
 TEST_F(Catalogues, EveryMonsterTheStagesNameHasItsModesUnit) {

@@ -1,0 +1,15 @@
+#pragma once
+// IEquipmentView: a cell that draws one item of any kind by its kind (`EquipmentType`) and index.
+// The battle's drop preview finds it on its icons, which the collection's item view implements;
+// it works on hidden panels too, unlike a by-name message.
+
+namespace rvd {
+
+class IEquipmentView {
+ public:
+  virtual ~IEquipmentView() = default;
+  /// Draws item `eq_index` of kind `eq_type`.
+  virtual void SetEquipments(int eq_type, int eq_index) = 0;
+};
+
+}  // namespace rvd
