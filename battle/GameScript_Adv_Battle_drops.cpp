@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/GameScript_Adv_Battle.hpp"
+#include "battle/GameScript_Option_Game.hpp"
 #include "battle/objects/God_Mode.hpp"
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "data/record/DataManager.hpp"
@@ -142,8 +143,10 @@ void GameScript_Adv_Battle::SetDrop_Items_Data(int gamemode_, int stage_numb_) {
   }
   if (Bool_TAMING_VIEW_MONSTER)
     Bool_GET_MONSTER = Random_Per_Drop_Monster <= Persent_Drop_Monster_Final + Persent_Drop_Monster_Plus_Elemental_Egg;
-  // 13. This wave's egg. (The battle has no option panel yet whose egg display would follow it.)
+  // 13. This wave's egg, and the option panel's egg display.
   Set_Check_Tame_Egg();
+  if (GameScript_Option_Game* option = GameScript_Option_Game::instance.get())
+    option->SetUI_Taming_Rare_Egg(Selected_Tame_Egg);
   // 14. The tutorial of the first adventure stages.
   if (Game_Mode == kAdventureMode) {
     if (std::find(std::begin(kTutorialStages), std::end(kTutorialStages), NowStage) != std::end(kTutorialStages))

@@ -10,6 +10,7 @@
 
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/GameScript_Adv_MMS.hpp"
+#include "battle/GameScript_Option_Game.hpp"
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "battle/trainer/Player_Trainer.hpp"
 #include "data/record/DataManager.hpp"
@@ -185,7 +186,7 @@ void GameScript_Adv_Battle::Trainer_Throw_Fruit(int index_) {
   if (Player_Trainer* trainer = Trainer_Player.get())
     trainer->toThrow_Fruit(index_, Bool_Drop_Monster_Fruit_Cheat);
   --Fruit_Have[static_cast<std::size_t>(index_)];
-  // The option panel's fruit counts, which a throw would redraw, are not in the battle yet.
+  if (GameScript_Option_Game* option = GameScript_Option_Game::instance.get()) option->SetUI_Fruit();
 }
 
 // ---- the two ends -----------------------------------------------------------------------------------------

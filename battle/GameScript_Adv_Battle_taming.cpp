@@ -4,6 +4,7 @@
 
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/GameScript_Adv_MMS.hpp"
+#include "battle/GameScript_Option_Game.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/store/SettingsKeys.hpp"
 #include "feedback/EffectManager_Click.hpp"
@@ -26,12 +27,12 @@ void GameScript_Adv_Battle::Set_Check_Tame_Egg() {
     Selected_Tame_Egg = ele;
 }
 
-// The option panel's egg display, which a throw would redraw, is not in the battle yet.
 void GameScript_Adv_Battle::Trainer_Throw_Egg() {
   if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Throw();
   GameScript_Adv_MMS* manager = GameScript_Adv_MMS::instance.get();
   const int egg = Selected_Tame_Egg;
   if (manager && egg >= 0 && egg < GameScript_Adv_MMS::kEggKinds) --manager->Now_Eggs[static_cast<std::size_t>(egg)];
+  if (GameScript_Option_Game* option = GameScript_Option_Game::instance.get()) option->SetUI_Taming_Rare_Egg(egg);
 }
 
 }  // namespace rvd

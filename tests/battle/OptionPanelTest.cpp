@@ -171,6 +171,18 @@ TEST_F(OptionPanel, TheChosenEggShowsItsBonusAndTheThrowButtonGreysWithoutOne) {
   EXPECT_EQ(battle().Selected_Tame_Egg, 5);
 }
 
+TEST_F(OptionPanel, ThrowsRedrawTheEggAndFruitCounts) {
+  open(1, 1);
+  engine.step(kFrame);
+  manager().Now_Eggs[2] = 3;
+  battle().Selected_Tame_Egg = 2;
+  battle().Fruit_Have[1] = 3;
+  battle().Trainer_Throw_Egg();
+  EXPECT_EQ(option().Label_Numb_Have_Egg[2]->text, "2");
+  battle().Trainer_Throw_Fruit(1);
+  EXPECT_EQ(option().Label_Numb_Have_Fruit[1]->text, "2");
+}
+
 TEST_F(OptionPanel, TheEggSwitchChoosesAnEggOnlyWhenOneIsLeft) {
   constexpr int kElement = 4;
   struct Case {
