@@ -44,6 +44,7 @@ eng::Obj at(eng::SceneBuilder& b, const std::string& name, eng::Obj parent, floa
   return o;
 }
 
+using kit::ui_bar;
 using kit::ui_label;
 using kit::ui_sprite;
 
@@ -52,13 +53,6 @@ eng::Ref<eng::ui::Sprite> filled(eng::SceneBuilder& b, const std::string& name, 
   eng::Ref<eng::ui::Sprite> s = ui_sprite(b, name, parent, look);
   s->fill = fill;
   return s;
-}
-
-eng::Ref<eng::ui::ProgressBar> bar(eng::SceneBuilder& b, const std::string& name, eng::Obj parent,
-                                   const std::string& look) {
-  eng::ui::ProgressBar& p = b.add<eng::ui::ProgressBar>(b.object(name, parent));
-  p.foreground = ui_sprite(b, "Fill", p.obj(), look);
-  return &p;
 }
 
 /// A marker object with a sprite, hidden unless `shown`.
@@ -89,8 +83,8 @@ void face(eng::SceneBuilder& b, Card& c) {
 template <class Card>
 void bars(eng::SceneBuilder& b, Card& c, const std::string& main) {
   c.Bar_Hp_Slow = filled(b, "Bar_Hp_Slow", c.OB_ACTIVE, "card_bar_slow", eng::ui::Sprite::Fill::Horizontal);
-  c.Bar_Hp = bar(b, "Bar_Hp", c.OB_ACTIVE, "card_bar_" + main);
-  c.Bar_Mp = bar(b, "Bar_Mp", c.OB_ACTIVE, "card_bar_mp");
+  c.Bar_Hp = ui_bar(b, "Bar_Hp", c.OB_ACTIVE, "card_bar_" + main);
+  c.Bar_Mp = ui_bar(b, "Bar_Mp", c.OB_ACTIVE, "card_bar_mp");
 }
 
 /// A party or trainer card named `name` at `x` of `row`.
@@ -236,9 +230,9 @@ void BattleHudPanels::build(eng::SceneBuilder& b, GameScript_Adv_MMS& m, GameScr
 
   // The HP totals and the yellow potion in the fight panel, the playlist on the pause panel.
   const eng::Obj totals = at(b, "HP_Totals", m.UI_GAME, 0, kHpBarsY);
-  battle.Bar_Player = bar(b, "Bar_Player", at(b, "Player", totals, -kHpBarsX, 0), "bar_hp_player");
+  battle.Bar_Player = ui_bar(b, "Bar_Player", at(b, "Player", totals, -kHpBarsX, 0), "bar_hp_player");
   battle.Label_Player_Hp = ui_label(b, "Label_Player_Hp", battle.Bar_Player.object());
-  battle.Bar_Enemy = bar(b, "Bar_Enemy", at(b, "Enemy", totals, kHpBarsX, 0), "bar_hp_enemy");
+  battle.Bar_Enemy = ui_bar(b, "Bar_Enemy", at(b, "Enemy", totals, kHpBarsX, 0), "bar_hp_enemy");
   battle.Label_Enemy_Hp = ui_label(b, "Label_Enemy_Hp", battle.Bar_Enemy.object());
   card_button(b, "BTN_Yello_Potion", m.UI_GAME, "Btn_Potion_Yellow", [ctl] {
     if (Battle* s = ctl.get()) s->to_yello_potion();

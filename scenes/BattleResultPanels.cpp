@@ -12,6 +12,7 @@
 #include "engine/ui/ProgressBar.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "feedback/Set_Star_Grade.hpp"
+#include "scenes/TemplateKit.hpp"
 
 namespace rvd {
 
@@ -30,31 +31,16 @@ constexpr float kCardsY = -140;
 constexpr int kCardStars = 7;
 constexpr float kCardStarStep = 13.25f;
 
-eng::Ref<eng::ui::Label> label(eng::SceneBuilder& b, const std::string& name, eng::Obj parent) {
-  return &b.add<eng::ui::Label>(b.object(name, parent));
-}
-
-eng::Ref<eng::ui::Sprite> sprite(eng::SceneBuilder& b, const std::string& name, eng::Obj parent,
-                                 const std::string& look) {
-  eng::ui::Sprite& s = b.add<eng::ui::Sprite>(b.object(name, parent));
-  s.sprite_name = look;
-  return &s;
-}
-
-/// A progress bar whose fill sprite looks `look`.
-eng::Ref<eng::ui::ProgressBar> progress_bar(eng::SceneBuilder& b, const std::string& name, eng::Obj parent,
-                                            const std::string& look) {
-  eng::ui::ProgressBar& p = b.add<eng::ui::ProgressBar>(b.object(name, parent));
-  p.foreground = sprite(b, "Fill", p.obj(), look);
-  return &p;
-}
+using kit::ui_bar;
+using kit::ui_label;
+using kit::ui_sprite;
 
 /// An item cell showing a currency: its icon and its amount label.
 eng::Obj currency_cell(eng::SceneBuilder& b, eng::Obj items, const std::string& name, const std::string& icon,
                        eng::Ref<eng::ui::Label>& amount) {
   const eng::Obj cell = b.object(name, items, false);
-  sprite(b, "Icon", cell, icon);
-  amount = label(b, "Label_Amount", cell);
+  ui_sprite(b, "Icon", cell, icon);
+  amount = ui_label(b, "Label_Amount", cell);
   return cell;
 }
 
@@ -64,17 +50,17 @@ eng::Obj drop_cell(eng::SceneBuilder& b, eng::Obj items, const std::string& name
                    bool level, bool soul) {
   const eng::Obj cell = b.object(name, items, false);
   Result_UI_Equipmnet& c = b.add<Result_UI_Equipmnet>(cell);
-  c.Sprite_Frame = {sprite(b, "Frame_0", cell, "result_frame_0"), sprite(b, "Frame_1", cell, "result_frame_1")};
-  c.Sprite_Equipmnet = sprite(b, "Sprite_Equipmnet", cell, "");
-  c.Sprite_Glow_New = sprite(b, "Sprite_Glow_New", cell, "result_glow_new");
-  c.Label_No = label(b, "Label_No", cell);
-  c.Label_Rare = label(b, "Label_Rare", cell);
+  c.Sprite_Frame = {ui_sprite(b, "Frame_0", cell, "result_frame_0"), ui_sprite(b, "Frame_1", cell, "result_frame_1")};
+  c.Sprite_Equipmnet = ui_sprite(b, "Sprite_Equipmnet", cell, "");
+  c.Sprite_Glow_New = ui_sprite(b, "Sprite_Glow_New", cell, "result_glow_new");
+  c.Label_No = ui_label(b, "Label_No", cell);
+  c.Label_Rare = ui_label(b, "Label_Rare", cell);
   c.OB_NEW = b.object("OB_NEW", cell, false);
   b.add<eng::ui::Sprite>(c.OB_NEW).sprite_name = "result_new";
-  if (level) c.Label_Set_Level = label(b, "Label_Set_Level", cell);
+  if (level) c.Label_Set_Level = ui_label(b, "Label_Set_Level", cell);
   if (soul) {
-    c.Sprite_Icon_Soul = sprite(b, "Sprite_Icon_Soul", cell, "");
-    c.Label_Get_Soul_Numb = label(b, "Label_Get_Soul_Numb", cell);
+    c.Sprite_Icon_Soul = ui_sprite(b, "Sprite_Icon_Soul", cell, "");
+    c.Label_Get_Soul_Numb = ui_label(b, "Label_Get_Soul_Numb", cell);
   }
   out = &c;
   return cell;
@@ -83,9 +69,9 @@ eng::Obj drop_cell(eng::SceneBuilder& b, eng::Obj items, const std::string& name
 eng::Ref<Result_UI_Material> material_cell(eng::SceneBuilder& b, eng::Obj items, int i) {
   const eng::Obj cell = b.object("Material_" + std::to_string(i), items, false);
   Result_UI_Material& c = b.add<Result_UI_Material>(cell);
-  c.Sprite_Frame = {sprite(b, "Frame_0", cell, "result_frame_0"), sprite(b, "Frame_1", cell, "result_frame_1")};
-  c.Sprite_Mat = sprite(b, "Sprite_Mat", cell, "");
-  c.Label_Numb = label(b, "Label_Numb", cell);
+  c.Sprite_Frame = {ui_sprite(b, "Frame_0", cell, "result_frame_0"), ui_sprite(b, "Frame_1", cell, "result_frame_1")};
+  c.Sprite_Mat = ui_sprite(b, "Sprite_Mat", cell, "");
+  c.Label_Numb = ui_label(b, "Label_Numb", cell);
   return &c;
 }
 
@@ -99,25 +85,25 @@ eng::Ref<UI_Mon_Lobby> result_card(eng::SceneBuilder& b, const std::string& name
   c.OB_DEACTIVE = b.object("OB_DEACTIVE", card, false);
   b.add<eng::ui::Sprite>(c.OB_DEACTIVE).sprite_name = "card_empty";
   const eng::Obj face = c.OB_ACTIVE;
-  c.Sprite_Round_Color = {sprite(b, "Sprite_Round_Color_0", face, "card_ring_0"),
-                          sprite(b, "Sprite_Round_Color_1", face, "card_ring_1")};
-  c.Sprite_Icon_Monster = sprite(b, "Sprite_Icon_Monster", face, "");
-  c.Sprite_Elemental = sprite(b, "Sprite_Elemental", face, "");
+  c.Sprite_Round_Color = {ui_sprite(b, "Sprite_Round_Color_0", face, "card_ring_0"),
+                          ui_sprite(b, "Sprite_Round_Color_1", face, "card_ring_1")};
+  c.Sprite_Icon_Monster = ui_sprite(b, "Sprite_Icon_Monster", face, "");
+  c.Sprite_Elemental = ui_sprite(b, "Sprite_Elemental", face, "");
   const eng::Obj stars = b.object("Grade_Star", face);
   Set_Star_Grade& row = b.add<Set_Star_Grade>(stars);
   for (int i = 0; i < kCardStars; ++i) {
-    const eng::Ref<eng::ui::Sprite> star = sprite(b, "Star_" + std::to_string(i), stars, "");
+    const eng::Ref<eng::ui::Sprite> star = ui_sprite(b, "Star_" + std::to_string(i), stars, "");
     star->obj()->transform().set_local_position({static_cast<float>(i) * kCardStarStep, 0, 0});
     row.Sprite_Star.push_back(star);
   }
   c.Grade_Star = &row;
-  c.Label_Lv = label(b, "Label_Lv", face);
+  c.Label_Lv = ui_label(b, "Label_Lv", face);
   c.Bool_With_Exp = exp;
   if (exp) {
-    c.Label_Exp = label(b, "Label_Exp", face);
-    c.Label_Exp_Plus = label(b, "Label_Exp_Plus", face);
-    c.Bar_Exp = progress_bar(b, "Bar_Exp", face, "card_bar_exp");
-    c.Bar_Exp_Yello = progress_bar(b, "Bar_Exp_Yello", face, "card_bar_exp_yello");
+    c.Label_Exp = ui_label(b, "Label_Exp", face);
+    c.Label_Exp_Plus = ui_label(b, "Label_Exp_Plus", face);
+    c.Bar_Exp = ui_bar(b, "Bar_Exp", face, "card_bar_exp");
+    c.Bar_Exp_Yello = ui_bar(b, "Bar_Exp_Yello", face, "card_bar_exp_yello");
     c.OB_LEVELUP = b.object("OB_LEVELUP", face, false);
     b.add<eng::ui::Sprite>(c.OB_LEVELUP).sprite_name = "card_levelup";
   }
@@ -127,9 +113,9 @@ eng::Ref<UI_Mon_Lobby> result_card(eng::SceneBuilder& b, const std::string& name
 /// One statistic of a slot's row: the value, the bar of its share and the share in percent.
 void statistic(eng::SceneBuilder& b, eng::Obj row, const std::string& name, eng::Ref<eng::ui::Label>& value,
                eng::Ref<eng::ui::ProgressBar>& bar, eng::Ref<eng::ui::Label>& percent) {
-  value = label(b, "Label_" + name, row);
-  bar = progress_bar(b, "Bar_" + name, row, "result_bar_" + name);
-  percent = label(b, "Label_" + name + "_Persent", row);
+  value = ui_label(b, "Label_" + name, row);
+  bar = ui_bar(b, "Bar_" + name, row, "result_bar_" + name);
+  percent = ui_label(b, "Label_" + name + "_Persent", row);
 }
 
 }  // namespace
@@ -145,7 +131,7 @@ void BattleResultPanels::build(eng::SceneBuilder& b, GameScript_Adv_MMS& m) {
 
   const eng::Obj items = b.object("GetItems", m.UI_CLEAR);
   const eng::Obj gold = currency_cell(b, items, "Item_Gold", "Icon_Gold", m.Label_Get_Gold);
-  m.Label_Get_Gold_Plus_Passive = label(b, "Label_Get_Gold_Plus_Passive", gold);
+  m.Label_Get_Gold_Plus_Passive = ui_label(b, "Label_Get_Gold_Plus_Passive", gold);
   m.OB_GETITEMS = {
       gold,
       currency_cell(b, items, "Item_Ruby", "Icon_Ruby", m.Label_Get_Ruby),

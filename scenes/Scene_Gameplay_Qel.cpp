@@ -45,6 +45,7 @@
 #include "scenes/FlightTemplates.hpp"
 #include "scenes/SceneBuilders.hpp"
 #include "scenes/SceneButton.hpp"
+#include "scenes/TemplateKit.hpp"
 #include "shell/services/FullAD_Ingame.hpp"
 #include "shell/tutorial/Tutorial_Ingame_Active.hpp"
 #include "shop/Shop_Battle_Manager.hpp"
@@ -188,14 +189,11 @@ void scene_contract(eng::SceneBuilder& b) {
   b.object("GoldFormPos", box);
 }
 
-eng::Ref<eng::ui::Label> label(eng::SceneBuilder& b, const std::string& name, eng::Obj parent) {
-  return &b.add<eng::ui::Label>(b.object(name, parent));
-}
+using kit::ui_label;
 
+/// A sprite object whose name is also its look.
 eng::Ref<eng::ui::Sprite> sprite(eng::SceneBuilder& b, const std::string& name, eng::Obj parent) {
-  eng::ui::Sprite& s = b.add<eng::ui::Sprite>(b.object(name, parent));
-  s.sprite_name = name;
-  return &s;
+  return kit::ui_sprite(b, name, parent, name);
 }
 
 /// The battle's panels, the wave display and the counters, hidden until the manager shows them.
@@ -211,13 +209,13 @@ void panels(eng::SceneBuilder& b, GameScript_Adv_MMS& m, eng::Obj ui) {
   m.UI_OVER = panel("UI_OVER");
   m.UI_TAMING = panel("UI_TAMING");
   m.UI_POTION_SHOP = panel("UI_POTION_SHOP");
-  m.Label_Mode_Stage = label(b, "Label_Mode_Stage", m.UI_START);
+  m.Label_Mode_Stage = ui_label(b, "Label_Mode_Stage", m.UI_START);
   m.Sprite_Color_Mode_Stage = sprite(b, "Sprite_Color_Mode_Stage", m.UI_START);
-  m.Label_Mode_Stage_Option = label(b, "Label_Mode_Stage_Option", m.UI_PAUSE);
-  m.Label_Mode_Stage_Clear = label(b, "Label_Mode_Stage_Clear", m.UI_CLEAR);
-  m.Label_Mode_Stage_Over = label(b, "Label_Mode_Stage_Over", m.UI_OVER);
+  m.Label_Mode_Stage_Option = ui_label(b, "Label_Mode_Stage_Option", m.UI_PAUSE);
+  m.Label_Mode_Stage_Clear = ui_label(b, "Label_Mode_Stage_Clear", m.UI_CLEAR);
+  m.Label_Mode_Stage_Over = ui_label(b, "Label_Mode_Stage_Over", m.UI_OVER);
 
-  m.Label_Wave_Number = label(b, "Label_Wave_Number", m.UI_GAME);
+  m.Label_Wave_Number = ui_label(b, "Label_Wave_Number", m.UI_GAME);
   m.Pos_Wave_UI = b.object("Pos_Wave_UI", m.UI_GAME);
   for (int w = 0; w < kWaveMarkers; ++w) {
     const eng::Obj slot = at(b, "Wave_" + std::to_string(w), {static_cast<float>(w) * kWaveMarkerSpacing, 0, 0}, m.Pos_Wave_UI);
@@ -230,12 +228,12 @@ void panels(eng::SceneBuilder& b, GameScript_Adv_MMS& m, eng::Obj ui) {
     m.OB_WAVE_NOW.push_back(mark("now"));
     m.OB_WAVE_ARROW.push_back(mark("arrow"));
   }
-  m.Label_Potion = label(b, "Label_Potion", m.UI_GAME);
+  m.Label_Potion = ui_label(b, "Label_Potion", m.UI_GAME);
   m.Sprite_Green_Potion = sprite(b, "Sprite_Green_Potion", m.UI_GAME);
   m.Sprite_Green_Potion->fill = eng::ui::Sprite::Fill::Radial;
   m.Sprite_Green_Potion_Btn = sprite(b, "Sprite_Green_Potion_Btn", m.UI_GAME);
-  m.Label_Green_Potion = label(b, "Label_Green_Potion", m.UI_GAME);
-  m.Label_Egg_0 = label(b, "Label_Egg_0", m.UI_GAME);
+  m.Label_Green_Potion = ui_label(b, "Label_Green_Potion", m.UI_GAME);
+  m.Label_Egg_0 = ui_label(b, "Label_Egg_0", m.UI_GAME);
   for (int t = 0; t < kInfoTabs; ++t) m.UI_ALL.push_back(b.object("Tab_" + std::to_string(t), m.UI_GAME_MONSTER_INFOR, false));
 }
 
@@ -256,14 +254,14 @@ void taming_panel(eng::SceneBuilder& b, GameScript_Adv_Battle& battle, eng::Obj 
   scene_button(b, "BTN_Taming_Icon", panel, c, &GameScript_Adv_Battle::totouch_taming);
   battle.UI_VIEW_TAME_MON = b.object("UI_VIEW_TAME_MON", panel);
   UI_EQUIPMENT_VIEW& card = b.add<UI_EQUIPMENT_VIEW>(battle.UI_VIEW_TAME_MON);
-  card.Label_No = label(b, "Label_No", battle.UI_VIEW_TAME_MON);
-  card.Label_Name = label(b, "Label_Name", battle.UI_VIEW_TAME_MON);
+  card.Label_No = ui_label(b, "Label_No", battle.UI_VIEW_TAME_MON);
+  card.Label_Name = ui_label(b, "Label_Name", battle.UI_VIEW_TAME_MON);
   card.Sprite_Monster = sprite(b, "Sprite_Monster", battle.UI_VIEW_TAME_MON);
   card.Sprite_Ele = sprite(b, "Sprite_Ele", battle.UI_VIEW_TAME_MON);
   card.Frame_Glow = sprite(b, "Frame_Glow", battle.UI_VIEW_TAME_MON);
   for (std::size_t i = 0; i < card.Sprite_Color_Bg.size(); ++i)
     card.Sprite_Color_Bg[i] = sprite(b, "Sprite_Color_Bg_" + std::to_string(i), battle.UI_VIEW_TAME_MON);
-  battle.Label_View_Tame_Persent = label(b, "Label_View_Tame_Persent", panel);
+  battle.Label_View_Tame_Persent = ui_label(b, "Label_View_Tame_Persent", panel);
 }
 
 /// The potion panel of the result screens: the three counts, the gems, the full charge and its price,
@@ -272,13 +270,13 @@ void taming_panel(eng::SceneBuilder& b, GameScript_Adv_Battle& battle, eng::Obj 
 void potion_shop(eng::SceneBuilder& b, eng::Obj panel) {
   Shop_Battle_Manager& shop = b.add<Shop_Battle_Manager>(b.object("Shop_Battle_Manager"));
   const char* counts[] = {"Label_Potion_Monster", "Label_Potion_Trainer", "Label_Egg"};
-  for (std::size_t i = 0; i < shop.Label_Potion_EGG_Have.size(); ++i) shop.Label_Potion_EGG_Have[i] = label(b, counts[i], panel);
+  for (std::size_t i = 0; i < shop.Label_Potion_EGG_Have.size(); ++i) shop.Label_Potion_EGG_Have[i] = ui_label(b, counts[i], panel);
   shop.Sprite_Icon_Trainer_Potion = sprite(b, "Sprite_Icon_Trainer_Potion", panel);
-  shop.Label_Gem = label(b, "Label_Gem", panel);
+  shop.Label_Gem = ui_label(b, "Label_Gem", panel);
   shop.BTN_POTION_FULL_CHARGE = b.object("BTN_POTION_FULL_CHARGE", panel);
   shop.BTN_POTION_FULL_CHARGED_END = b.object("BTN_POTION_FULL_CHARGED_END", panel, false);
   shop.Sprite_Alpha_Potion_Full_Charge = sprite(b, "Sprite_Alpha_Potion_Full_Charge", shop.BTN_POTION_FULL_CHARGE);
-  shop.Label_Price_Potion_Full_Charge = label(b, "Label_Price_Potion_Full_Charge", shop.BTN_POTION_FULL_CHARGE);
+  shop.Label_Price_Potion_Full_Charge = ui_label(b, "Label_Price_Potion_Full_Charge", shop.BTN_POTION_FULL_CHARGE);
   shop.BTN_POTION_BUY_GEM = b.object("BTN_POTION_BUY_GEM", panel);
   shop.BTN_POTION_BUY_LOCK = b.object("BTN_POTION_BUY_LOCK", panel, false);
   shop.UI_POTION_SHOP_OPEN = {b.object("Potion_Shop_Open", panel), b.object("Potion_Shop_Folded", panel, false)};

@@ -49,6 +49,13 @@ eng::Ref<eng::ui::Sprite> ui_sprite(eng::SceneBuilder& b, const std::string& nam
   return &s;
 }
 
+eng::Ref<eng::ui::ProgressBar> ui_bar(eng::SceneBuilder& b, const std::string& name, eng::Obj parent,
+                                      const std::string& look) {
+  eng::ui::ProgressBar& p = b.add<eng::ui::ProgressBar>(b.object(name, parent));
+  p.foreground = ui_sprite(b, "Fill", p.obj(), look);
+  return &p;
+}
+
 std::vector<eng::SoundRef> clips(const std::string& name, int n) {
   std::vector<eng::SoundRef> v;
   for (int i = 0; i < n; ++i) v.push_back({name + "_" + std::to_string(i)});

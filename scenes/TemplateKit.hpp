@@ -10,6 +10,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/ProgressBar.hpp"
 #include "engine/ui/Sprite.hpp"
 
 namespace eng {
@@ -46,6 +47,9 @@ eng::Ref<eng::ui::Label> ui_label(eng::SceneBuilder& b, const std::string& name,
 /// A sprite drawing `look` on a new object `name` under `parent`.
 eng::Ref<eng::ui::Sprite> ui_sprite(eng::SceneBuilder& b, const std::string& name, eng::Obj parent,
                                     const std::string& look);
+/// A progress bar `name` under `parent` whose fill sprite looks `look`.
+eng::Ref<eng::ui::ProgressBar> ui_bar(eng::SceneBuilder& b, const std::string& name, eng::Obj parent,
+                                      const std::string& look);
 
 /// `n` clips "<name>_0" ... "<name>_<n-1>".
 std::vector<eng::SoundRef> clips(const std::string& name, int n);
