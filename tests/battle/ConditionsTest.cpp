@@ -12,6 +12,7 @@
 
 #include "ConditionsScene.hpp"
 #include "battle/BattleMessages.hpp"
+#include "battle/BattleWatch.hpp"
 #include "engine/core/MessageMap.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/io/Prefs.hpp"
@@ -487,6 +488,36 @@ TEST_F(Conditions, TheTrainersSkillsReachRealUnits) {
     run_to(now() + 2);
     eng::send(u.obj(), msg::Destory_Stage_End, {}, eng::Receiver::Required);
   }
+}
+
+TEST_F(Conditions, TheBattleWatchLogsEveryConditionTickHealAndCastOfTheUnits) {
+  BattleWatch watch;
+  watch.follow_units(engine);
+  battle().InBattle = true;
+  Enemy_Rividudo& u = plain_enemy({3, 2, 0}, 100);
+  u.OB_SKILL = &kCountedSkill;
+  const std::string who = "unit #" + std::to_string(u.creation_id());
+  std::vector<std::string> lines;
+  const auto frame = [&] {
+    engine.step(kFrame);
+    for (std::string& line : watch.after_frame(engine))
+      if (line.find(who) != std::string::npos) lines.push_back(line.substr(line.find(' ', 6) + 1));
+  };
+  u.Condition_Hit({3, 1});
+  u.GetHeal(5);
+  for (int i = 0; i < 70; ++i) frame();
+  u.SKILL_P_STREAM = u.SKILL_P_COLDTIME;
+  frame();
+  // Each line after the frame it came in (what came between two frames, after the next one); the
+  // skill of monster 1 burns.
+  const std::vector<std::string> want = {
+      "t=0.062 condition 3 on " + who + " for 1",
+      "t=0.062 heal " + who + " +5 hp 100",
+      "t=1.047 tick " + who + " condition 3 damage 10 hp 90",
+      "t=1.062 condition 3 off " + who,
+      "t=1.156 cast " + who + " condition 3",
+  };
+  EXPECT_EQ(lines, want);
 }
 
 }  // namespace
