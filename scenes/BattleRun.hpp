@@ -2,8 +2,9 @@
 // BattleRun: one battle played headless, as `rividudo battle` and the battle benchmark play it. It
 // brings up the carried managers (the record loads, or a new game is made), opens "Gameplay_Qel" for
 // a mode and stage and steps frames, closing the battle tutorial as a player would (next page, then
-// the closing button). Each frame gives the battle's event lines (BattleWatch); the battle is over
-// when it has reached its result (game over or cleared), and the result's work 2 s after a clear.
+// the closing button). Each frame gives the battle's event lines (BattleWatch, what the units do among
+// them); the battle is over when it has reached its result (game over or cleared), and the result's
+// work 2 s after a clear.
 #include <cstdint>
 #include <string>
 #include <vector>
