@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,11 @@ class ConditionsScene : public FightScene {
   }
   Player_Rividudo& plain_player(int slot = 0, eng::Vec3 pos = {-3, 2, 0}, double hp = 100000) {
     return plain(player(1, slot, pos), hp);
+  }
+  /// A plain party unit in `slot` at x -3, or a plain enemy at x 3, of `hp`; `x` moves either.
+  BattleUnit& plain_unit(bool party, int slot = 0, double hp = 100000, std::optional<float> x = {}) {
+    if (party) return plain_player(slot, {x.value_or(-3), 2, 0}, hp);
+    return plain_enemy({x.value_or(3), 2, 0}, hp);
   }
 
   /// The heal amounts shown since the last look.

@@ -64,7 +64,7 @@ TEST_F(Conditions, APacketIsTakenOrRefusedByTheUnitsRulesInTheirOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    BattleUnit& u = c.player ? static_cast<BattleUnit&>(plain_player()) : plain_enemy();
+    BattleUnit& u = plain_unit(c.player);
     u.Regist_Per = c.regist;
     if (c.immune) static_cast<Enemy_Rividudo&>(u).REGIST_CONDITION[13] = true;
     if (c.under_33) u.Condtion_Set_Buff(33, 10);
@@ -187,7 +187,7 @@ TEST_F(Conditions, TheFactorsOfTheSlotsThatAreOnHoldUntilTheNextFrame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    BattleUnit& u = c.player ? static_cast<BattleUnit&>(plain_player()) : plain_enemy();
+    BattleUnit& u = plain_unit(c.player);
     for (const int s : c.slots) s > 25 ? u.Condtion_Set_Buff(s, 10) : u.Condtion_Set_Debuff(s, 10);
     engine.step(kFrame);
     EXPECT_FLOAT_EQ(u.Speed_Condition_Move_down * u.Speed_Condition_Move_up, c.move);
@@ -319,7 +319,7 @@ TEST_F(Conditions, AHealStopsAtTheMaximumShowsTheWholeAmountAndIsCountedForAPart
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    BattleUnit& u = c.player ? static_cast<BattleUnit&>(plain_player(2, {-3, 2, 0}, 1000)) : plain_enemy({3, 2, 0}, 1000);
+    BattleUnit& u = plain_unit(c.player, 2, 1000);
     u.Hp = c.hp;
     u.Dead_This = c.dead;
     shown.clear();
@@ -382,7 +382,7 @@ TEST_F(Conditions, AKnockbackSlidesAUnitBackAndLeavesItKinematicWithinTheMoveLim
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    BattleUnit& u = c.player ? static_cast<BattleUnit&>(plain_player(0, {c.x, 2, 0})) : plain_enemy({c.x, 2, 0});
+    BattleUnit& u = plain_unit(c.player, 0, 100000, c.x);
     const eng::Body2D& body = *u.object().find<eng::Body2D>();
     u.Condition_Hit({6, 1.5f});
     EXPECT_EQ(body.type, eng::BodyType::Dynamic);
@@ -476,8 +476,7 @@ TEST_F(Conditions, TheTrainersSkillsReachRealUnits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    BattleUnit& u = c.on_party ? static_cast<BattleUnit&>(plain_player(1, {-3, 2, 0}, 10000))
-                               : plain_enemy({3, 2, 0}, 10000);
+    BattleUnit& u = plain_unit(c.on_party, 1, 10000);
     u.Hp = 10000 - 300;
     const int counted = battle().Player_Infor_Heal[1];
     factory().MAKE_Trainer_Skill(c.skill, 265.9f, true, u.transform().position(), {});
