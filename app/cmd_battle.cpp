@@ -1,7 +1,8 @@
 // rividudo battle: plays one battle headless (BattleRun). It brings up the carried managers, writes
 // "MODE", "STAGE_NUMB" and the --pref settings, loads "Gameplay_Qel" and runs 1/60 s frames, closing
 // the battle tutorial as a player would (next page, then the closing button). It prints one line per
-// scene state, per unit brought onto the field (with its numbers), per later battle event, for the
+// scene state, per unit brought onto the field (with its numbers), per later battle event (deaths,
+// units leaving, conditions taken and lost, damage-over-time ticks, heals, skill casts), for the
 // result (stars, gold and bonus, the items and materials, the experience) and per save of the
 // record, and ends with the battle's state hash. The record is the profile's, or a new game kept in
 // memory when no profile is given. The run ends when the result's work is over (after a clear, with

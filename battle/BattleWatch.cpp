@@ -9,6 +9,7 @@
 #include "battle/GameScript_Adv_MMS.hpp"
 #include "battle/unit/Enemy_Rividudo.hpp"
 #include "battle/unit/Player_Rividudo.hpp"
+#include "battle/unit/UnitEvents.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/Random.hpp"
 #include "rules/Numbers.hpp"
@@ -71,8 +72,50 @@ void add_unit(Hash& h, const BattleUnit& u) {
 
 }  // namespace
 
+void BattleWatch::follow_units(eng::Engine& e) {
+  follow_units_ = true;
+  UnitEvents::follow(e).take();
+}
+
+std::string BattleWatch::name_of(std::uint64_t id) const {
+  for (const std::vector<Named>* list : {&on_field_, &gone_})
+    for (const Named& n : *list)
+      if (n.id == id) return n.words;
+  return "unit #" + std::to_string(id);
+}
+
+void BattleWatch::unit_lines(eng::Engine& e, std::vector<std::string>& out) {
+  UnitEvents* events = UnitEvents::followed(e);
+  if (!events) return;
+  const std::string at = when(e);
+  for (const UnitEvent& ev : events->take()) {
+    const std::string unit = name_of(ev.unit);
+    const std::string slot = int_text(ev.slot);
+    const std::string hp = " hp " + std::to_string(trunc_to_int64(ev.hp));
+    switch (ev.kind) {
+      case UnitEvent::Kind::ConditionOn:
+        out.push_back(at + " condition " + slot + " on " + unit + " for " + float_text(static_cast<float>(ev.value)));
+        break;
+      case UnitEvent::Kind::ConditionOff:
+        out.push_back(at + " condition " + slot + " off " + unit);
+        break;
+      case UnitEvent::Kind::Tick:
+        out.push_back(at + " tick " + unit + " condition " + slot + " damage " +
+                      std::to_string(trunc_to_int64(ev.value)) + hp);
+        break;
+      case UnitEvent::Kind::Heal:
+        out.push_back(at + " heal " + unit + " +" + std::to_string(trunc_to_int64(ev.value)) + hp);
+        break;
+      case UnitEvent::Kind::Cast:
+        out.push_back(at + " cast " + unit + " condition " + slot);
+        break;
+    }
+  }
+}
+
 std::vector<std::string> BattleWatch::after_frame(eng::Engine& e) {
   std::vector<std::string> out;
+  gone_.clear();
   if (const GameScript_Adv_MMS* m = GameScript_Adv_MMS::instance.get(); m && m->State_UI != state_) {
     state_ = m->State_UI;
     out.push_back(when(e) + " state " + int_text(state_) + " wave " + int_text(m->GAME_Wave_Now + 1) + "/" +
@@ -83,11 +126,12 @@ std::vector<std::string> BattleWatch::after_frame(eng::Engine& e) {
   const GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get();
   if (!battle) return out;
   for (auto it = on_field_.begin(); it != on_field_.end();) {
-    if (it->first) {
+    if (it->unit) {
       ++it;
       continue;
     }
-    out.push_back(when(e) + " leave " + it->second);
+    out.push_back(when(e) + " leave " + it->words);
+    gone_.push_back(std::move(*it));
     it = on_field_.erase(it);
   }
   if (battle->NOW_DEATH_ENEMY != enemy_deaths_ || battle->NOW_DEATH_PLAYER != party_deaths_) {
@@ -101,7 +145,7 @@ std::vector<std::string> BattleWatch::after_frame(eng::Engine& e) {
   const auto fresh = [&](const BattleUnit* u) { return u && seen_.insert(u->creation_id()).second; };
   const auto report = [&](BattleUnit* u, const std::string& what) {
     out.push_back(when(e) + " spawn " + what + numbers(*u));
-    on_field_.emplace_back(u, what);
+    on_field_.push_back({u, u->creation_id(), what});
   };
   for (std::size_t i = 0; i < battle->INS_OB_IN_PLAYERMM_RARE_Compo.size(); ++i)
     if (Player_Rividudo* p = battle->INS_OB_IN_PLAYERMM_RARE_Compo[i].get(); fresh(p))
@@ -113,6 +157,7 @@ std::vector<std::string> BattleWatch::after_frame(eng::Engine& e) {
                     int_text(u->Lv_This));
   if (Enemy_Rividudo* boss = battle->INS_OB_IN_ENEMYMM_Boss_Script.get(); fresh(boss))
     report(boss, "boss monster " + int_text(boss->Index_Monster) + " lv " + int_text(boss->Lv_This));
+  if (follow_units_) unit_lines(e, out);
   return out;
 }
 

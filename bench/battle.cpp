@@ -1,21 +1,40 @@
-// One whole battle of the main stage line's first stage, at the headless runner's 1/60 s frames, on
-// the record a new player has after the first-partner choice (area 1's monster): from the scene load
-// to the frame of the result's one-time work. The target is at least 2000 times real time, counted
-// as game seconds per wall second (x_real_time). Making the engine, the new game and the partner
-// choice happen outside the clock. The result saves the record once in its frame; a save is
-// measured by save_load, so its time, taken by one more save of the same record right after the
-// battle, comes off the battle's (the iteration time is kept by hand).
+// The battle's cost, two ways.
+//
+// BM_BattleStage1: one whole battle of the main stage line's first stage, at the headless runner's
+// 1/60 s frames, on the record a new player has after the first-partner choice (area 1's monster):
+// from the scene load to the frame of the result's one-time work. The target is at least 2000 times
+// real time, counted as game seconds per wall second (x_real_time). Making the engine, the new game
+// and the partner choice happen outside the clock. The result saves the record once in its frame; a
+// save is measured by save_load, so its time, taken by one more save of the same record right after
+// the battle, comes off the battle's (the iteration time is kept by hand).
+//
+// BM_BattleStressFrame: one 1/60 s frame of a crowded fixture battle: ten units fighting (five a
+// side, too strong to fall), each with seven conditions switched on every other frame so that every
+// frame turns their effects on or off, 40 live attack objects and effects and 50 pickups in flight,
+// both kept topped up between frames. The target is under 50 us per frame; only the frame itself is
+// timed.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "battle/BattleMessages.hpp"
+#include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/GameScript_Adv_MMS.hpp"
+#include "battle/spawn/ItemManager_InBattle.hpp"
+#include "battle/unit/Enemy_Rividudo.hpp"
+#include "battle/unit/Player_Rividudo.hpp"
 #include "data/record/DataManager.hpp"
 #include "engine/core/Config.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/MessageMap.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/io/Prefs.hpp"
+#include "feedback/battle_fx/EffectManager_Battle.hpp"
 #include "scenes/BattleRun.hpp"
 
 namespace {
@@ -78,6 +97,109 @@ void BM_BattleStage1(benchmark::State& state) {
   state.counters["x_real_time"] = wall_seconds > 0 ? game_seconds / wall_seconds : 0;
 }
 BENCHMARK(BM_BattleStage1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The crowded field of BM_BattleStressFrame.
+class StressField {
+ public:
+  static constexpr int kUnitsPerSide = 5;
+  static constexpr int kAttacks = 20;
+  static constexpr int kEffects = 20;
+  static constexpr int kPickups = 50;
+  static constexpr double kStrong = 1e12;
+  /// Debuffs and buffs switched on every other frame, each for half a frame.
+  static constexpr std::array<int, 7> kSlots{3, 5, 10, 15, 26, 27, 31};
+
+  explicit StressField(eng::Engine& e) : e_(e), run_(e) {
+    // At level 0 the battle stops at its first tutorial: no wave comes, the field is the bench's.
+    rvd::DataManager::Instance()->gameData.playerLevel = 0;
+    run_.open(kMode, kStage);
+    e_.step(rvd::BattleRun::kFrame);
+    factory_ = rvd::ItemManager_InBattle::instance.get();
+    fx_ = rvd::EffectManager_Battle::instance.get();
+    rvd::GameScript_Adv_Battle& battle = *rvd::GameScript_Adv_Battle::instance;
+    battle.LV_MM = 11;
+    for (int i = 0; i < kUnitsPerSide; ++i) {
+      const float y = 1.0f + 0.3f * static_cast<float>(i);
+      const eng::Obj p = e_.spawn(eng::pick(factory_->OB_PLAYER_RIVIDUDO, 1), {-2.0f - 0.5f * i, y, 0}, {});
+      rvd::Player_Rividudo& pu = *p->find<rvd::Player_Rividudo>();
+      pu.Set_Depth(i % 4 - 4);
+      pu.Set_Index(1);
+      pu.Set_Egg_Numb(i % 4);
+      units_.emplace_back(&pu);
+      const eng::Obj o = e_.spawn(eng::pick(factory_->OB_ENEMY_RIVIDUDO, 1 + i), {2.0f + 0.5f * i, y, 0}, {});
+      rvd::Enemy_Rividudo& eu = *o->find<rvd::Enemy_Rividudo>();
+      eu.Set_Index(0, false, 1, 1, false, 1);
+      units_.emplace_back(&eu);
+    }
+    for (const eng::Ref<rvd::BattleUnit>& u : units_) u->Hp = u->Hp_Max = kStrong;
+    battle.InBattle = true;
+    e_.step(rvd::BattleRun::kFrame);
+  }
+
+  int units_alive() const {
+    int n = 0;
+    for (const eng::Ref<rvd::BattleUnit>& u : units_) n += u ? 1 : 0;
+    return n;
+  }
+
+  /// Between two frames: the conditions of the next one and the field topped up.
+  void prepare() {
+    // Switched on in place: a packet's own hit effect each time would swell the field's effects.
+    if ((++frame_ & 1) == 0)
+      for (const eng::Ref<rvd::BattleUnit>& u : units_) {
+        if (!u) continue;
+        for (const int s : kSlots) {
+          u->BOOL_CONDITION[static_cast<std::size_t>(s)] = true;
+          u->Time_Condition[static_cast<std::size_t>(s)] = rvd::BattleRun::kFrame / 2;
+        }
+      }
+    const eng::Quat up = eng::Quat::euler_deg(0, 0, 90);
+    top_up(attacks_, kAttacks, [&] {
+      return rvd::launch_attack(eng::pick(factory_->OB_PLAYER_RIVIDUDO_ATTACK_0, 1), {0, 4, 0}, up, true,
+                                rvd::DamagePacket{0, 1, 0, 50, 0});
+    });
+    top_up(effects_, kEffects, [&] { return e_.spawn(eng::pick(fx_->FX_Dust, 0), {0, 3, 0}, {}); });
+    top_up(pickups_, kPickups, [&] {
+      const eng::Obj gold = e_.spawn(factory_->OB_ITEM_GOLD, {3, 2, 0}, {});
+      eng::send(gold, "Set_Gold", 1);
+      return gold;
+    });
+  }
+
+ private:
+  static constexpr int kMode = 1;
+  static constexpr int kStage = 1;
+
+  /// Keeps `n` of `list` alive, making new ones with `make`.
+  template <class Make>
+  static void top_up(std::vector<eng::Obj>& list, int n, Make make) {
+    std::erase_if(list, [](const eng::Obj& o) { return !o; });
+    while (static_cast<int>(list.size()) < n) list.push_back(make());
+  }
+
+  eng::Engine& e_;
+  rvd::BattleRun run_;
+  rvd::ItemManager_InBattle* factory_ = nullptr;
+  rvd::EffectManager_Battle* fx_ = nullptr;
+  std::vector<eng::Ref<rvd::BattleUnit>> units_;
+  std::vector<eng::Obj> attacks_, effects_, pickups_;
+  std::uint64_t frame_ = 0;
+};
+
+void BM_BattleStressFrame(benchmark::State& state) {
+  eng::Engine engine(rvd::BattleRun::memory_config(kSeed));
+  StressField field(engine);
+  for (auto _ : state) {
+    field.prepare();
+    const auto start = std::chrono::steady_clock::now();
+    engine.step(rvd::BattleRun::kFrame);
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+  if (field.units_alive() != 2 * StressField::kUnitsPerSide) state.SkipWithError("a unit of the field fell");
+  state.counters["objects"] = static_cast<double>(engine.objects().size());
+}
+BENCHMARK(BM_BattleStressFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -33,6 +33,7 @@ eng::Config BattleRun::memory_config(std::uint64_t seed) {
 BattleRun::BattleRun(eng::Engine& e) : e_(e) {
   SceneRegistry::define_all(e_.scenes());
   managers_ = Managers::load_alone(e_, Managers::kCarried);
+  watch_.follow_units(e_);
   e_.step(kFrame);
 }
 

@@ -2,11 +2,11 @@
 // BattleRun: one battle played headless, as `rividudo battle` and the battle benchmark play it. It
 // brings up the carried managers (the record loads, or a new game is made), opens "Gameplay_Qel" for
 // a mode and stage and steps frames, closing the battle tutorial as a player would (next page, then
-// the closing button). Each frame gives the battle's event lines (BattleWatch); the battle is over
-// when it has reached its result (game over or cleared), and the result's work 2 s after a clear.
-// A run of a repeat series ("REPEAT_NUM" above 0) loads the next one 5 s after its clear; the runner
-// follows the series through its loading scene (a line "scene <name>" for each load) and is over at
-// the result of its last run.
+// the closing button). Each frame gives the battle's event lines (BattleWatch, what the units do among
+// them); the battle is over when it has reached its result (game over or cleared), and the result's
+// work 2 s after a clear. A run of a repeat series ("REPEAT_NUM" above 0) loads the next one 5 s after
+// its clear; the runner follows the series through its loading scene (a line "scene <name>" for each
+// load) and is over at the result of its last run.
 #include <cstdint>
 #include <string>
 #include <vector>

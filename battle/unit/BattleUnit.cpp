@@ -41,6 +41,7 @@ void BattleUnit::build_condition_holder() {
   BOOL_CONDITION.fill(false);
   Time_Condition.fill(0);
   Stream_Condition.fill(0);
+  condition_shown_.fill(false);
 }
 
 void BattleUnit::spread_range(float range) {

@@ -18,13 +18,22 @@
 // A hit: the packet's element and damage against the unit's element and defence, a critical roll,
 // then the unit's own rules (the skill wind-up and condition 30 block it, a dodge roll may avoid it)
 // before the HP goes down; at 0 HP or less the unit dies once and is destroyed in the same call.
+//
+// Conditions: 50 slots, 0 to 25 debuffs and 26 to 49 buffs, each on for a number of seconds. A
+// packet is accepted or refused by the unit's rules (immunity, the wind-up, slot 33, the resist
+// roll, a debuff already on; slot 18 refuses buffs); while a slot is on its effect object shows and
+// it changes the unit's factors, burns it every second, adds damage to each hit taken, or acts once
+// when applied (knockback, clears, heals). Condition damage lowers the HP but never kills: a unit
+// left at 0 or less falls at the next hit.
 #include <array>
 #include <string_view>
 #include <vector>
 
 #include "battle/IEnemy.hpp"
+#include "battle/unit/UnitEvents.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/MessageMap.hpp"
 #include "engine/core/Obj.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
@@ -61,6 +70,17 @@ class BattleUnit : public eng::Component, public IEnemy {
   static constexpr float kCastEnd = 0.1f;
   /// The condition slot that blocks every hit while it is on.
   static constexpr int kUndeadSlot = 30;
+  /// The last debuff slot; buffs follow it.
+  static constexpr int kLastDebuff = ConditionPacketEntry::kLastDebuff;
+  static constexpr int kFirstBuff = ConditionPacketEntry::kFirstBuff;
+  /// Knockback (slot 6): the push along the unit's right axis and how long the body stays dynamic.
+  static constexpr float kKnockbackForce = 300;
+  static constexpr float kKnockbackTime = 0.3f;
+  /// The skill condition that heals its caster, and the seconds between the skill and the heal.
+  static constexpr int kVampireSlot = 22;
+  static constexpr float kVampireDelay = 0.25f;
+  /// Seconds between two damage-over-time ticks.
+  static constexpr float kTickInterval = 1;
 
   // ---- behaviour ----------------------------------------------------------------------------
   int State = kStateSearch;
@@ -169,13 +189,30 @@ class BattleUnit : public eng::Component, public IEnemy {
   /// condition 30, the "hit" reaction, the dodge roll, the HP, the number of kind `text_numb`, then
   /// death at 0 HP or less, or the hit flash and the hit sound.
   void GetDamage(int Damage_, int text_numb) override;
-  /// Status effects come with the conditions; until then a unit takes none.
+  /// Accepts or refuses a condition packet (the roll first, then the unit's rules) and applies it.
+  /// A slot outside 0 to 49 is ignored.
   void Condition_Hit(const ConditionPacket& getfloatarray_) override;
-  /// Switch condition slot `sp_index` on for `sp_time_` seconds without any check.
+  /// "Condition_Hit" by name: the packet as a message carries it.
+  void Condition_Hit_Message(eng::Shared<float> getfloatarray_);
+  /// Switch debuff `sp_index` on for `sp_time_` seconds without any check, with what it does when
+  /// applied (21 cuts the skill gauge, 17 clears the buffs, 6 knocks back) and its hit effect.
   void Condtion_Set_Debuff(int sp_index, float sp_time_);
+  /// The same for a buff: 39 heals `sp_time_` hit points, 38 that percentage of the maximum, 32
+  /// clears the debuffs; those three switch off at once.
   void Condtion_Set_Buff(int sp_index, float sp_time_);
-  /// Heals `Heal_val_` hit points, never past the maximum; nothing once dead.
+  /// Heals `Heal_val_` hit points, never past the maximum, and shows the whole amount; nothing once
+  /// dead.
   void GetHeal(int Heal_val_);
+  /// The trainer's heal skill ("GetHeal_by_Trainer_Skill" by name).
+  void GetHeal_by_Trainer_Skill(int Heal_value_);
+  /// The life-steal of a skill of slot 22: the slot's percentage of the maximum HP.
+  void Heal_Vamfire_Sp_22();
+  /// Condition damage `dam_` of slot `sp_index` (ticks, on-hit extras): the HP goes down and a
+  /// number in the slot's colour shows, but the unit never dies of it; nothing once dead.
+  void GetDamage_Sp_Dam(int sp_index, int dam_);
+  /// Switches every buff (slots 26 to 49), or every debuff (0 to 25), off with its timers.
+  void remove_buffs();
+  void remove_debuffs();
 
   /// Casts the skill when the fight runs, no condition forbids it and the gauge is full; empties the
   /// gauge. Called by the unit's own gauge and, for party units, by the skill button.
@@ -203,6 +240,14 @@ class BattleUnit : public eng::Component, public IEnemy {
   /// The first-frame wait: state 4 for 0.5 s, then the search.
   eng::Routine Wait_Spawn();
 
+  // ---- conditions, each frame ------------------------------------------------------------------------
+  /// The slots' timers and effect objects (all a display-only unit runs).
+  void Update_Condition_Timers();
+  /// The timers, then the factors of the slots that are on, then the damage-over-time ticks.
+  void Update_Condition();
+  /// Writes `kind` about this unit to the followed event list, if any.
+  void note_event(UnitEvent::Kind kind, int slot, double value);
+
   // ---- what the twins do their own way ----------------------------------------------------------
   /// True for a unit of the player's team.
   virtual bool player_side() const = 0;
@@ -224,6 +269,14 @@ class BattleUnit : public eng::Component, public IEnemy {
   virtual void after_skill() {}
   /// The damage a hit of `amount` does to this unit (a party unit's damage-taken factor).
   virtual int damage_taken(int amount) { return amount; }
+  /// The unit's template marks debuff `slot` as one it is immune to.
+  virtual bool immune_to(int /*slot*/) const { return false; }
+  /// A factor of the twin's own on the damage of normal attacks (a party unit's potion).
+  virtual float normal_damage_factor() const { return 1; }
+  /// After a heal of `amount` (a party unit counts it).
+  virtual void after_heal(int /*amount*/) {}
+  /// After the trainer's heal skill (a party unit shows it on its card).
+  virtual void after_trainer_heal() {}
   /// A hit is about to take `amount` from the unit's HP.
   virtual void on_damage_taken(int amount) = 0;
   /// The sprite's reaction to a hit that did not kill.
@@ -257,6 +310,27 @@ class BattleUnit : public eng::Component, public IEnemy {
  private:
   /// The final damage and kind of a packet (the kinds `normal`, `critical`), then GetDamage.
   void take_hit(const DamagePacket& p, int normal, int critical);
+  /// Slot `sp_index` on for `sp_time_` seconds (the common start of a debuff and a buff).
+  void switch_on(int sp_index, float sp_time_);
+  /// Slot `sp_index` off at once (the slots that only act when applied).
+  void switch_off(int sp_index);
+  /// Switches slots `first` to `last` off with their timers.
+  void remove_range(int first, int last);
+  /// The hit effect of slot `sp_index` at the unit.
+  void condition_effect(int sp_index);
+  /// The factors of the slots that are on, from their neutral values.
+  void apply_condition_factors();
+  /// The damage-over-time slots that are on: a tick each full second.
+  void apply_condition_ticks();
+  /// The extra damage of the conditions on the unit when a hit of `damage` has landed.
+  void condition_hit_extras(int damage);
+  /// Knockback: a push, then the body kinematic again.
+  eng::Routine Wait_Knockback();
+  /// The life-steal heal after a skill of slot 22.
+  eng::Routine Wait_Vamfire();
+
+  /// Which condition effect objects are shown, so that an unchanged one is not touched.
+  std::array<bool, kConditions> condition_shown_{};
 };
 
 }  // namespace rvd

@@ -110,7 +110,8 @@ void BattleUnit::Aim_Target() {
 void BattleUnit::Make_Attack() {
   using E = DamagePacketEntry;
   send_bim_data_end = send_bim_data;
-  send_bim_data_end[E::Damage] = send_bim_data[E::Damage] * Speed_Condition_Damage_down * Speed_Condition_Damage_up;
+  send_bim_data_end[E::Damage] =
+      send_bim_data[E::Damage] * Speed_Condition_Damage_down * Speed_Condition_Damage_up * normal_damage_factor();
   send_bim_data_end[E::CriticalChance] = send_bim_data[E::CriticalChance] + Speed_Condition_Cri_Per_up;
   if (player_side() && animator) animator->set_trigger("attack");
 
@@ -155,6 +156,7 @@ void BattleUnit::cast_gesture() {
 eng::Routine BattleUnit::Wait_Skill() {
   cast_gesture();
   Bool_Is_Skilling = true;
+  note_event(UnitEvent::Kind::Cast, Skill_Attack_Sp_Index, send_skill_data[DamagePacketEntry::Damage]);
   if (EffectManager_Battle* fx = EffectManager_Battle::instance.get())
     fx->MAKE_FX_Charge(Index_Elemental, Depth_Sprite - 1, transform().position(), transform().rotation());
   co_await eng::seconds(kCastWindUp);
@@ -163,6 +165,7 @@ eng::Routine BattleUnit::Wait_Skill() {
   const eng::Quat rot = Bim_Pos ? Bim_Pos->transform().rotation() : transform().rotation();
   launch_attack(skill_template(), pos, rot, player_side(), send_skill_data,
                 Skill_Attack_Sp_Index > 0 ? &send_skill_sp_send : nullptr);
+  if (Skill_Attack_Sp_Index == kVampireSlot) start_routine(Wait_Vamfire(), "Wait_Vamfire");
   after_skill();
   co_await eng::seconds(kCastEnd);
   Bool_Is_Skilling = false;

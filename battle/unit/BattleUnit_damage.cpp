@@ -1,7 +1,4 @@
 // Hits on a battle unit, both twins: the damage of a packet and what a hit does.
-#include <algorithm>
-#include <cstddef>
-
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "battle/unit/BattleUnit.hpp"
 #include "engine/core/Engine.hpp"
@@ -30,21 +27,6 @@ void BattleUnit::GetDam_Array(const DamagePacket& getdamarray_) {
 
 void BattleUnit::GetDam_Array_Magic(const DamagePacket& getdamarray_) {
   take_hit(getdamarray_, DamageText::Skill, DamageText::SkillCritical);
-}
-
-void BattleUnit::Condition_Hit(const ConditionPacket& /*getfloatarray_*/) {}
-
-void BattleUnit::Condtion_Set_Debuff(int sp_index, float sp_time_) {
-  if (sp_index < 0 || sp_index >= kConditions) return;
-  Time_Condition[static_cast<std::size_t>(sp_index)] = sp_time_;
-  BOOL_CONDITION[static_cast<std::size_t>(sp_index)] = true;
-}
-
-void BattleUnit::Condtion_Set_Buff(int sp_index, float sp_time_) { Condtion_Set_Debuff(sp_index, sp_time_); }
-
-void BattleUnit::GetHeal(int Heal_val_) {
-  if (Dead_This) return;
-  Hp = std::min(Hp_Max, Hp + Heal_val_);
 }
 
 void BattleUnit::take_hit(const DamagePacket& p, int normal, int critical) {
@@ -91,7 +73,7 @@ void BattleUnit::GetDamage(int Damage_, int text_numb) {
     return;
   }
   hit_flash();
-  // The extra damage of the conditions on the unit comes with the conditions.
+  condition_hit_extras(amount);
   hit_sound();
 }
 

@@ -36,6 +36,9 @@ const eng::MessageMap* Enemy_Rividudo::message_map() const {
   static const auto m = eng::MessageMap::of<Enemy_Rividudo>()
                             .on(msg::Set_Index_Lobby, &Enemy_Rividudo::Set_Index_Lobby)
                             .on(msg::Destory_Stage_End, &Enemy_Rividudo::Destory_Stage_End)
+                            .on(msg::Condition_Hit, &Enemy_Rividudo::Condition_Hit_Message)
+                            .on(msg::Condition_Hit_Taming, &Enemy_Rividudo::Condition_Hit_Taming)
+                            .on(msg::GetHeal_by_Trainer_Skill, &Enemy_Rividudo::GetHeal_by_Trainer_Skill)
                             .done();
   return &m;
 }
@@ -48,9 +51,12 @@ void Enemy_Rividudo::on_start() {
 }
 
 void Enemy_Rividudo::on_frame() {
-  // A display-only unit runs only its condition timers, which come with the conditions.
-  if (Bool_NotBattle) return;
+  if (Bool_NotBattle) {
+    Update_Condition_Timers();
+    return;
+  }
   Update_State();
+  Update_Condition();
   Update_Skill_Gauge();
   limit_x(kMaxX, true);
   refresh_hp_bar(HPBAR_IN ? HPBAR_IN->Hp_Bar : eng::Obj());

@@ -3,7 +3,8 @@
 // reads the row of its own `Index_Monster` and scales it by the wave's level, a custom monster
 // (the bosses of the custom dungeons) takes its custom numbers; the battle set-up multiplies damage
 // and HP by the mode's factors. Its own HP bar floats over it, hidden until it first loses HP.
-// The display-only variant is the monster shown during taming: it fights nothing.
+// The display-only variant is the monster shown during taming: it fights nothing and only counts
+// down the conditions the taming fruits give it.
 //
 // In the fight an enemy may delay its normal attack by 0.25 s after the gesture (`With_Wait_Attack`);
 // the delayed attack is made only when the unit again has a target and stands in state 2 then. It
@@ -80,6 +81,9 @@ class Enemy_Rividudo : public BattleUnit {
   void Set_Depth(int depth_);
   /// Display-only set-up as monster `index_`, with emote 0 over it.
   void Set_Index_Lobby(int index_);
+  /// A taming fruit's packet ("Condition_Hit_Taming" by name): the hit gesture and flash for slot
+  /// 1, the attack gesture for any other, then the packet as Condition_Hit takes it.
+  void Condition_Hit_Taming(eng::Shared<float> getdatas_);
 
   /// Seconds a delayed normal attack waits after its gesture.
   static constexpr float kAttackDelay = 0.25f;
@@ -119,6 +123,7 @@ class Enemy_Rividudo : public BattleUnit {
   void after_normal_attack(const eng::Obj& made) override;
   eng::TemplateRef skill_template() const override { return OB_SKILL; }
   void cast_gesture() override;
+  bool immune_to(int slot) const override;
   void on_damage_taken(int amount) override;
   void hit_flash() override;
   void hit_sound() override;

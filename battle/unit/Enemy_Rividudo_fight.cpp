@@ -1,5 +1,8 @@
 // An enemy unit in the fight: its frame's skill gauge, its (possibly delayed) normal attack, its
 // slash, its reactions to hits, its death with the drops and its quiet removal.
+#include <cstddef>
+
+#include "battle/BattleMessages.hpp"
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/hud/Object_Hp_Bar.hpp"
 #include "battle/spawn/ItemManager_InBattle.hpp"
@@ -11,6 +14,7 @@
 #include "feedback/sound/EffectManager_Death.hpp"
 #include "feedback/sound/EffectManager_Hit.hpp"
 #include "rules/DataBaseScript.hpp"
+#include "rules/Numbers.hpp"
 
 namespace rvd {
 
@@ -26,6 +30,8 @@ constexpr float kSoulRollMax = 100;
 constexpr float kFacingScale = 0.9f;
 /// The hit flash: the sprite shows at half alpha.
 constexpr eng::Color kFlash{1, 1, 1, 0.5f};
+/// The taming fruit's slot that the monster answers with its hit gesture.
+constexpr int kTamingStun = 1;
 /// The death effects of a normal enemy and a boss.
 constexpr int kDeathNormal = 0;
 constexpr int kDeathBoss = 1;
@@ -78,6 +84,21 @@ void Enemy_Rividudo::after_normal_attack(const eng::Obj& made) {
 void Enemy_Rividudo::cast_gesture() {
   BattleUnit::cast_gesture();
   if (With_Attack_Ani && Ani_Attack) Ani_Attack->set_trigger("Attack");
+}
+
+bool Enemy_Rividudo::immune_to(int slot) const {
+  return slot >= 0 && slot < kConditions && REGIST_CONDITION[static_cast<std::size_t>(slot)];
+}
+
+void Enemy_Rividudo::Condition_Hit_Taming(eng::Shared<float> getdatas_) {
+  const ConditionPacket packet = condition_packet_of(getdatas_);
+  if (trunc_to_int(packet[ConditionPacketEntry::Slot]) == kTamingStun) {
+    if (animator) animator->set_trigger("hit");
+    hit_flash();
+  } else if (animator) {
+    animator->set_trigger("attack");
+  }
+  Condition_Hit(packet);
 }
 
 void Enemy_Rividudo::on_damage_taken(int /*amount*/) {

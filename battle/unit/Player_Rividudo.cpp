@@ -52,6 +52,8 @@ const eng::MessageMap* Player_Rividudo::message_map() const {
                             .on(msg::Deactive_Level_View, &Player_Rividudo::Deactive_Level_View)
                             .on(msg::Attack_Fake, &Player_Rividudo::Attack_Fake)
                             .on(msg::Destory_Stage_End, &Player_Rividudo::Destory_Stage_End)
+                            .on(msg::Condition_Hit, &Player_Rividudo::Condition_Hit_Message)
+                            .on(msg::GetHeal_by_Trainer_Skill, &Player_Rividudo::GetHeal_by_Trainer_Skill)
                             .done();
   return &m;
 }
@@ -68,6 +70,7 @@ void Player_Rividudo::on_created() {
   Condition_Potion_Object = make_holder(factory ? factory->OB_CONDITION_POTION : nullptr, CONDITION_POTION_OB,
                                         EF_CONDITION_POTION.data(), kPotionStates);
   BOOL_CONDITION_POTION.fill(false);
+  potion_shown_.fill(false);
 }
 
 void Player_Rividudo::on_start() {
@@ -77,7 +80,8 @@ void Player_Rividudo::on_start() {
 void Player_Rividudo::on_frame() {
   if (Bool_Lobby) return;
   if (!Bool_Is_Skilling) Update_State();
-  // The conditions and the potion states come with them.
+  Update_Condition();
+  Update_Potion_States();
   limit_x(kMinX, false);
   Update_Skill_Gauge();
   refresh_hp_bar(Hp_Bar);
@@ -85,6 +89,7 @@ void Player_Rividudo::on_frame() {
     X_SIZE_SLOW -= kSlowBarFall * engine().time().delta();
   else
     X_SIZE_SLOW = X_SIZE;
+  Update_Potion();
 }
 
 void Player_Rividudo::Set_Depth(int depth_) {
@@ -135,6 +140,15 @@ void Player_Rividudo::Set_Index(int index_) {
 
   SKILL_P_STREAM = engine().random().range(kGaugeStartLow, kGaugeStartHigh) * SKILL_P_COLDTIME;
   Bool_Revolution = Grade_This > 1;
+  Potion_Max_Duration_Time = static_cast<float>(db->Get_Potion_Duration(kRedPotion));
+  Potion_Max_Time = static_cast<float>(db->Get_Potion_Coldtime(kRedPotion));
+  Potion_Green_Ability_Up_Float = db->Get_Green_Potion_SpdUp();
+  Potion_Green_Max_Duration_Time = static_cast<float>(db->Get_Potion_Duration(kGreenPotion));
+  Potion_Pupple_Ability_Up_Float = db->Get_Pupple_Potion_DamUp();
+  Potion_Pupple_Max_Duration_Time = static_cast<float>(db->Get_Potion_Duration(kPurplePotion));
+  Potion_Blue_Ability_Up_Float = db->Get_Blue_Potion_Skill_SpdUp();
+  Potion_Blue_Max_Duration_Time = static_cast<float>(db->Get_Potion_Duration(kBluePotion));
+  Potion_Duration_Time = Potion_Green_Duration_Time = Potion_Pupple_Duration_Time = Potion_Blue_Duration_Time = 0;
   Bool_Is_Skilling = false;
   Bool_Is_Confuse = false;
   fill_packets(Skill_Damage_up_float);
@@ -218,10 +232,5 @@ void Player_Rividudo::Deactive_Level_View() {
 void Player_Rividudo::Attack_Fake() {
   if (animator) animator->set_trigger("attack");
 }
-
-// Potions and the level-up effect come with the potions; until then they do nothing.
-void Player_Rividudo::Use_Potion() {}
-void Player_Rividudo::Use_Trainer_Potion(int /*potion_index_*/) {}
-void Player_Rividudo::Effect2D_LevelUp() {}
 
 }  // namespace rvd

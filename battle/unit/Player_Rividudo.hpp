@@ -10,6 +10,13 @@
 // with `EF_SKILLON` shown, until the skill button. It takes damage through its damage-taken factor
 // and counts what it deals and takes in the slot's statistics. At its death its slot carries 10 %
 // of its HP and an empty gauge into the next wave; removed at a wave's end, it carries what it has.
+//
+// Potions: the red potion heals one unit from the battle's shared stock, when the potion button asks
+// or, with the slot's automatic potion on, as soon as the HP falls below "Potion_float"; it has a
+// cooldown of 2 s that starts at 0 with the unit. The trainer's potion reaches every party unit at
+// once: green quickens the attacks, purple strengthens them, blue charges the skill, orange and
+// white heal, yellow clears the debuffs and makes the unit undead for a while. A unit may strike a
+// second time 0.25 s after a normal attack (`Double_Per`).
 #include <array>
 #include <string>
 
@@ -81,6 +88,35 @@ class Player_Rividudo : public BattleUnit {
   /// Damage after the damage-taken factor.
   int Damage_ = 0;
 
+  // ---- potions ------------------------------------------------------------------------------------
+  /// Red potion cooldown timer and cooldown, seconds.
+  float Potion_Stream_Time = 0;
+  float Potion_Max_Time = 2;
+  /// The red potion's state (its duration is 0: its effect shows for a frame).
+  bool On_Red_Potion = false;
+  float Potion_Duration_Time = 0;
+  float Potion_Max_Duration_Time = 0;
+  /// Green potion: time left, duration, factor on the attack timer, the factor in force.
+  bool On_Green_Potion = false;
+  float Potion_Green_Duration_Time = 0;
+  float Potion_Green_Max_Duration_Time = 30;
+  float Potion_Green_Ability_Up_Float = 1.3f;
+  float Speed_Condition_Green_Potion = 1;
+  /// Purple potion: the same for the damage of normal attacks.
+  bool On_Pupple_Potion = false;
+  float Potion_Pupple_Duration_Time = 0;
+  float Potion_Pupple_Max_Duration_Time = 30;
+  float Potion_Pupple_Ability_Up_Float = 1.3f;
+  float Speed_Condition_Pupple_Potion = 1;
+  /// Blue potion: the same for the skill charge.
+  bool On_Blue_Potion = false;
+  float Potion_Blue_Duration_Time = 0;
+  float Potion_Blue_Max_Duration_Time = 15;
+  float Potion_Blue_Ability_Up_Float = 1.5f;
+  float Speed_Condition_Blue_Potion = 1;
+  /// The last second-attack roll, 1 to 100.
+  float randnumb_double = 0;
+
   /// Stores the sorting order; the potion effects draw one above it.
   void Set_Depth(int depth_);
   /// Battle set-up as monster `index_` (the owned monster's numbers).
@@ -102,10 +138,31 @@ class Player_Rividudo : public BattleUnit {
   /// Short of this x a party unit is put back.
   static constexpr float kMinX = -7;
 
-  /// Drinks a red potion when allowed (the potion button and the automatic potion).
+  /// Potion kinds (the record's potion counts).
+  static constexpr int kRedPotion = 0;
+  static constexpr int kGreenPotion = 1;
+  static constexpr int kOrangePotion = 2;
+  static constexpr int kWhitePotion = 3;
+  static constexpr int kPurplePotion = 4;
+  static constexpr int kBluePotion = 5;
+  static constexpr int kYellowPotion = 6;
+  /// The red potion's steps: the potion falls 0.2 s after the trainer's gesture, is drunk 0.3 s
+  /// later; a trainer potion acts 0.3 s after it reaches the unit.
+  static constexpr float kPotionFall = 0.2f;
+  static constexpr float kPotionDrink = 0.3f;
+  /// The part of the charge time a blue potion adds to the skill gauge at once.
+  static constexpr float kBlueGaugeUp = 0.25f;
+  /// Seconds between a normal attack and the second one.
+  static constexpr float kSecondAttackDelay = 0.25f;
+
+  /// Drinks a red potion when allowed (the potion button and the automatic potion): in the fight,
+  /// with the stock not empty, the HP below the maximum and the cooldown over. The stock goes down
+  /// at once; the heal comes 0.5 s later.
   void Use_Potion();
-  /// The trainer's potion of kind `potion_index_`, given to every party unit at once.
+  /// The trainer's potion of kind `potion_index_`, given to every party unit at once (in the fight).
   void Use_Trainer_Potion(int potion_index_);
+  /// Condition 30 (every hit blocked) for `Time_` seconds, as a buff (the yellow potion).
+  void ToUndead(float Time_);
   /// The level-up effect at the unit.
   void Effect2D_LevelUp();
 
@@ -128,6 +185,22 @@ class Player_Rividudo : public BattleUnit {
   void Update_Skill_Gauge();
   /// The effect of a party monster going back into its egg, at the unit.
   void return_effect();
+  /// The potion states' factors and effect objects (each frame, with the conditions).
+  void Update_Potion_States();
+  /// The red potion's cooldown, the potion states' times and the automatic potion (each frame,
+  /// after the skill gauge).
+  void Update_Potion();
+  /// After a normal attack: the second-attack roll, and the second attack 0.25 s later.
+  void Crazy_Attack();
+  /// The heal of a potion: `plus` hit points and `percent` of the maximum, times the heal factor.
+  int potion_heal(int plus, int percent) const;
+  eng::Routine Wait_Potion_Drink();
+  eng::Routine Wait_Trainer_Potion(int potion_index_);
+  eng::Routine Wait_Crazy_Attack();
+  /// Which potion effect objects are shown.
+  std::array<bool, kPotionStates> potion_shown_{};
+  /// The second attack is being made: it rolls no further one and earns no proficiency.
+  bool second_attack_ = false;
 
   bool player_side() const override { return true; }
   float walk_speed() const override { return Speed; }
@@ -141,6 +214,9 @@ class Player_Rividudo : public BattleUnit {
   void on_damage_taken(int amount) override;
   void hit_flash() override;
   void hit_sound() override;
+  float normal_damage_factor() const override { return Speed_Condition_Pupple_Potion; }
+  void after_heal(int amount) override;
+  void after_trainer_heal() override;
 };
 
 }  // namespace rvd

@@ -1,5 +1,6 @@
-// A party unit in the fight: its frame's skill gauge, its normal attack, its slash, its reactions to
-// hits, its death and its removal at a wave's end, with the slot's statistics and carried values.
+// A party unit in the fight: its frame's skill gauge, its normal attack and second attack, its slash,
+// its reactions to hits and heals, its death and its removal at a wave's end, with the slot's
+// statistics and carried values.
 #include <algorithm>
 
 #include "battle/GameScript_Adv_Battle.hpp"
@@ -8,6 +9,7 @@
 #include "battle/unit/Player_Rividudo.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/io/Random.hpp"
 #include "engine/io/Prefs.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
 #include "feedback/sound/EffectManager_Death.hpp"
@@ -20,6 +22,9 @@ namespace {
 
 /// The red of a hit party unit.
 constexpr eng::Color kHitRed{1, 0, 0, 1};
+/// The second-attack roll, a float from 1 to 100.
+constexpr float kDoubleRollLow = 1;
+constexpr float kDoubleRollHigh = 100;
 
 }  // namespace
 
@@ -29,7 +34,8 @@ void Player_Rividudo::Update_Skill_Gauge() {
   Bool_Skill_On = false;
   if (!Bool_Is_Skilling) {
     if (SKILL_P_STREAM < SKILL_P_COLDTIME) {
-      SKILL_P_STREAM += engine().time().delta() * Skill_Charge_Speed_up_float * Speed_Condition_Skill_Charge_down;
+      SKILL_P_STREAM += engine().time().delta() * Skill_Charge_Speed_up_float * Speed_Condition_Blue_Potion *
+                        Speed_Condition_Skill_Charge_down;
     } else {
       SKILL_P_STREAM = SKILL_P_COLDTIME;
       Bool_Skill_On = true;
@@ -40,7 +46,8 @@ void Player_Rividudo::Update_Skill_Gauge() {
 }
 
 float Player_Rividudo::attack_timer_step(float dt) const {
-  return dt * Attack_Speed_up_float * Speed_Condition_AttackSpeed_up * Speed_Condition_AttackSpeed_down;
+  return dt * Attack_Speed_up_float * Speed_Condition_AttackSpeed_up * Speed_Condition_AttackSpeed_down *
+         Speed_Condition_Green_Potion;
 }
 
 void Player_Rividudo::attack_now() {
@@ -57,8 +64,23 @@ void Player_Rividudo::after_normal_attack(const eng::Obj& /*made*/) {
   GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get();
   if (!battle) return;
   battle->Get_Infor_Attack_Damage(Egg_Numb, trunc_to_int(send_bim_data_end[DamagePacketEntry::Damage]));
-  // The second attack comes with the potions.
+  if (second_attack_) return;
+  Crazy_Attack();
   if (battle->InBattle) battle->TOGET_MON_PRO_EXP(index_this, 1);
+}
+
+void Player_Rividudo::Crazy_Attack() {
+  randnumb_double = engine().random().range(kDoubleRollLow, kDoubleRollHigh);
+  if (randnumb_double <= Double_Per) start_routine(Wait_Crazy_Attack(), "Wait_Crazy_Attack");
+}
+
+eng::Routine Player_Rividudo::Wait_Crazy_Attack() {
+  co_await eng::seconds(kSecondAttackDelay);
+  // By now the unit has searched again; the second attack goes only at a target it stands at.
+  if (!Target || State != kStateAttack) co_return;
+  second_attack_ = true;
+  Make_Attack();
+  second_attack_ = false;
 }
 
 void Player_Rividudo::after_skill() {
@@ -74,6 +96,14 @@ int Player_Rividudo::damage_taken(int amount) {
 void Player_Rividudo::on_damage_taken(int amount) {
   if (GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get())
     battle->Get_Infor_Hitted_Damage(Egg_Numb, amount);
+}
+
+void Player_Rividudo::after_heal(int amount) {
+  if (GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get()) battle->Get_Infor_Heal(Egg_Numb, amount);
+}
+
+void Player_Rividudo::after_trainer_heal() {
+  if (GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get()) battle->TOUIEFFECT_MONSTER_HEAL(Egg_Numb);
 }
 
 void Player_Rividudo::hit_flash() { start_routine(Wait_Hit_Flash(kHitRed, kHitFlash), "Wait_Hit_Flash"); }

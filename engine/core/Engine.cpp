@@ -1,5 +1,6 @@
 #include "engine/core/Engine.hpp"
 
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -240,9 +241,9 @@ void Engine::rebuild_lists() {
     if (!c->enabled_) continue;
     const SceneObject& o = *c->owner_;
     if (o.asleep_) continue;
-    if (c->type_bits_)
-      for (const auto& list : typed_)
-        if (c->type_bits_ & list->bit) list->push(*c);
+    // List k carries bit k: only the lists of the set bits, in their order.
+    for (std::uint32_t bits = c->type_bits_; bits != 0; bits &= bits - 1)
+      typed_[static_cast<std::size_t>(std::countr_zero(bits))]->push(*c);
     if (!c->created_) continue;
     if (!c->started_) {
       start_list_.push_back(c);

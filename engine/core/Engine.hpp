@@ -266,6 +266,8 @@ class Engine {
   void wake(const std::vector<Obj>& built);
   void wake_component(Component& c);
   void refresh_activity(SceneObject& root);
+  /// The activity of `o` alone from its own flag and its parent's.
+  void refresh_one(SceneObject& o);
   void destroy_now(SceneObject& o);
   void kill_subtree(SceneObject& o);
   void flush();

@@ -116,28 +116,34 @@ void Engine::wake(const std::vector<Obj>& built) {
 }
 
 void Engine::refresh_activity(SceneObject& root) {
+  // A leaf, the common case (an effect shown or hidden), needs no list of its subtree.
+  if (root.children().empty()) {
+    refresh_one(root);
+    return;
+  }
   std::vector<Obj> order;
   collect_subtree(root, order);
-  for (const Obj& h : order) {
-    SceneObject* o = h.get();
-    if (!o) continue;
-    const bool now = o->active_self_ && (!o->parent_ || o->parent_->active_in_tree_);
-    if (now == o->active_in_tree_) continue;
-    o->active_in_tree_ = now;
-    touch();
-    if (now) add_candidates(*o);
-    if (o->asleep_) continue;
-    const std::size_t n = o->components_.size();
-    if (now) {
-      for (std::size_t i = 0; i < n && o->alive() && o->active_in_tree_; ++i) wake_component(*o->components_[i]);
-    } else {
-      for (std::size_t i = 0; i < n && o->alive(); ++i) {
-        Component& c = *o->components_[i];
-        c.stop_all_routines();
-        if (c.alive() && c.enabled_called_) {
-          c.enabled_called_ = false;
-          guard(&c, "on_disabled", [&c] { c.on_disabled(); });
-        }
+  for (const Obj& h : order)
+    if (SceneObject* o = h.get()) refresh_one(*o);
+}
+
+void Engine::refresh_one(SceneObject& o) {
+  const bool now = o.active_self_ && (!o.parent_ || o.parent_->active_in_tree_);
+  if (now == o.active_in_tree_) return;
+  o.active_in_tree_ = now;
+  touch();
+  if (now) add_candidates(o);
+  if (o.asleep_) return;
+  const std::size_t n = o.components_.size();
+  if (now) {
+    for (std::size_t i = 0; i < n && o.alive() && o.active_in_tree_; ++i) wake_component(*o.components_[i]);
+  } else {
+    for (std::size_t i = 0; i < n && o.alive(); ++i) {
+      Component& c = *o.components_[i];
+      c.stop_all_routines();
+      if (c.alive() && c.enabled_called_) {
+        c.enabled_called_ = false;
+        guard(&c, "on_disabled", [&c] { c.on_disabled(); });
       }
     }
   }

@@ -29,14 +29,16 @@ Collider* Physics::point_query(Vec2 world, Dim d) const {
 
 void Physics::drop_contacts(const Collider& c) {
   const std::uint64_t id = c.creation_id();
-  for (auto it = contacts_.begin(); it != contacts_.end();) {
-    if (it->first.first == id || it->first.second == id) {
-      dropped_.push_back(it->second);
-      it = contacts_.erase(it);
+  std::size_t keep = 0;
+  for (std::size_t i = 0; i < contacts_.size(); ++i) {
+    if (contacts_[i].key.first == id || contacts_[i].key.second == id) {
+      dropped_.push_back(contacts_[i].pair);
     } else {
-      ++it;
+      if (keep != i) contacts_[keep] = std::move(contacts_[i]);
+      ++keep;
     }
   }
+  contacts_.resize(keep);
 }
 
 void Physics::deliver(const Pair& p, bool enter) {
@@ -72,31 +74,44 @@ void Physics::step(float h) {
   dropped_.clear();
   for (const Pair& p : owed) deliver(p, false);
 
-  // Current overlaps, keyed by (lower id, higher id) so the map walks them in event order.
-  std::vector<Collider*> live;
+  // Current overlaps, keyed by (lower id, higher id) and sorted, which is the order of the events.
+  live_.clear();
   for (Collider* c : e_.live_components<Collider>())
-    if (takes_part(c)) live.push_back(c);
-  std::vector<WorldShape> shapes;
-  shapes.reserve(live.size());
-  for (Collider* c : live) shapes.push_back(WorldShape::of(*c));
-  std::map<Key, Pair> now;
-  for (std::size_t i = 0; i < live.size(); ++i) {
-    for (std::size_t j = i + 1; j < live.size(); ++j) {
-      Collider* a = live[i];
-      Collider* b = live[j];
+    if (takes_part(c)) live_.push_back(c);
+  shapes_.clear();
+  for (Collider* c : live_) shapes_.push_back(WorldShape::of(*c));
+  overlaps_.clear();
+  for (std::size_t i = 0; i < live_.size(); ++i) {
+    for (std::size_t j = i + 1; j < live_.size(); ++j) {
+      Collider* a = live_[i];
+      Collider* b = live_[j];
       if (a->dim != b->dim || (!a->is_trigger && !b->is_trigger)) continue;
       if (&a->object() == &b->object()) continue;
-      if (!WorldShape::overlap(shapes[i], shapes[j], a->dim == Dim::Volume)) continue;
-      now.emplace(Key{a->creation_id(), b->creation_id()}, Pair{a, b});
+      if (!WorldShape::overlap(shapes_[i], shapes_[j], a->dim == Dim::Volume)) continue;
+      overlaps_.push_back({Key{a->creation_id(), b->creation_id()}, a, b});
     }
   }
+  // The live list comes in creation order, so the keys usually come sorted already.
+  const auto by_key = [](const Overlap& x, const Overlap& y) { return x.key < y.key; };
+  if (!std::is_sorted(overlaps_.begin(), overlaps_.end(), by_key)) std::sort(overlaps_.begin(), overlaps_.end(), by_key);
 
+  // Both lists sorted: one walk finds the pairs that ended and begun; a lasting pair keeps its entry.
   std::vector<Pair> ended, begun;
-  for (const auto& [key, pair] : contacts_)
-    if (!now.count(key)) ended.push_back(pair);
-  for (const auto& [key, pair] : now)
-    if (!contacts_.count(key)) begun.push_back(pair);
-  contacts_ = std::move(now);
+  next_.clear();
+  auto known = contacts_.begin();
+  for (const Overlap& o : overlaps_) {
+    for (; known != contacts_.end() && known->key < o.key; ++known) ended.push_back(known->pair);
+    if (known != contacts_.end() && known->key == o.key) {
+      next_.push_back(std::move(*known));
+      ++known;
+    } else {
+      Pair p{o.a, o.b};
+      begun.push_back(p);
+      next_.push_back({o.key, std::move(p)});
+    }
+  }
+  for (; known != contacts_.end(); ++known) ended.push_back(known->pair);
+  contacts_.swap(next_);
 
   for (const Pair& p : ended) deliver(p, false);
   for (const Pair& p : begun) deliver(p, true);

@@ -8,13 +8,13 @@
 // meantime, also by an earlier event of the same step, raises nothing.
 
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Math.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/WorldShape.hpp"
 
 namespace eng {
 
@@ -42,12 +42,28 @@ class Physics {
   struct Pair {
     Ref<Collider> a, b;
   };
+  /// A known contact under its key.
+  struct Touching {
+    Key key;
+    Pair pair;
+  };
+  /// An overlap found in this step.
+  struct Overlap {
+    Key key;
+    Collider* a;
+    Collider* b;
+  };
 
   void deliver(const Pair& p, bool enter);
 
   Engine& e_;
-  std::map<Key, Pair> contacts_;
-  std::vector<Pair> dropped_;  // exits owed to pairs forgotten between steps
+  std::vector<Touching> contacts_;  // sorted by key: the order of the events
+  std::vector<Pair> dropped_;       // exits owed to pairs forgotten between steps
+  // Working lists of a step, kept so that a step allocates nothing while the field stays the same.
+  std::vector<Collider*> live_;
+  std::vector<WorldShape> shapes_;
+  std::vector<Overlap> overlaps_;
+  std::vector<Touching> next_;
 };
 
 }  // namespace eng

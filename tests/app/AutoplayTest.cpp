@@ -208,6 +208,10 @@ TEST(Autoplay, ALaterRunSavesToTheCloudAndCloudLoadRestoresIt) {
       << save.out;
   EXPECT_TRUE(has(save.out, "settings: saved to the cloud, saved time [")) << save.out;
   const GameData saved = stored_record(profile);
+  // The cloud keeps the record as the lobby had it at the save; the run's battle may have paid since.
+  const std::vector<std::string> at_save = lines_with(save.out, "lobby: level ");
+  ASSERT_FALSE(at_save.empty()) << save.out;
+  const double cloud_gold = std::stod(at_save.back().substr(at_save.back().find("gold ") + 5));
 
   // The game goes on after the save; the load brings the saved record back.
   edit_record(profile, [](GameData& g) { g.gold += 777; });
@@ -222,7 +226,7 @@ TEST(Autoplay, ALaterRunSavesToTheCloudAndCloudLoadRestoresIt) {
   ASSERT_EQ(lobbies.size(), 3u) << load.out;  // before the load, after it, back from the world
   EXPECT_TRUE(has(lobbies[0], "gold " + std::to_string(static_cast<long long>(saved.gold) + 777)))
       << load.out;
-  EXPECT_TRUE(has(lobbies[1], "gold " + std::to_string(static_cast<long long>(saved.gold)) + ","))
+  EXPECT_TRUE(has(lobbies[1], "gold " + std::to_string(static_cast<long long>(cloud_gold)) + ","))
       << load.out;
   // The battle after the load saves its result: the loaded gold and what the clear paid.
   const std::vector<std::string> results = lines_with(load.out, "battle: result stars ");
@@ -231,7 +235,7 @@ TEST(Autoplay, ALaterRunSavesToTheCloudAndCloudLoadRestoresIt) {
   ASSERT_NE(paid_at, std::string::npos) << results[0];
   const double paid = std::stod(results[0].substr(paid_at + 7));  // stage 1 pays below 1,000
   const GameData loaded = stored_record(profile);
-  EXPECT_EQ(loaded.gold, saved.gold + paid);
+  EXPECT_EQ(loaded.gold, cloud_gold + paid);
   EXPECT_EQ(loaded.Cloud_Load_Today, 1);
   EXPECT_EQ(scenes_of(load.out).back(), "Gameplay_Lobby");
 }
