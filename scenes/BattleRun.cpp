@@ -76,6 +76,7 @@ std::vector<std::string> BattleRun::step() {
     seen_loads_ = e_.scenes().load_count();
     lines.push_back("scene " + e_.scenes().active_name());
     watch_ = BattleWatch{};
+    watch_.follow_units(e_);
     tutorial_closed_ = false;
   }
   for (std::string& line : watch_.after_frame(e_)) lines.push_back(std::move(line));

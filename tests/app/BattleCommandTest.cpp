@@ -142,6 +142,8 @@ TEST(BattleCommand, ARepeatSeriesIsFollowedThroughEveryReloadToItsLastResult) {
   EXPECT_EQ(count_of(r.out, " result stars "), 4u) << r.out;
   EXPECT_EQ(count_of(r.out, " state 9 wave 1/1\n"), 4u) << r.out;
   EXPECT_TRUE(has(r.out, " save 2 (potions refilled)\nhash ")) << r.out;
+  // Every run of the series logs what its units do (the boss casts once in each of them).
+  EXPECT_EQ(count_of(r.out, " cast boss "), 4u) << r.out;
 }
 
 TEST(BattleCommand, WritesTheDebugLogWhenAsked) {
