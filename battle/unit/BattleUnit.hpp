@@ -265,6 +265,8 @@ class BattleUnit : public eng::Component, public IEnemy {
   virtual eng::TemplateRef skill_template() const = 0;
   /// The cast's first gesture (the trigger "attack" and any extra of the twin).
   virtual void cast_gesture();
+  /// The skill has begun (its gauge just emptied).
+  virtual void skill_started() {}
   /// After the skill object is made and loaded.
   virtual void after_skill() {}
   /// The damage a hit of `amount` does to this unit (a party unit's damage-taken factor).

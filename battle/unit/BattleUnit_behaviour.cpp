@@ -147,6 +147,7 @@ void BattleUnit::Use_Skill() {
   if (!in_battle() || Bool_Is_Confuse || SKILL_P_COLDTIME > SKILL_P_STREAM) return;
   start_routine(Wait_Skill(), "Wait_Skill");
   SKILL_P_STREAM = 0;
+  skill_started();
 }
 
 void BattleUnit::cast_gesture() {

@@ -210,6 +210,8 @@ class Player_Rividudo : public BattleUnit {
   void after_normal_attack(const eng::Obj& made) override;
   eng::TemplateRef skill_template() const override { return SKILL; }
   void after_skill() override;
+  /// The skill's flash on the slot's card.
+  void skill_started() override;
   int damage_taken(int amount) override;
   void on_damage_taken(int amount) override;
   void hit_flash() override;

@@ -83,6 +83,10 @@ eng::Routine Player_Rividudo::Wait_Crazy_Attack() {
   second_attack_ = false;
 }
 
+void Player_Rividudo::skill_started() {
+  if (GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get()) battle->TOUIEFFECT_MONSTER_SKILL(Egg_Numb);
+}
+
 void Player_Rividudo::after_skill() {
   if (GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get())
     battle->Get_Infor_Attack_Damage(Egg_Numb, trunc_to_int(send_skill_data[DamagePacketEntry::Damage]));

@@ -3,6 +3,7 @@
 // preview and the speed of the experience bars, and the playlist button.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "HudScene.hpp"
@@ -46,8 +47,11 @@ TEST_F(HudBars, TheSkillButtonWorksOnlyOnceTheBarIsFullAndTheSignShowsExactlyThe
     engine.step(kFrame);
     EXPECT_EQ(battle().skill_ready(0), c.ready);
     EXPECT_EQ(middle(0).OB_SKILL_IN->active_self(), c.ready);
+    const std::size_t on_card = middle(0).object().children().size();
     ASSERT_TRUE(press("BTN_Skill_Monster_0"));
     EXPECT_EQ(u.Bool_Is_Skilling, c.casts);
+    // A cast flashes the slot's card.
+    EXPECT_EQ(middle(0).object().children().size(), on_card + (c.casts ? 1 : 0));
   }
 }
 
