@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Body2D.hpp"
@@ -79,7 +80,11 @@ void Physics::step(float h) {
   for (Collider* c : e_.live_components<Collider>())
     if (takes_part(c)) live_.push_back(c);
   shapes_.clear();
-  for (Collider* c : live_) shapes_.push_back(WorldShape::of(*c));
+  bounds_.clear();
+  for (Collider* c : live_) {
+    shapes_.push_back(WorldShape::of(*c));
+    bounds_.push_back(shapes_.back().bounds());
+  }
   overlaps_.clear();
   for (std::size_t i = 0; i < live_.size(); ++i) {
     for (std::size_t j = i + 1; j < live_.size(); ++j) {
@@ -87,6 +92,10 @@ void Physics::step(float h) {
       Collider* b = live_[j];
       if (a->dim != b->dim || (!a->is_trigger && !b->is_trigger)) continue;
       if (&a->object() == &b->object()) continue;
+      // Bounding boxes apart: no overlap, without the exact test.
+      if (std::fabs(shapes_[i].centre.x - shapes_[j].centre.x) > bounds_[i].x + bounds_[j].x ||
+          std::fabs(shapes_[i].centre.y - shapes_[j].centre.y) > bounds_[i].y + bounds_[j].y)
+        continue;
       if (!WorldShape::overlap(shapes_[i], shapes_[j], a->dim == Dim::Volume)) continue;
       overlaps_.push_back({Key{a->creation_id(), b->creation_id()}, a, b});
     }

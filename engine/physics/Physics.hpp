@@ -62,6 +62,7 @@ class Physics {
   // Working lists of a step, kept so that a step allocates nothing while the field stays the same.
   std::vector<Collider*> live_;
   std::vector<WorldShape> shapes_;
+  std::vector<Vec2> bounds_;  ///< each shape's upright bounding half-size, for a cheap first test
   std::vector<Overlap> overlaps_;
   std::vector<Touching> next_;
 };

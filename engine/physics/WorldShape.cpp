@@ -82,6 +82,15 @@ bool WorldShape::overlap(const WorldShape& a, const WorldShape& b, bool volume) 
   return box_box(a, b, volume);
 }
 
+Vec2 WorldShape::bounds() const {
+  // The float sums below can fall an ulp short of the exact extent; the margin keeps the bound above it.
+  constexpr float kMargin = 1.0f + 1e-4f;
+  if (circle) return {radius * kMargin, radius * kMargin};
+  const Vec2 ay = axis_y(axis_x);
+  return {(half.x * std::fabs(axis_x.x) + half.y * std::fabs(ay.x)) * kMargin,
+          (half.x * std::fabs(axis_x.y) + half.y * std::fabs(ay.y)) * kMargin};
+}
+
 bool WorldShape::contains(Vec2 p) const {
   if (circle) {
     const float dx = p.x - centre.x, dy = p.y - centre.y;

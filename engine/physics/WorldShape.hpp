@@ -23,6 +23,9 @@ struct WorldShape {
   static bool overlap(const WorldShape& a, const WorldShape& b, bool volume);
   /// True when the world point lies inside (edges included).
   bool contains(Vec2 p) const;
+  /// Half the width and half the height of the shape's upright bounding box in the world, rounded
+  /// up a little so that shapes whose boxes are apart by this measure can never overlap.
+  Vec2 bounds() const;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 // Trigger worlds and bodies, driven through Engine::step.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -232,6 +233,17 @@ TEST(WorldShape, OverlapTable) {
     const auto sa = eng::WorldShape::of(ca), sb = eng::WorldShape::of(cb);
     EXPECT_EQ(eng::WorldShape::overlap(sa, sb, c.volume), c.overlap);
     EXPECT_EQ(eng::WorldShape::overlap(sb, sa, c.volume), c.overlap) << "symmetric";
+    // The trigger world first skips pairs whose upright bounding boxes are apart: shapes that overlap
+    // never are.
+    const Vec2 ba = sa.bounds(), bb = sb.bounds();
+    const bool boxes_meet = std::fabs(sa.centre.x - sb.centre.x) <= ba.x + bb.x &&
+                            std::fabs(sa.centre.y - sb.centre.y) <= ba.y + bb.y;
+    if (c.overlap) {
+      EXPECT_TRUE(boxes_meet);
+    }
+    if (c.box_a && c.rot_a == 45) {
+      EXPECT_NEAR(ba.x, std::sqrt(0.5f), 1e-3f);  // a turned box reaches further
+    }
     e.destroy(a);
     e.destroy(b);
   }
