@@ -1,6 +1,7 @@
 #include "battle/BattleKit.hpp"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Engine.hpp"
@@ -42,6 +43,14 @@ bool show_only(const std::vector<eng::Obj>& figures, int index, const eng::Compo
   }
   figures[static_cast<std::size_t>(index)]->set_active(true);
   return true;
+}
+
+void show(const eng::Obj& o, bool on) {
+  if (o) o->set_active(on);
+}
+
+void set_text(const eng::Ref<eng::ui::Label>& label, std::string text) {
+  if (eng::ui::Label* l = label.get()) l->text = std::move(text);
 }
 
 }  // namespace rvd::battle_kit

@@ -1,17 +1,12 @@
 #include "battle/ControlKit.hpp"
 
 #include "data/store/SettingsKeys.hpp"
-#include "engine/core/SceneObject.hpp"
 #include "feedback/EffectManager_Click.hpp"
 
 namespace rvd::control_kit {
 
 void click_sound() {
   if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Click(0);
-}
-
-void show(const eng::Obj& o, bool on) {
-  if (o) o->set_active(on);
 }
 
 void flip(const IntSetting& setting) { setting.set(setting.get() == 0 ? 1 : 0); }

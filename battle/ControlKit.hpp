@@ -1,7 +1,7 @@
 #pragma once
 // Small steps the battle's controls and its option panel share: the click of a pressed button,
 // showing or hiding an object the scene may have left unset, and the flip of a stored switch.
-#include "engine/core/Obj.hpp"
+#include "battle/BattleKit.hpp"
 
 namespace rvd {
 struct IntSetting;
@@ -11,8 +11,8 @@ namespace rvd::control_kit {
 
 /// The click sound of a pressed control; nothing without the click player.
 void click_sound();
-/// Shows or hides `o`; nothing for an unset object.
-void show(const eng::Obj& o, bool on);
+/// Shows or hides an object the scene may have left unset.
+using battle_kit::show;
 /// A stored switch: 0 becomes 1, any other value 0.
 void flip(const IntSetting& setting);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/BattleKit.hpp"
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/GameScript_Adv_MMS.hpp"
 #include "battle/GameScript_Option_Game.hpp"
@@ -31,6 +32,8 @@ namespace rvd {
 
 namespace {
 
+using battle_kit::show;
+
 /// The trainer's emotes of the phase.
 constexpr int kEmoteArrival = 0;
 constexpr int kEmoteSuccess = 1;
@@ -45,10 +48,6 @@ constexpr float kNoEggSeconds = 3;
 /// The click and error sounds of the buttons, and the taming icon's tap effect.
 constexpr int kButtonSound = 0;
 constexpr int kTapEffect = 0;
-
-void show(const eng::Obj& o, bool on) {
-  if (o) o->set_active(on);
-}
 
 /// Where the taming monster stands: at `Pos_E_Taming`, or at the controller when the scene has none.
 eng::Vec3 taming_point(const GameScript_Adv_Battle& battle) {

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "battle/BattleKit.hpp"
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/tables/Map_Csv_Manager.hpp"
@@ -25,6 +26,9 @@ namespace rvd {
 eng::Ref<GameScript_Adv_MMS> GameScript_Adv_MMS::instance;
 
 namespace {
+
+using battle_kit::set_text;
+using battle_kit::show;
 
 /// The panels the states show, in the order of `kPanelsOf`'s bits.
 enum Panel : unsigned {
@@ -69,14 +73,6 @@ template <class A>
 auto record_entry(const A& array, int index) -> typename A::value_type {
   return index >= 0 && static_cast<std::size_t>(index) < array.size() ? array[static_cast<std::size_t>(index)]
                                                                       : typename A::value_type{};
-}
-
-void set_text(const eng::Ref<eng::ui::Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
-void show(const eng::Obj& o, bool on) {
-  if (o) o->set_active(on);
 }
 
 /// A cooldown's elapsed time grows by `delta` up to `max`; the ratio is 0 for a cooldown of 0 or

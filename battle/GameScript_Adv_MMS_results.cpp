@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "battle/BattleKit.hpp"
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/GameScript_Adv_MMS.hpp"
 #include "battle/hud/UI_Mon_Lobby.hpp"
@@ -23,6 +24,9 @@
 namespace rvd {
 
 namespace {
+
+using battle_kit::set_text;
+using battle_kit::show;
 
 /// The arena and the tower, whose clears also pay honor materials 172 and 171.
 constexpr int kArenaMode = 11;
@@ -44,14 +48,6 @@ enum ResultItem : int {
 };
 
 using Battle = GameScript_Adv_Battle;
-
-void set_text(const eng::Ref<eng::ui::Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
-void show(const eng::Obj& o, bool on) {
-  if (o) o->set_active(on);
-}
 
 /// Cell `index` of a controller tally, or nullptr for an index outside it.
 template <std::size_t N>

@@ -2,19 +2,10 @@
 
 #include <utility>
 
-#include "engine/core/SceneObject.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
 
 namespace rvd::card_look {
-
-void show(const eng::Obj& o, bool on) {
-  if (o) o->set_active(on);
-}
-
-void set_text(const eng::Ref<eng::ui::Label>& label, std::string text) {
-  if (eng::ui::Label* l = label.get()) l->text = std::move(text);
-}
 
 void set_sprite(const eng::Ref<eng::ui::Sprite>& sprite, std::string name) {
   if (eng::ui::Sprite* s = sprite.get()) s->sprite_name = std::move(name);

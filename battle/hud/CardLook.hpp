@@ -4,6 +4,7 @@
 // card does not have.
 #include <string>
 
+#include "battle/BattleKit.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Obj.hpp"
 #include "engine/core/Ref.hpp"
@@ -20,8 +21,8 @@ namespace card_look {
 inline constexpr eng::Color kWhite{1, 1, 1, 1};
 inline constexpr eng::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
-void show(const eng::Obj& o, bool on);
-void set_text(const eng::Ref<eng::ui::Label>& label, std::string text);
+using battle_kit::set_text;
+using battle_kit::show;
 void set_sprite(const eng::Ref<eng::ui::Sprite>& sprite, std::string name);
 /// "Lv." + `level`; with `with_max` the green form "Lv." + level + "[-] (Max " + max + ")".
 std::string level_text(const DataBaseScript& db, int level, int max, bool with_max);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/BattleKit.hpp"
 #include "data/record/DataManager.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "feedback/Set_Star_Grade.hpp"
@@ -16,11 +17,9 @@ namespace rvd {
 
 namespace {
 
-constexpr eng::Color kWhite{1, 1, 1, 1};
+using battle_kit::set_text;
 
-void set_text(const eng::Ref<eng::ui::Label>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
+constexpr eng::Color kWhite{1, 1, 1, 1};
 
 void set_bar(const eng::Ref<eng::ui::ProgressBar>& bar, float value) {
   if (bar) bar->set_value(value);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleKit.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
@@ -11,13 +12,11 @@ namespace rvd {
 
 namespace {
 
+using battle_kit::set_text;
+
 constexpr int kMonsterKind = 0;
 /// Adventurer grades have no rarity name.
 constexpr int kAdventurerGradeKind = 19;
-
-void set_text(const eng::Ref<eng::ui::Label>& l, std::string text) {
-  if (l) l->text = std::move(text);
-}
 
 void set_color(const eng::Ref<eng::ui::Sprite>& s, eng::Color c) {
   if (s) s->color = c;
