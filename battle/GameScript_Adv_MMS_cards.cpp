@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/GameScript_Adv_MMS.hpp"
@@ -12,7 +11,6 @@
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/DebugLog.hpp"
-#include "engine/io/Prefs.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Numbers.hpp"
 
@@ -29,9 +27,6 @@ UI_Mon_Battle* card(const std::array<eng::Ref<UI_Mon_Battle>, Battle::kPartySlot
   return slot_ok(slot) ? row[static_cast<std::size_t>(slot)].get() : nullptr;
 }
 
-/// Flips a stored switch: 0 becomes 1, any other value 0.
-void flip(eng::Prefs& prefs, std::string_view key) { prefs.set_int(key, prefs.get_int(key) == 0 ? 1 : 0); }
-
 /// Flips the switch of party slot `slot` among `keys` and redraws the slot's bottom card.
 template <class Keys>
 void flip_slot(eng::Engine& e, const Keys& keys, int slot, const char* what) {
@@ -39,15 +34,15 @@ void flip_slot(eng::Engine& e, const Keys& keys, int slot, const char* what) {
     e.log().warning(std::string("GameScript_Adv_MMS: no automatic ") + what + " of slot " + int_text(slot));
     return;
   }
-  flip(e.prefs(), keys[static_cast<std::size_t>(slot)]);
+  IntSetting{keys[static_cast<std::size_t>(slot)]}.flip();
   if (const Battle* battle = Battle::instance.get())
     if (UI_Mon_Battle* bot = card(battle->Bot_UI_Monster, slot)) bot->SetUI_AUTO_ONOFF();
 }
 
-/// Flips `key` and redraws `bottom_card`.
+/// Flips `setting` and redraws `bottom_card`.
 template <class Card>
-void flip_and_draw(eng::Prefs& prefs, std::string_view key, const eng::Ref<Card>& bottom_card) {
-  flip(prefs, key);
+void flip_and_draw(const IntSetting& setting, const eng::Ref<Card>& bottom_card) {
+  setting.flip();
   if (Card* c = bottom_card.get()) c->SetUI_AUTO_ONOFF();
 }
 
@@ -106,17 +101,17 @@ void GameScript_Adv_MMS::toauto_potion(int numb_) {
 
 void GameScript_Adv_MMS::toauto_skill_trainer() {
   const Battle* battle = Battle::instance.get();
-  flip_and_draw(engine().prefs(), settings::AUTOSKILL_TRAINER.name, battle ? battle->Bot_UI_Trainer : eng::Ref<UI_Mon_Battle>());
+  flip_and_draw(settings::AUTOSKILL_TRAINER, battle ? battle->Bot_UI_Trainer : eng::Ref<UI_Mon_Battle>());
 }
 
 void GameScript_Adv_MMS::toauto_potion_trainer() {
   const Battle* battle = Battle::instance.get();
-  flip_and_draw(engine().prefs(), settings::AUTOPOTION_TRAINER.name, battle ? battle->Bot_UI_Trainer : eng::Ref<UI_Mon_Battle>());
+  flip_and_draw(settings::AUTOPOTION_TRAINER, battle ? battle->Bot_UI_Trainer : eng::Ref<UI_Mon_Battle>());
 }
 
 void GameScript_Adv_MMS::toauto_skill_pet() {
   const Battle* battle = Battle::instance.get();
-  flip_and_draw(engine().prefs(), settings::Pet_Auto.name, battle ? battle->Bot_UI_Pet : eng::Ref<UI_Pet_Battle>());
+  flip_and_draw(settings::Pet_Auto, battle ? battle->Bot_UI_Pet : eng::Ref<UI_Pet_Battle>());
 }
 
 }  // namespace rvd

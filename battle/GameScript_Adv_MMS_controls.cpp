@@ -26,7 +26,6 @@ namespace rvd {
 namespace {
 
 using control_kit::click_sound;
-using control_kit::flip;
 using control_kit::show;
 
 /// The speed steps: time scale, label and the colour of the arrow and label. The label names the
@@ -129,7 +128,7 @@ void GameScript_Adv_MMS::BTN_15X() {
 void GameScript_Adv_MMS::GameSpeed_Change() { engine().time().set_scale(Time_Scale_GameSpeed); }
 
 void GameScript_Adv_MMS::BTN_SK_AUTO() {
-  flip(settings::AUTOSKILL);
+  settings::AUTOSKILL.flip();
   SetUI_Option();
   click_sound();
 }

@@ -23,7 +23,6 @@ eng::Ref<GameScript_Option_Game> GameScript_Option_Game::instance;
 namespace {
 
 using control_kit::click_sound;
-using control_kit::flip;
 using control_kit::show;
 
 using MMS = GameScript_Adv_MMS;
@@ -170,7 +169,7 @@ void GameScript_Option_Game::Btn_Fps(int numb_) {
 }
 
 void GameScript_Option_Game::flip_switch(const IntSetting& setting) {
-  flip(setting);
+  setting.flip();
   SetUI();
   click_sound();
 }

@@ -197,6 +197,8 @@ class BattleUnit : public eng::Component, public IEnemy {
   /// Switch debuff `sp_index` on for `sp_time_` seconds without any check, with what it does when
   /// applied (21 cuts the skill gauge, 17 clears the buffs, 6 knocks back) and its hit effect.
   void Condtion_Set_Debuff(int sp_index, float sp_time_);
+  /// Moves the skill gauge by `seconds` of charge, held to 0 .. `SKILL_P_COLDTIME`.
+  void add_skill_gauge(float seconds);
   /// The same for a buff: 39 heals `sp_time_` hit points, 38 that percentage of the maximum, 32
   /// clears the debuffs; those three switch off at once.
   void Condtion_Set_Buff(int sp_index, float sp_time_);

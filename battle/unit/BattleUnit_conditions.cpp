@@ -151,7 +151,7 @@ void BattleUnit::Condtion_Set_Debuff(int sp_index, float sp_time_) {
   if (sp_index == kGaugeCut) {
     const DataBaseScript* db = DataBaseScript::instance.get();
     const float cut = db ? db->Get_Condition_Skill_Gauge_Down_Float * SKILL_P_COLDTIME : 0.0f;
-    SKILL_P_STREAM = std::min(std::max(SKILL_P_STREAM - cut, 0.0f), SKILL_P_COLDTIME);
+    add_skill_gauge(-cut);
   }
   if (sp_index == kBuffClear) {
     remove_buffs();
@@ -169,6 +169,11 @@ void BattleUnit::Condtion_Set_Buff(int sp_index, float sp_time_) {
   if (sp_index == kCleanse) remove_debuffs();
   if (sp_index == kCleanse || sp_index == kHealPercent || sp_index == kHealPoints) switch_off(sp_index);
   condition_effect(sp_index);
+}
+
+void BattleUnit::add_skill_gauge(float seconds) {
+  // min of max rather than clamp: a charge time below 0 would make clamp's bounds cross.
+  SKILL_P_STREAM = std::min(std::max(SKILL_P_STREAM + seconds, 0.0f), SKILL_P_COLDTIME);
 }
 
 void BattleUnit::condition_effect(int sp_index) {

@@ -1,7 +1,6 @@
 // A party unit's potions: the red potion with its cooldown and the automatic potion, the trainer's
 // potion by kind, the potion states with their factors and effect objects, the undead block and the
 // level-up effect.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -97,7 +96,7 @@ eng::Routine Player_Rividudo::Wait_Trainer_Potion(int potion_index_) {
       if (manager) GetHeal(potion_heal(manager->White_Potion_Plus, manager->White_Potion_Persent));
       break;
     case kBluePotion:
-      SKILL_P_STREAM = std::min(std::max(SKILL_P_STREAM + kBlueGaugeUp * SKILL_P_COLDTIME, 0.0f), SKILL_P_COLDTIME);
+      add_skill_gauge(kBlueGaugeUp * SKILL_P_COLDTIME);
       break;
     case kYellowPotion:
       // Slot 18 goes with the other debuffs first, or it would refuse the block.

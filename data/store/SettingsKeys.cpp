@@ -30,6 +30,7 @@ constexpr SettingInfo kRegistry[] = {
 
 int IntSetting::get() const { return eng::prefs().get_int(name); }
 void IntSetting::set(int v) const { eng::prefs().set_int(name, v); }
+void IntSetting::flip() const { set(get() == 0 ? 1 : 0); }
 float FloatSetting::get() const { return eng::prefs().get_float(name); }
 void FloatSetting::set(float v) const { eng::prefs().set_float(name, v); }
 std::string TextSetting::get() const { return eng::prefs().get_string(name); }

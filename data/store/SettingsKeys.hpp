@@ -23,6 +23,8 @@ struct IntSetting {
   /// The stored value; 0 when never written.
   int get() const;
   void set(int v) const;
+  /// A stored switch flips: 0 becomes 1, any other value 0.
+  void flip() const;
 };
 /// A float32 setting.
 struct FloatSetting {

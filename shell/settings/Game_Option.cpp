@@ -113,7 +113,7 @@ void Game_Option::Btn_Fps(int numb_) {
 }
 
 void Game_Option::flip(const IntSetting& setting) {
-  setting.set(setting.get() == 0 ? 1 : 0);
+  setting.flip();
   SetUI_Option();
   click();
 }
@@ -131,7 +131,7 @@ void Game_Option::Btn_BGM() {
 }
 
 void Game_Option::Btn_wide() {
-  settings::WideCam.set(settings::WideCam.get() == 0 ? 1 : 0);
+  settings::WideCam.flip();
   SetUI_Option();
   hub_click();
 }
