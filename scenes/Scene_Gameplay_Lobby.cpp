@@ -47,6 +47,7 @@
 #include "lobby/Rank_Manager.hpp"
 #include "scenes/EditorValues.hpp"
 #include "scenes/FeedbackTemplates.hpp"
+#include "scenes/LobbyTemplates.hpp"
 #include "scenes/SceneBuilders.hpp"
 #include "scenes/SceneButton.hpp"
 #include "shell/services/FullAD_Ingame.hpp"
@@ -103,7 +104,8 @@ eng::ui::Sprite* sprite_button(eng::SceneBuilder& b, std::string name, eng::Obj 
 /// rig; the panels of the lobby controller; the settings page with Game_Option; the top-ten panel;
 /// the tappable objects.
 void settings_page_and_input(eng::SceneBuilder& b, eng::Obj root, Lobby_Main& lobby_main) {
-  FeedbackTemplates::add_hub(b, b.object("EffectManager"));
+  // The hub also shows the hero's level-up popup.
+  LobbyTemplates::set_templates(FeedbackTemplates::add_hub(b, b.object("EffectManager")));
   FeedbackTemplates::add_click_player(b, b.object("EffectManager_Click"));
   FeedbackTemplates::add_music(b, b.object("BGM_MANAGER"));
 
