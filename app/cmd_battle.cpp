@@ -25,7 +25,7 @@
 #include "app/pref_option.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/DebugLog.hpp"
-#include "scenes/BattleRun.hpp"
+#include "scenes/battle/BattleRun.hpp"
 
 namespace rvd::app {
 

@@ -14,7 +14,7 @@
 #include "app/Commands.hpp"
 #include "app/ProfileLock.hpp"
 #include "data/clock/DateTime.hpp"
-#include "scenes/EditorValues.hpp"
+#include "scenes/kit/EditorValues.hpp"
 #include "shell/services/GPC_SaveLoad.hpp"
 #include "shell/services/LocalGameServices.hpp"
 

@@ -19,7 +19,7 @@
 #include "rules/Numbers.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
 #include "shell/flow/State_Manager.hpp"
-#include "shop/Shop_Battle_Manager.hpp"
+#include "shop/potions/Shop_Battle_Manager.hpp"
 
 namespace rvd {
 

@@ -20,7 +20,7 @@
 #include "rules/Numbers.hpp"
 #include "shell/globals/Event_Analy.hpp"
 #include "shell/services/SocialManager.hpp"
-#include "shop/Shop_Battle_Manager.hpp"
+#include "shop/potions/Shop_Battle_Manager.hpp"
 
 namespace rvd {
 

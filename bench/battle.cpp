@@ -35,7 +35,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/Prefs.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
-#include "scenes/BattleRun.hpp"
+#include "scenes/battle/BattleRun.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "feedback/InputGate.hpp"
-#include "feedback/Label_Message.hpp"
+#include "feedback/widgets/Label_Message.hpp"
 #include "feedback/OneShotSound.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"

@@ -19,7 +19,7 @@
 #include "rules/Database_Etc.hpp"
 #include "rules/Database_Sp.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
-#include "scenes/EditorValues.hpp"
+#include "scenes/kit/EditorValues.hpp"
 #include "shell/flow/BackGroundManager.hpp"
 #include "shell/globals/DebugManager.hpp"
 #include "shell/globals/Event_Analy.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// The builders of the game's scenes, one per scene name, each in scenes/Scene_<Name>.cpp; the
+// The builders of the game's scenes, one per scene name, each in scenes/<family>/Scene_<Name>.cpp; the
 // registry (scenes/SceneRegistry.cpp) lists them.
 
 namespace eng {

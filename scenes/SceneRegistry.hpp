@@ -2,11 +2,12 @@
 // SceneRegistry: every scene of the game by name, with the builder that creates its objects and
 // editor values, and the scene the game starts in.
 //
-// One file per scene: the scene "<Name>" is built by `scene::build_<Name>` in scenes/Scene_<Name>.cpp
-// (the scene's name as the game spells it: "0_Logo" in Scene_0_Logo.cpp, "Gameplay_Lobby" in
-// Scene_Gameplay_Lobby.cpp), declared in scenes/SceneBuilders.hpp and listed in one line of the table
-// in SceneRegistry.cpp. The carried managers come from scenes/Managers, the editor values from
-// scenes/EditorValues.
+// One file per scene: the scene "<Name>" is built by `scene::build_<Name>` in
+// scenes/<family>/Scene_<Name>.cpp (the scene's name as the game spells it: "0_Logo" in
+// launch/Scene_0_Logo.cpp, "Gameplay_Lobby" in lobby/Scene_Gameplay_Lobby.cpp), declared in
+// scenes/SceneBuilders.hpp and listed in one line of the table in SceneRegistry.cpp. The families are
+// launch/, battle/, lobby/ and world/; kit/ holds the template catalogues and the builders' helpers.
+// The carried managers come from scenes/Managers, the editor values from scenes/kit/EditorValues.
 #include <string>
 #include <vector>
 

@@ -7,7 +7,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/Label.hpp"
-#include "lobby/Lobby_Main.hpp"
+#include "lobby/hub/Lobby_Main.hpp"
 #include "shell/services/SocialManager.hpp"
 
 namespace rvd::autoplay {

@@ -3,7 +3,7 @@
 // number does (up to six as they are, seven to nine in thousands with the K mark, ten as six nines)
 // and sets the critical label just left of them: 0.037 further left for every further digit.
 #include "engine/core/Obj.hpp"
-#include "feedback/Img_Text.hpp"
+#include "feedback/widgets/Img_Text.hpp"
 
 namespace rvd {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.hpp"
-#include "feedback/DigitRow.hpp"
+#include "feedback/widgets/DigitRow.hpp"
 
 namespace rvd {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "feedback/DigitRow.hpp"
+#include "feedback/widgets/DigitRow.hpp"
 
 namespace rvd {
 

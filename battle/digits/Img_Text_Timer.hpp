@@ -9,7 +9,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/view/ClipPlayer.hpp"
 #include "engine/view/SpriteRenderer.hpp"
-#include "feedback/IText.hpp"
+#include "feedback/widgets/IText.hpp"
 
 namespace rvd {
 

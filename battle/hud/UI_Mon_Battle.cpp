@@ -11,7 +11,7 @@
 #include "engine/io/Prefs.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "feedback/InputGate.hpp"
-#include "feedback/Set_Star_Grade.hpp"
+#include "feedback/widgets/Set_Star_Grade.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Numbers.hpp"

@@ -8,7 +8,7 @@
 #include "battle/BattleKit.hpp"
 #include "data/record/DataManager.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "feedback/Set_Star_Grade.hpp"
+#include "feedback/widgets/Set_Star_Grade.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Numbers.hpp"

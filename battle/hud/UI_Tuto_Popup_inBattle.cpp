@@ -4,7 +4,7 @@
 #include "engine/core/Engine.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "feedback/InputGate.hpp"
-#include "feedback/PagedPopup.hpp"
+#include "feedback/widgets/PagedPopup.hpp"
 
 namespace rvd {
 

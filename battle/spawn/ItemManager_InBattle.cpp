@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Random.hpp"
-#include "feedback/IText.hpp"
+#include "feedback/widgets/IText.hpp"
 
 namespace rvd {
 

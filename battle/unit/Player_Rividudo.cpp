@@ -13,7 +13,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Random.hpp"
-#include "feedback/IText.hpp"
+#include "feedback/widgets/IText.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Numbers.hpp"

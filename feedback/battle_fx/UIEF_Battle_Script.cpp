@@ -5,7 +5,7 @@
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/DebugLog.hpp"
-#include "feedback/EffectCopy.hpp"
+#include "feedback/widgets/EffectCopy.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Numbers.hpp"
 

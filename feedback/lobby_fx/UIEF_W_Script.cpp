@@ -5,8 +5,8 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/io/DebugLog.hpp"
-#include "feedback/EffectCopy.hpp"
-#include "lobby/UI_Ability_Manager.hpp"
+#include "feedback/widgets/EffectCopy.hpp"
+#include "lobby/rows/UI_Ability_Manager.hpp"
 
 namespace rvd {
 

@@ -1,6 +1,6 @@
 #include "feedback/timed/UI_Wait_Effect_log.hpp"
 
-#include "feedback/EffectCopy.hpp"
+#include "feedback/widgets/EffectCopy.hpp"
 #include "feedback/timed/TimedShow.hpp"
 
 namespace rvd {

@@ -6,7 +6,7 @@
 
 #include "data/record/DataManager.hpp"
 #include "data/store/SettingsKeys.hpp"
-#include "lobby/Lobby_Main.hpp"
+#include "lobby/hub/Lobby_Main.hpp"
 #include "shell/services/GPC_SaveLoad.hpp"
 #include "shell/settings/Game_Option.hpp"
 

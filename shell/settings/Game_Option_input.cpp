@@ -9,7 +9,7 @@
 #include "engine/io/App.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
-#include "lobby/Lobby_Main.hpp"
+#include "lobby/hub/Lobby_Main.hpp"
 #include "rules/Numbers.hpp"
 #include "shell/settings/Game_Option.hpp"
 

@@ -6,7 +6,7 @@
 #include "data/record/DataManager.hpp"
 #include "engine/core/Current.hpp"
 #include "engine/io/DebugLog.hpp"
-#include "lobby/Select_Map.hpp"
+#include "lobby/map/Select_Map.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
 #include "shell/tutorial/TutorialShown.hpp"
 

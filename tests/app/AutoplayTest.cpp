@@ -21,7 +21,7 @@
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/testing/TestConfig.hpp"
-#include "scenes/EditorValues.hpp"
+#include "scenes/kit/EditorValues.hpp"
 #include "scenes/SceneRegistry.hpp"
 
 namespace rvd {

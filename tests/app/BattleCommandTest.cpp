@@ -16,7 +16,7 @@
 #include "engine/core/Config.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/Prefs.hpp"
-#include "scenes/BattleRun.hpp"
+#include "scenes/battle/BattleRun.hpp"
 
 namespace rvd {
 namespace {

@@ -19,7 +19,7 @@
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/Prefs.hpp"
-#include "scenes/EditorValues.hpp"
+#include "scenes/kit/EditorValues.hpp"
 #include "shell/services/LocalGameServices.hpp"
 #include "engine/testing/TestConfig.hpp"
 

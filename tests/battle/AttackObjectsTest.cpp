@@ -21,8 +21,8 @@
 #include "engine/core/Time.hpp"
 #include "engine/physics/Body2D.hpp"
 #include "engine/physics/BoxCollider.hpp"
-#include "scenes/AttackTemplates.hpp"
-#include "scenes/BattleFxTemplates.hpp"
+#include "scenes/kit/AttackTemplates.hpp"
+#include "scenes/kit/BattleFxTemplates.hpp"
 
 namespace rvd {
 namespace {

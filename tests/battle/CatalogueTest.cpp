@@ -12,8 +12,8 @@
 #include "battle/trainer/Player_Trainer.hpp"
 #include "engine/physics/Collider.hpp"
 #include "battle/unit/Enemy_Rividudo.hpp"
-#include "scenes/BattleTemplates.hpp"
-#include "scenes/EditorValues.hpp"
+#include "scenes/kit/BattleTemplates.hpp"
+#include "scenes/kit/EditorValues.hpp"
 
 namespace rvd {
 namespace {

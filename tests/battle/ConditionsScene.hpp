@@ -12,7 +12,7 @@
 
 #include "FightScene.hpp"
 #include "engine/core/SceneBuilder.hpp"
-#include "feedback/IText.hpp"
+#include "feedback/widgets/IText.hpp"
 
 namespace rvd::testing {
 

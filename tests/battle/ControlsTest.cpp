@@ -15,7 +15,7 @@
 #include "battle/GameScript_Adv_MMS.hpp"
 #include "battle/GameScript_Option_Game.hpp"
 #include "battle/hud/UI_Tuto_Popup_inBattle.hpp"
-#include "collection/UI_EQUIPMENT_VIEW.hpp"
+#include "collection/views/UI_EQUIPMENT_VIEW.hpp"
 #include "data/tables/Map_Csv_Manager.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/input/Input.hpp"

@@ -24,7 +24,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/view/ClipPlayer.hpp"
-#include "scenes/BattleFxTemplates.hpp"
+#include "scenes/kit/BattleFxTemplates.hpp"
 
 namespace rvd {
 namespace {

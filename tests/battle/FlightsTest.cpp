@@ -22,7 +22,7 @@
 #include "engine/physics/Body2D.hpp"
 #include "feedback/EffectManager.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
-#include "scenes/FlightTemplates.hpp"
+#include "scenes/kit/FlightTemplates.hpp"
 
 namespace rvd {
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/testing/TestConfig.hpp"
-#include "feedback/IText.hpp"
+#include "feedback/widgets/IText.hpp"
 
 namespace rvd::fx_testing {
 

@@ -11,7 +11,7 @@
 #include "engine/io/App.hpp"
 #include "engine/io/Prefs.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "scenes/EditorValues.hpp"
+#include "scenes/kit/EditorValues.hpp"
 
 namespace rvd::testing {
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "engine/ui/TouchArea.hpp"
-#include "feedback/Img_Text.hpp"
+#include "feedback/widgets/Img_Text.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
 
 namespace rvd {

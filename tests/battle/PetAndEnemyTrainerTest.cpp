@@ -20,7 +20,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/ItemKindModel.hpp"
-#include "scenes/TrainerSkillTemplates.hpp"
+#include "scenes/kit/TrainerSkillTemplates.hpp"
 
 namespace rvd {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "shell/services/FullAD_Ingame.hpp"
-#include "shop/Shop_Battle_Manager.hpp"
+#include "shop/potions/Shop_Battle_Manager.hpp"
 
 namespace rvd {
 namespace {

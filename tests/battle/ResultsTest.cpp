@@ -23,9 +23,9 @@
 #include "engine/io/Prefs.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
-#include "scenes/BattleResultPanels.hpp"
+#include "scenes/battle/BattleResultPanels.hpp"
 #include "shell/globals/Event_Main.hpp"
-#include "shop/Shop_Battle_Manager.hpp"
+#include "shop/potions/Shop_Battle_Manager.hpp"
 
 namespace rvd {
 namespace {

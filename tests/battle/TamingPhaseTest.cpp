@@ -15,7 +15,7 @@
 #include "battle/flights/Trainer_Taming_Fruit.hpp"
 #include "battle/objects/God_Mode.hpp"
 #include "battle/spawn/ItemManager_InBattle.hpp"
-#include "collection/UI_EQUIPMENT_VIEW.hpp"
+#include "collection/views/UI_EQUIPMENT_VIEW.hpp"
 #include "data/store/SettingsKeys.hpp"
 #include "data/tables/DataTableManager.hpp"
 #include "engine/audio/AudioLog.hpp"

@@ -21,7 +21,7 @@
 #include "engine/view/Animator.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "scenes/TrainerSkillTemplates.hpp"
+#include "scenes/kit/TrainerSkillTemplates.hpp"
 
 namespace rvd {
 namespace {

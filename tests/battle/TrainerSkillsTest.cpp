@@ -21,7 +21,7 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "scenes/TrainerSkillTemplates.hpp"
+#include "scenes/kit/TrainerSkillTemplates.hpp"
 
 namespace rvd {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShippedScene.hpp"
-#include "collection/UI_EQUIPMENT_VIEW.hpp"
+#include "collection/views/UI_EQUIPMENT_VIEW.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Sprite.hpp"

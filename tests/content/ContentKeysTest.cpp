@@ -5,7 +5,7 @@
 #include <set>
 
 #include "ShippedTables.hpp"
-#include "scenes/EditorValues.hpp"
+#include "scenes/kit/EditorValues.hpp"
 
 using namespace content_test;
 namespace ed = rvd::editor;

@@ -8,7 +8,7 @@
 
 #include "ShippedTables.hpp"
 #include "data/tables/DataTableManager.hpp"
-#include "scenes/EditorValues.hpp"
+#include "scenes/kit/EditorValues.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/core/SceneBuilder.hpp"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ShippedTables.hpp"
-#include "scenes/EditorValues.hpp"
+#include "scenes/kit/EditorValues.hpp"
 
 using namespace content_test;
 namespace ed = rvd::editor;

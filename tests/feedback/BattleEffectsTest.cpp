@@ -20,8 +20,8 @@
 #include "feedback/battle_fx/UIEF_Battle_Script.hpp"
 #include "feedback/timed/UI_MOVE.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
-#include "scenes/EffectTemplates.hpp"
-#include "scenes/FlightTemplates.hpp"
+#include "scenes/kit/EffectTemplates.hpp"
+#include "scenes/kit/FlightTemplates.hpp"
 
 namespace rvd {
 namespace {

@@ -19,7 +19,7 @@
 #include "feedback/EffectManager.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "scenes/FeedbackTemplates.hpp"
+#include "scenes/kit/FeedbackTemplates.hpp"
 #include "shell/flow/State_Manager.hpp"
 
 namespace rvd::testing {

@@ -14,8 +14,8 @@
 #include "engine/io/DebugLog.hpp"
 #include "engine/ui/Events.hpp"
 #include "engine/ui/Label.hpp"
-#include "feedback/Label_Message.hpp"
-#include "scenes/FeedbackTemplates.hpp"
+#include "feedback/widgets/Label_Message.hpp"
+#include "scenes/kit/FeedbackTemplates.hpp"
 
 namespace rvd {
 namespace {

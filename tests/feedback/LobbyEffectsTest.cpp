@@ -18,9 +18,9 @@
 #include "feedback/lobby_fx/UIEF_Upgrade_Wp.hpp"
 #include "feedback/lobby_fx/UIEF_W_Script.hpp"
 #include "feedback/timed/UI_MOVE.hpp"
-#include "lobby/UI_Ability_Manager.hpp"
+#include "lobby/rows/UI_Ability_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "scenes/FeedbackTemplates.hpp"
+#include "scenes/kit/FeedbackTemplates.hpp"
 #include "shell/flow/State_Manager.hpp"
 
 namespace rvd {

@@ -9,10 +9,10 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Events.hpp"
 #include "engine/ui/TouchArea.hpp"
-#include "feedback/BTN_MSG_INT.hpp"
-#include "feedback/BtnMsg.hpp"
-#include "feedback/BtnMsg_Array.hpp"
-#include "feedback/UIButtonMessageInt.hpp"
+#include "feedback/buttons/BTN_MSG_INT.hpp"
+#include "feedback/buttons/BtnMsg.hpp"
+#include "feedback/buttons/BtnMsg_Array.hpp"
+#include "feedback/buttons/UIButtonMessageInt.hpp"
 
 namespace rvd {
 namespace {

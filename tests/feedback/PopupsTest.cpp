@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "HubScene.hpp"
-#include "collection/UI_POPUP_GET_ITEMS.hpp"
-#include "collection/UI_POPUP_ITEM_4.hpp"
+#include "collection/views/UI_POPUP_GET_ITEMS.hpp"
+#include "collection/views/UI_POPUP_ITEM_4.hpp"
 #include "engine/audio/AudioLog.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/ui/Events.hpp"
 #include "engine/ui/Label.hpp"
-#include "scenes/FeedbackTemplates.hpp"
-#include "shop/Draw_Weapon.hpp"
-#include "shop/UI_GetWp_11x.hpp"
+#include "scenes/kit/FeedbackTemplates.hpp"
+#include "shop/cards/Draw_Weapon.hpp"
+#include "shop/cards/UI_GetWp_11x.hpp"
 
 namespace rvd {
 namespace {

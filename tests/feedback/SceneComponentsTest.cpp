@@ -20,7 +20,7 @@
 #include "feedback/scene/Cam_Follow.hpp"
 #include "feedback/scene/CameraLookAt.hpp"
 #include "feedback/scene/UIPos_PTES.hpp"
-#include "scenes/FeedbackTemplates.hpp"
+#include "scenes/kit/FeedbackTemplates.hpp"
 #include "shell/flow/State_Manager.hpp"
 
 namespace rvd {

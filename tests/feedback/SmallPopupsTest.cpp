@@ -20,11 +20,11 @@
 #include "engine/ui/Events.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/view/Camera.hpp"
-#include "feedback/UI_Iap_Ads.hpp"
-#include "feedback/UI_POPUP_IAP.hpp"
-#include "feedback/UI_TEXT_Ingame.hpp"
+#include "feedback/widgets/UI_Iap_Ads.hpp"
+#include "feedback/widgets/UI_POPUP_IAP.hpp"
+#include "feedback/widgets/UI_TEXT_Ingame.hpp"
 #include "feedback/sound/EffectManager_GamePlay.hpp"
-#include "scenes/FeedbackTemplates.hpp"
+#include "scenes/kit/FeedbackTemplates.hpp"
 
 namespace rvd {
 namespace {

@@ -28,7 +28,7 @@
 #include "feedback/sound/EffectSound_Game2.hpp"
 #include "feedback/sound/FxManager_GamePlay.hpp"
 #include "feedback/sound/SfxManager_InGame_VUZ.hpp"
-#include "scenes/FeedbackTemplates.hpp"
+#include "scenes/kit/FeedbackTemplates.hpp"
 
 namespace rvd {
 namespace {

@@ -13,14 +13,14 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "engine/view/SpriteRenderer.hpp"
-#include "feedback/IText.hpp"
-#include "feedback/Img_Text.hpp"
-#include "feedback/Label_Message.hpp"
+#include "feedback/widgets/IText.hpp"
+#include "feedback/widgets/Img_Text.hpp"
+#include "feedback/widgets/Label_Message.hpp"
 #include "feedback/Map_Manager.hpp"
-#include "feedback/Set_Sprite_Depth.hpp"
-#include "feedback/Set_Star_Grade.hpp"
-#include "feedback/Sprite_Message.hpp"
-#include "scenes/FeedbackTemplates.hpp"
+#include "feedback/widgets/Set_Sprite_Depth.hpp"
+#include "feedback/widgets/Set_Star_Grade.hpp"
+#include "feedback/widgets/Sprite_Message.hpp"
+#include "scenes/kit/FeedbackTemplates.hpp"
 
 namespace rvd {
 namespace {

@@ -12,10 +12,10 @@
 #include "engine/core/Template.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Sprite.hpp"
-#include "lobby/UI_LV_Up.hpp"
-#include "lobby/UI_Tuto_Popup.hpp"
-#include "lobby/UI_UNLOCK_TUTO.hpp"
-#include "scenes/LobbyTemplates.hpp"
+#include "lobby/hub/UI_LV_Up.hpp"
+#include "lobby/hub/UI_Tuto_Popup.hpp"
+#include "lobby/hub/UI_UNLOCK_TUTO.hpp"
+#include "scenes/kit/LobbyTemplates.hpp"
 
 namespace rvd::testing {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "RulesScene.hpp"
-#include "scenes/EditorValues.hpp"
+#include "scenes/kit/EditorValues.hpp"
 
 namespace rvd {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ItemsScene.hpp"
-#include "scenes/EditorValues.hpp"
+#include "scenes/kit/EditorValues.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "data/record/GameData.hpp"
 #include "rules/DataBaseScript.hpp"

@@ -10,7 +10,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/io/App.hpp"
 #include "engine/io/Prefs.hpp"
-#include "scenes/EditorValues.hpp"
+#include "scenes/kit/EditorValues.hpp"
 #include "tests/scenes/LaunchRun.hpp"
 
 namespace rvd {

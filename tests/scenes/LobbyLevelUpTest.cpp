@@ -4,7 +4,7 @@
 
 #include "LobbyRun.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "lobby/UI_LV_Up.hpp"
+#include "lobby/hub/UI_LV_Up.hpp"
 #include "rules/DataBaseScript.hpp"
 
 namespace rvd::testing {

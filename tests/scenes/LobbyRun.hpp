@@ -22,7 +22,7 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "engine/view/Camera.hpp"
-#include "lobby/Lobby_Main.hpp"
+#include "lobby/hub/Lobby_Main.hpp"
 #include "scenes/SceneRegistry.hpp"
 #include "shell/flow/State_Manager.hpp"
 #include "shell/services/GPC_SaveLoad.hpp"

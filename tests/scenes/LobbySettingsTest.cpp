@@ -17,7 +17,7 @@
 #include "engine/io/DebugLog.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
-#include "scenes/EditorValues.hpp"
+#include "scenes/kit/EditorValues.hpp"
 #include "shell/globals/Global_GameData.hpp"
 #include "shell/services/SocialManager.hpp"
 

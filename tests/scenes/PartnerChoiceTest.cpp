@@ -20,7 +20,7 @@
 #include "engine/ui/Sprite.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
-#include "scenes/EditorValues.hpp"
+#include "scenes/kit/EditorValues.hpp"
 #include "shell/launch/Script_Select_Mon.hpp"
 #include "tests/scenes/LaunchRun.hpp"
 

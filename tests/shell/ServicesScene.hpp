@@ -16,7 +16,7 @@
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Label.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "scenes/FeedbackTemplates.hpp"
+#include "scenes/kit/FeedbackTemplates.hpp"
 #include "shell/services/CloudResultSink.hpp"
 #include "shell/globals/DebugManager.hpp"
 #include "shell/services/GPC_SaveLoad.hpp"

@@ -15,7 +15,7 @@
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/testing/TestConfig.hpp"
-#include "lobby/Select_Map.hpp"
+#include "lobby/map/Select_Map.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
 #include "shell/tutorial/Tutorial_Ingame_Active.hpp"
 #include "shell/tutorial/Tutorial_Lv_Active.hpp"

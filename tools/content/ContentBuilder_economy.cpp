@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/EditorValues.hpp"
+#include "scenes/kit/EditorValues.hpp"
 #include "tools/content/ContentBuilder.hpp"
 #include "tools/content/ContentIds.hpp"
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "scenes/EditorValues.hpp"
+#include "scenes/kit/EditorValues.hpp"
 #include "tools/content/ContentBuilder.hpp"
 #include "tools/content/ContentIds.hpp"
 #include "tools/content/ContentWords.hpp"

@@ -1,0 +1,10 @@
+// "Loading_tolobby": the loader from the selection back to the lobby.
+#include "engine/core/SceneBuilder.hpp"
+#include "scenes/launch/LoaderScene.hpp"
+#include "scenes/SceneBuilders.hpp"
+
+namespace rvd::scene {
+
+void build_Loading_tolobby(eng::SceneBuilder& b) { build_loader_scene(b, {.to_game = false}); }
+
+}  // namespace rvd::scene
