@@ -5,10 +5,10 @@
 // units leaving, conditions taken and lost, damage-over-time ticks, heals, skill casts), for the
 // result (stars, gold and bonus, the items and materials, the experience) and per save of the
 // record, and ends with the battle's state hash. The record is the profile's, or a new game kept in
-// memory when no profile is given. The run ends when the result's work is over (after a clear, with
-// the refill's save 2 s after the result's); with --pref REPEAT_NUM=N it follows the repeat series
-// through each reload ("scene ..." lines) to the result of its last run. Reaching the frame cap first
-// exits 1.
+// memory when no profile is given, past its first-partner choice (area 1, or --partner's). The run
+// ends when the result's work is over (after a clear, with the refill's save 2 s after the
+// result's); with --pref REPEAT_NUM=N it follows the repeat series through each reload ("scene ..."
+// lines) to the result of its last run. Reaching the frame cap first exits 1.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -32,16 +32,21 @@ namespace rvd::app {
 namespace {
 
 constexpr const char* kUsage =
-    "rividudo battle --mode M --stage S --seed N [--profile DIR] [--pref KEY=VALUE ...] [--frames N] [--log FILE]";
+    "rividudo battle --mode M --stage S --seed N [--profile DIR | --partner AREA] [--pref KEY=VALUE ...] [--frames N] "
+    "[--log FILE]";
 /// The frame cap: ten minutes of play at the runner's 1/60 s frames.
 constexpr std::uint64_t kDefaultFrames = 36000;
 constexpr int kModes = 12;
+/// The first partner's element area of the new game kept in memory, unless --partner names another.
+constexpr int kDefaultPartnerArea = 1;
+constexpr int kPartnerAreas = 5;
 
 struct BattleOptions {
   std::optional<int> mode;
   std::optional<int> stage;
   std::optional<std::uint64_t> seed;
   std::filesystem::path profile;
+  std::optional<int> partner;
   std::vector<PrefAssignment> prefs;
   std::uint64_t frames = kDefaultFrames;
   std::filesystem::path log;
@@ -66,6 +71,10 @@ std::string parse(const Args& args, BattleOptions& o) {
     } else if (opt == "--profile") {
       if (val.empty()) return "--profile needs a directory";
       o.profile = val;
+    } else if (opt == "--partner") {
+      if (!parse_int(val, n) || n < 1 || n > kPartnerAreas)
+        return "--partner needs an element area from 1 to 5, not '" + val + "'";
+      o.partner = n;
     } else if (opt == "--pref") {
       PrefAssignment p;
       if (std::string problem = parse_pref(val, p); !problem.empty()) return problem;
@@ -81,6 +90,7 @@ std::string parse(const Args& args, BattleOptions& o) {
     }
   }
   if (!o.mode || !o.stage || !o.seed) return "--mode, --stage and --seed are needed";
+  if (o.partner && !o.profile.empty()) return "--partner chooses the partner of a new game, not of a profile's record";
   return {};
 }
 
@@ -134,6 +144,8 @@ int cmd_battle(const Args& args) {
   eng::Engine& e = *engine;
   // The carried managers wake and start (the record loads, or a new game is made) before the battle.
   BattleRun run(e);
+  // A new game as a player has it once past the first-partner choice, the first thing it asks.
+  if (o.profile.empty()) run.choose_first_partner(o.partner.value_or(kDefaultPartnerArea));
   if (std::string why; !run.has_stage(*o.mode, *o.stage, why)) {
     std::fprintf(stderr, "rividudo: mode %d has no stage %d (%s)\n", *o.mode, *o.stage, why.c_str());
     return 1;

@@ -39,11 +39,12 @@ long frame_of(const std::string& out, const std::string& part) {
   return std::stol(out.substr(line + 6));  // "frame N ..."
 }
 
-/// The text `rividudo battle --pref AUTO_TAME=1` prints for a battle on a new game, played here in
-/// this process.
+/// The text `rividudo battle --pref AUTO_TAME=1` prints for a battle on a new game past its
+/// first-partner choice (area 1), played here in this process.
 std::string battle_here(int mode, int stage, std::uint64_t seed) {
   eng::Engine e(BattleRun::memory_config(seed));
   BattleRun run(e);
+  run.choose_first_partner(1);
   e.prefs().set_int("AUTO_TAME", 1);
   run.open(mode, stage);
   std::string out;
@@ -59,7 +60,8 @@ TEST(BattleCommand, ABattleFromASeedPrintsItsStartAndSpawnsAndEndsInTheSameHash)
   EXPECT_TRUE(has(first.err, "the battle did not end within 400 frames"));
   EXPECT_TRUE(has(first.out, " state 4 wave 1/1\n"));
   EXPECT_TRUE(has(first.out, " state 0 wave 1/1\n"));  // the tutorial of a new game was closed
-  EXPECT_TRUE(has(first.out, " spawn player slot 0 monster 1 "));
+  // The first partner of area 1, owned at level 1 with its grade's numbers.
+  EXPECT_TRUE(has(first.out, " spawn player slot 0 monster 1 grade 1 hp 348 dmg 49 "));
   EXPECT_TRUE(has(first.out, " spawn enemy cell 0 monster "));
   EXPECT_TRUE(has(first.out, " spawn boss monster "));
   EXPECT_TRUE(has(first.out, "\nhash "));
@@ -81,6 +83,29 @@ TEST(BattleCommand, AWholeBattleEndsAtItsResultTheSameWayInEveryRunOfItsSeed) {
   EXPECT_EQ(battle_here(1, 1, 7), here);
   EXPECT_EQ(other_process.out, here);
   EXPECT_NE(battle_here(1, 1, 8), here);
+}
+
+TEST(BattleCommand, WithoutAProfileTheNewGameHasTheFirstPartnerOfTheChosenArea) {
+  struct Case {
+    std::vector<std::string> partner;
+    const char* spawn;
+  };
+  const Case cases[] = {
+      {{}, " spawn player slot 0 monster 1 grade 1 hp 348 dmg 49 "},
+      {{"--partner", "2"}, " spawn player slot 0 monster 26 grade 1 hp 278 dmg 53 "},
+      {{"--partner", "5"}, " spawn player slot 0 monster 101 grade 1 hp 348 dmg 49 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spawn);
+    std::vector<std::string> args = {"--mode", "1", "--stage", "1", "--seed", "3", "--frames", "200"};
+    args.insert(args.end(), c.partner.begin(), c.partner.end());
+    const RunResult r = battle(args);
+    EXPECT_TRUE(has(r.out, c.spawn)) << r.out;
+  }
+  // The partner's numbers carry a new game through the first chapter's fifth stage.
+  const RunResult fifth = battle({"--mode", "1", "--stage", "5", "--seed", "1", "--pref", "AUTO_TAME=1"});
+  EXPECT_EQ(fifth.exit_code, 0) << fifth.err;
+  EXPECT_TRUE(has(fifth.out, " result stars ")) << fifth.out;
 }
 
 /// The whole number after the first `label` ("gold +1,060" gives 1060), or after the last one; -1
@@ -134,7 +159,8 @@ std::size_t count_of(const std::string& out, const std::string& part) {
 }
 
 TEST(BattleCommand, ARepeatSeriesIsFollowedThroughEveryReloadToItsLastResult) {
-  const RunResult r = battle({"--mode", "1", "--stage", "1", "--seed", "7", "--pref", "REPEAT_NUM=3", "--pref", "AUTO_TAME=1"});
+  // On this seed the boss lives long enough to cast in every run of the series.
+  const RunResult r = battle({"--mode", "1", "--stage", "1", "--seed", "2", "--pref", "REPEAT_NUM=3", "--pref", "AUTO_TAME=1"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   // Three runs of the series reload the stage; the fourth, with "REPEAT_NUM" 0, is an ordinary one.
   EXPECT_EQ(count_of(r.out, "\nscene Loading_togame\n"), 3u) << r.out;
@@ -142,7 +168,7 @@ TEST(BattleCommand, ARepeatSeriesIsFollowedThroughEveryReloadToItsLastResult) {
   EXPECT_EQ(count_of(r.out, " result stars "), 4u) << r.out;
   EXPECT_EQ(count_of(r.out, " state 9 wave 1/1\n"), 4u) << r.out;
   EXPECT_TRUE(has(r.out, " save 2 (potions refilled)\nhash ")) << r.out;
-  // Every run of the series logs what its units do (the boss casts once in each of them).
+  // Every run of the series logs what its units do.
   EXPECT_EQ(count_of(r.out, " cast boss "), 4u) << r.out;
 }
 
