@@ -2,6 +2,7 @@
 // frame cap and its guards, and the same battle played twice in this process, which must give the
 // same text to the byte; the result and its two saves, and the record a battle leaves on a profile.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <cctype>
 #include <cstddef>
@@ -11,11 +12,15 @@
 #include <vector>
 
 #include "app/Program.hpp"
+#include "data/record/DataManager.hpp"
 #include "data/record/GameData.hpp"
 #include "data/record/GameDataJson.hpp"
+#include "data/record/RecordKeeper.hpp"
+#include "data/store/PlayerPrefsPro2.hpp"
 #include "engine/core/Config.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/testing/TestConfig.hpp"
 #include "scenes/BattleRun.hpp"
 
 namespace rvd {
@@ -179,6 +184,97 @@ TEST(BattleCommand, WritesTheDebugLogWhenAsked) {
   EXPECT_GT(std::filesystem::file_size(log), 0u);
 }
 
+/// A profile whose record a first battle run has made.
+class BattleProfile {
+ public:
+  BattleProfile() {
+    const RunResult r = battle({"--mode", "1", "--stage", "1", "--seed", "1", "--frames", "1", "--profile", arg()});
+    EXPECT_EQ(r.exit_code, 1) << r.err;  // the frame cap
+  }
+  std::string arg() const { return (tmp_.path() / "profile").string(); }
+  /// The stored record as `rividudo record` shows it.
+  GameData record() const {
+    const RunResult shown = testing::run(RVD_RIVIDUDO, {"record", "--profile", arg()});
+    EXPECT_EQ(shown.exit_code, 0) << shown.err;
+    return game_data_from_json(shown.out);
+  }
+  /// Changes the stored record in place, from this process (no run holds the profile).
+  template <class Change>
+  void edit(Change change) {
+    eng::Config c = eng::testing::config();
+    c.prefs = eng::Prefs::sqlite(std::filesystem::path(arg()) / "prefs.sqlite3");
+    eng::Engine e(std::move(c));
+    DataManager::init_store();
+    GameData g = RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
+    change(g);
+    PlayerPrefsPro2::set_string(RecordKeeper::kRecord, PlayerPrefsPro2::GetStringData(RecordKeeper::kRecord, g));
+  }
+
+ private:
+  testing::TempDir tmp_;
+};
+
+TEST(BattleCommand, ABattleWhoseStartFailsSaysWhyAndEndsAtOnce) {
+  struct Case {
+    const char* what;
+    void (*spoil)(GameData&);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a team slot outside the monsters", [](GameData& g) { g.Equiped_0_Mon[0] = 100000; },
+       "GameScript_Adv_Battle on_start: refRividudo has no row 100000"},
+      {"a weapon outside the weapons", [](GameData& g) { g.Equiped_1_Wp = 100000; },
+       "GameScript_Adv_MMS on_start: ref1Weapon has no row 100000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      // The runner, on a record spoilt after it loaded.
+      eng::Engine e(BattleRun::memory_config(1));
+      BattleRun run(e);
+      run.choose_first_partner(1);
+      c.spoil(DataManager::Instance()->gameData);
+      run.open(1, 1);
+      run.step();
+      EXPECT_EQ(run.start_failure(), c.reason);
+    }
+
+    // The command, on a stored record that names it.
+    BattleProfile profile;
+    profile.edit(c.spoil);
+    const RunResult r = battle({"--mode", "1", "--stage", "1", "--seed", "1", "--profile", profile.arg()});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(has(r.err, std::string("rividudo: the battle could not start: ") + c.reason)) << r.err;
+    EXPECT_FALSE(has(r.err, "did not end within")) << r.err;
+    EXPECT_FALSE(has(r.out, "hash ")) << r.out;
+  }
+  // A battle that starts well has nothing to say.
+  eng::Engine e(BattleRun::memory_config(1));
+  BattleRun run(e);
+  run.open(1, 1);
+  for (int frame = 0; frame < 200; ++frame) run.step();
+  EXPECT_EQ(run.start_failure(), "");
+}
+
+TEST(BattleCommand, ASignalEndsTheBattleLikeAClosedGameAndTheRecordIsSaved) {
+  for (const int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    BattleProfile profile;
+    const double played_before = profile.record().Infor_PlayTime;
+    // Without the automatic taming the battle waits in the taming phase until the signal comes.
+    testing::Child run(RVD_RIVIDUDO,
+                       {"battle", "--mode", "1", "--stage", "1", "--seed", "1", "--profile", profile.arg(), "--frames", "100000000"});
+    ASSERT_TRUE(run.read_until([](const std::string& l) { return l.ends_with(" state 3 wave 1/1"); }));
+    run.send(sig);
+    const RunResult ended = run.wait();
+    EXPECT_EQ(ended.exit_code, 0) << ended.err;
+    EXPECT_EQ(ended.signal, 0);
+    EXPECT_TRUE(has(ended.out, "\nhash ")) << ended.out;
+    // The pause hooks saved the record with the time played; nothing else would have saved it.
+    EXPECT_GT(profile.record().Infor_PlayTime, played_before);
+  }
+}
+
 TEST(BattleCommand, RefusesWhatIsNotABattle) {
   struct Case {
     std::vector<std::string> args;
@@ -190,7 +286,16 @@ TEST(BattleCommand, RefusesWhatIsNotABattle) {
       {{"--mode", "13", "--stage", "1", "--seed", "1"}, 2, "--mode needs a mode from 1 to 12"},
       {{"--mode", "1", "--stage", "1", "--seed", "1", "--frames", "0"}, 2, "--frames needs a whole number above 0"},
       {{"--mode", "1", "--stage", "1", "--seed", "1", "--pref", "NOPE=1"}, 2, "no setting named 'NOPE'"},
-      {{"--mode", "3", "--stage", "999", "--seed", "1"}, 1, "mode 3 has no stage 999"},
+      {{"--mode", "3", "--stage", "999", "--seed", "1"}, 2, "mode 3 has no stage 999"},
+      {{"--mode", "1", "--stage", "1", "--seed", "1", "--bogus"}, 2, "unknown option --bogus"},
+      {{"--mode", "1", "--stage", "1", "--seed", "1", "--bogus", "1"}, 2, "unknown option --bogus"},
+      {{"--mode", "1", "--stage", "1", "--seed", "1", "--partner", "6"}, 2, "--partner needs an element area from 1 to 5"},
+      {{"--mode", "1", "--stage", "1", "--seed", "1", "--partner", "2", "--profile", "p"}, 2,
+       "--partner chooses the partner of a new game, not of a profile's record"},
+      {{"--mode", "1", "--stage", "1", "--seed", "1", "--log", "/nonexistent-dir/battle.log"}, 1,
+       "cannot write /nonexistent-dir/battle.log"},
+      {{"--mode", "1", "--stage", "1", "--seed", "1", "--pref", "AUTO_TAME=1", "--log", "/dev/full"}, 1,
+       "the log file /dev/full could not be written"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
