@@ -58,6 +58,36 @@ std::string battle_here(int mode, int stage, std::uint64_t seed) {
   return out + run.hash_line() + "\n";
 }
 
+/// A profile whose record a first battle run has made.
+class BattleProfile {
+ public:
+  BattleProfile() {
+    const RunResult r = battle({"--mode", "1", "--stage", "1", "--seed", "1", "--frames", "1", "--profile", arg()});
+    EXPECT_EQ(r.exit_code, 1) << r.err;  // the frame cap
+  }
+  std::string arg() const { return (tmp_.path() / "profile").string(); }
+  /// The stored record as `rividudo record` shows it.
+  GameData record() const {
+    const RunResult shown = testing::run(RVD_RIVIDUDO, {"record", "--profile", arg()});
+    EXPECT_EQ(shown.exit_code, 0) << shown.err;
+    return game_data_from_json(shown.out);
+  }
+  /// Changes the stored record in place, from this process (no run holds the profile).
+  template <class Change>
+  void edit(Change change) {
+    eng::Config c = eng::testing::config();
+    c.prefs = eng::Prefs::sqlite(std::filesystem::path(arg()) / "prefs.sqlite3");
+    eng::Engine e(std::move(c));
+    DataManager::init_store();
+    GameData g = RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
+    change(g);
+    PlayerPrefsPro2::set_string(RecordKeeper::kRecord, PlayerPrefsPro2::GetStringData(RecordKeeper::kRecord, g));
+  }
+
+ private:
+  testing::TempDir tmp_;
+};
+
 TEST(BattleCommand, ABattleFromASeedPrintsItsStartAndSpawnsAndEndsInTheSameHash) {
   const std::vector<std::string> args = {"--mode", "1", "--stage", "1", "--seed", "7", "--frames", "400"};
   const RunResult first = battle(args);
@@ -156,6 +186,28 @@ TEST(BattleCommand, AClearOnAProfilePrintsItsResultAndBothSavesAndTheRecordKeeps
   EXPECT_EQ(saved.Infor_KillMonster, number_after(r.out, " kills ", true));
 }
 
+TEST(BattleCommand, TheResultsExperienceReadsAsTheTrainerCardShowsIt) {
+  struct Case {
+    const char* what;
+    int level;
+    const char* line;
+  };
+  // The card shows the experience after the gain against the need of the level, then the shown gain.
+  const Case cases[] = {
+      {"a new game", 0, " result exp trainer 150000 / 200 +50, party +50 each\n"},
+      {"the last level", 100, " result exp trainer MAX LEVEL, party +50 each\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BattleProfile profile;
+    profile.edit([&](GameData& g) { g.playerLevel = c.level; });
+    const RunResult r = battle({"--mode", "1", "--stage", "1", "--seed", "7", "--profile", profile.arg(), "--pref",
+                                "AUTO_TAME=1"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_TRUE(has(r.out, c.line)) << r.out;
+  }
+}
+
 /// How often `part` stands in `out`.
 std::size_t count_of(const std::string& out, const std::string& part) {
   std::size_t n = 0;
@@ -183,36 +235,6 @@ TEST(BattleCommand, WritesTheDebugLogWhenAsked) {
   battle({"--mode", "2", "--stage", "1", "--seed", "3", "--frames", "10", "--log", log.string()});
   EXPECT_GT(std::filesystem::file_size(log), 0u);
 }
-
-/// A profile whose record a first battle run has made.
-class BattleProfile {
- public:
-  BattleProfile() {
-    const RunResult r = battle({"--mode", "1", "--stage", "1", "--seed", "1", "--frames", "1", "--profile", arg()});
-    EXPECT_EQ(r.exit_code, 1) << r.err;  // the frame cap
-  }
-  std::string arg() const { return (tmp_.path() / "profile").string(); }
-  /// The stored record as `rividudo record` shows it.
-  GameData record() const {
-    const RunResult shown = testing::run(RVD_RIVIDUDO, {"record", "--profile", arg()});
-    EXPECT_EQ(shown.exit_code, 0) << shown.err;
-    return game_data_from_json(shown.out);
-  }
-  /// Changes the stored record in place, from this process (no run holds the profile).
-  template <class Change>
-  void edit(Change change) {
-    eng::Config c = eng::testing::config();
-    c.prefs = eng::Prefs::sqlite(std::filesystem::path(arg()) / "prefs.sqlite3");
-    eng::Engine e(std::move(c));
-    DataManager::init_store();
-    GameData g = RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
-    change(g);
-    PlayerPrefsPro2::set_string(RecordKeeper::kRecord, PlayerPrefsPro2::GetStringData(RecordKeeper::kRecord, g));
-  }
-
- private:
-  testing::TempDir tmp_;
-};
 
 TEST(BattleCommand, ABattleWhoseStartFailsSaysWhyAndEndsAtOnce) {
   struct Case {
