@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/GameScript_Adv_MMS.hpp"
+#include "battle/hud/UI_Mon_Lobby.hpp"
 #include "battle/results/Result_UI_Equipmnet.hpp"
 #include "battle/results/Result_UI_Material.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -49,6 +50,15 @@ std::string items_line(const GameScript_Adv_MMS& m) {
   return s.empty() ? " none" : s;
 }
 
+/// The trainer card's experience as it shows it: "trainer 150000 / 200 +50" (experience now, the
+/// experience its level needs, and the shown gain), or "trainer MAX LEVEL".
+std::string exp_text(const eng::Ref<UI_Mon_Lobby>& card) {
+  if (!card) return " trainer none";
+  std::string s = " trainer " + text_of(card->Label_Exp);
+  if (const std::string plus = text_of(card->Label_Exp_Plus); !plus.empty()) s += " " + plus;
+  return s;
+}
+
 }  // namespace
 
 std::vector<std::string> ResultWatch::after_frame(const GameScript_Adv_MMS* m, const std::string& prefix) {
@@ -63,8 +73,8 @@ std::vector<std::string> ResultWatch::after_frame(const GameScript_Adv_MMS* m, c
       out.push_back(prefix + " result stars " + int_text(stars) + " gold " + text_of(m->Label_Get_Gold) + " bonus " +
                     (bonus.empty() ? "none" : bonus));
       out.push_back(prefix + " result items" + items_line(*m));
-      out.push_back(prefix + " result exp trainer " + int_text(m->exp_trainer_real()) + " (of " +
-                    int_text(m->GetExp_Trainer) + ") party " + int_text(m->exp_monster()) + " each");
+      out.push_back(prefix + " result exp" + exp_text(m->Result_UI_Trainer) + ", party +" + int_text(m->exp_monster()) +
+                    " each");
     } else {
       out.push_back(prefix + " result game over");
     }

@@ -3,13 +3,16 @@
 #include <charconv>
 #include <exception>
 #include <filesystem>
+#include <initializer_list>
 #include <utility>
 
+#include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/GameScript_Adv_MMS.hpp"
 #include "battle/hud/UI_Tuto_Popup_inBattle.hpp"
 #include "data/tables/Map_Csv_Manager.hpp"
 #include "engine/core/Config.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Events.hpp"
@@ -66,6 +69,8 @@ void BattleRun::open(int mode, int stage) {
   e_.scenes().load_now(kBattleScene);
   tutorial_closed_ = false;
   seen_loads_ = e_.scenes().load_count();
+  seen_log_ = e_.log().written();
+  start_failure_.clear();
 }
 
 std::vector<std::string> BattleRun::step() {
@@ -79,6 +84,7 @@ std::vector<std::string> BattleRun::step() {
     watch_.follow_units(e_);
     tutorial_closed_ = false;
   }
+  note_start_failure();
   for (std::string& line : watch_.after_frame(e_)) lines.push_back(std::move(line));
   if (!ended()) close_tutorial();
   return lines;
@@ -99,6 +105,29 @@ std::string BattleRun::hash_line() const {
   char buf[17];
   const auto end = std::to_chars(buf, buf + sizeof buf, BattleWatch::state_hash(e_), 16).ptr;
   return "hash " + std::string(16 - static_cast<std::size_t>(end - buf), '0') + std::string(buf, end);
+}
+
+void BattleRun::note_start_failure() {
+  const eng::DebugLog& log = e_.log();
+  const std::uint64_t fresh = log.written() - seen_log_;
+  seen_log_ = log.written();
+  if (!start_failure_.empty()) return;
+  // The engine catches what a start throws and logs it as "<Type> on_start: <reason>"; the
+  // manager and the controller are the start of the battle, and nothing of it runs without them.
+  std::vector<std::string> failed;
+  for (const eng::Component* c : std::initializer_list<const eng::Component*>{
+           GameScript_Adv_MMS::instance.get(), GameScript_Adv_Battle::instance.get()})
+    if (c) failed.push_back(c->type_name() + " on_start: ");
+  const auto& lines = log.lines();
+  const std::size_t from = fresh < lines.size() ? lines.size() - static_cast<std::size_t>(fresh) : 0;
+  for (std::size_t i = from; i < lines.size(); ++i) {
+    if (lines[i].level != eng::Level::Error) continue;
+    for (const std::string& prefix : failed)
+      if (lines[i].text.starts_with(prefix)) {
+        start_failure_ = lines[i].text;
+        return;
+      }
+  }
 }
 
 void BattleRun::close_tutorial() {

@@ -50,6 +50,10 @@ class BattleRun {
   /// The result's work is over: computed and saved, and after a clear refilled and saved again; a
   /// clear in a repeat series is over only with the series.
   bool finished() const;
+  /// The debug log's line of the exception that ended the start of the battle's manager or
+  /// controller ("GameScript_Adv_Battle on_start: refRividudo has no row 100000"), or empty. A
+  /// battle whose start failed never reaches its result.
+  const std::string& start_failure() const { return start_failure_; }
   /// "hash " and the battle's state hash as 16 hexadecimal digits.
   std::string hash_line() const;
 
@@ -57,12 +61,16 @@ class BattleRun {
 
  private:
   void close_tutorial();
+  void note_start_failure();
 
   eng::Engine& e_;
   Managers managers_;
   BattleWatch watch_;
   bool tutorial_closed_ = false;
   std::uint64_t seen_loads_ = 0;
+  /// Debug-log lines written up to the last look for a failed start.
+  std::uint64_t seen_log_ = 0;
+  std::string start_failure_;
 };
 
 }  // namespace rvd

@@ -84,6 +84,18 @@ eng::Template player_unit(int index) {
           }};
 }
 
+/// A custom monster has no table row to choose its attack objects from at set-up, so its template
+/// holds them: the melee hitbox or the projectile of its element, by its custom range, and its
+/// element's skill, picked from the factory that spawns it as a table monster's would be.
+void custom_attacks(Enemy_Rividudo& unit) {
+  const ItemManager_InBattle* factory = ItemManager_InBattle::instance.get();
+  if (!factory) return;
+  const bool melee = unit.Custom_AttackRange < BattleUnit::kMeleeRange;
+  unit.BIM = melee ? eng::pick(factory->OB_PLAYER_RIVIDUDO_ATTACK_Melee_Elementa, unit.Custom_Elemental)
+                   : eng::pick(factory->OB_PLAYER_RIVIDUDO_ATTACK_0, unit.Index_Monster);
+  unit.OB_SKILL = eng::pick(factory->OB_RIVIDUDO_SKILL, unit.Index_Monster);
+}
+
 /// An enemy of monster `index`; a custom one fights with the custom numbers in its monster's element.
 eng::Template enemy_unit(const std::string& prefix, int index, eng::Vec3 scale, bool custom) {
   const std::string name = numbered(prefix, index);
@@ -95,6 +107,7 @@ eng::Template enemy_unit(const std::string& prefix, int index, eng::Vec3 scale, 
             if (custom) {
               unit.Bool_Rividudo = false;
               unit.Custom_Elemental = element_of(index);
+              custom_attacks(unit);
             }
             unit_body(b, root, unit);
             eng::SpriteRenderer& look = b.add<eng::SpriteRenderer>(root);

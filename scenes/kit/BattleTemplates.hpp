@@ -5,7 +5,7 @@
 // condition holders. A unit is a sprite (the party's with a base and an evolved look), an animator,
 // a body that only knockback moves, a collider for the attack objects and a muzzle; its numbers come
 // from the tables at set-up. The custom bosses fight with the custom numbers below, in the element
-// of their monster. Tutorial popups of the first battles are here too.
+// of their monster, with that element's attack and skill objects. Tutorial popups of the first battles are here too.
 #include "engine/core/Template.hpp"
 
 namespace rvd {
