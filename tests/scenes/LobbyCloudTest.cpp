@@ -162,6 +162,34 @@ TEST_F(LobbyCloud, ACorruptTextFailsAndKeepsTheRecordAndTheCounters) {
   EXPECT_GT(record().Delay_Stream_Cloud, delay);  // still counting from where it was
 }
 
+TEST_F(LobbyCloud, ARecordNamingThingsOutsideTheTablesFailsAndKeepsTheGameAndItsLastGoodCopy) {
+  GameData hostile = DataManager::Instance()->gameData;
+  hostile.Equiped_0_Mon[0] = 100000;
+  hostile.gold = 99999;
+  open_live_settings();
+  put_cloud(text_of(hostile));
+  record().gold = 77;
+  const std::int32_t team_lead = record().Equiped_0_Mon[0];
+  DataManager::Instance()->SaveData();
+  const std::string stored = PlayerPrefsPro2::get_string(DataManager::kRecordKey);
+  click("to_s_load");
+  const eng::Obj marker = mark();
+  click("toload_btn");
+  EXPECT_EQ(lobby().UI_STATE_ALL, 1);
+  EXPECT_TRUE(gate());
+  EXPECT_TRUE(message_shown("Fail"));
+  engine.run_frames(64, kFrame);
+  EXPECT_TRUE(marker);  // no rebuild on a record that was never taken
+  EXPECT_EQ(record().gold, 77);
+  EXPECT_EQ(record().Equiped_0_Mon[0], team_lead);
+  EXPECT_EQ(record().Cloud_Load_Today, 0);
+  EXPECT_EQ(PlayerPrefsPro2::get_string(DataManager::kRecordKey), stored);
+  // A pause keeps the game in use, not the cloud's, as the last good record.
+  engine.pause_app();
+  EXPECT_EQ(PlayerPrefsPro2::GetClass_String<GameData>(DataManager::kRecordKey,
+                                                       *engine.prefs().read_beside("last-good")).gold, 77);
+}
+
 TEST_F(LobbyCloud, AReadErrorSaysTheSavedGameIsEmpty) {
   open_live_settings();
   // A saved game never written has no data at all.
