@@ -97,11 +97,11 @@ int cmd_record(const Args& args) {
   if (!found) return 1;
   const std::filesystem::path& profile = *found;
 
+  const ReadTraces traces(profile, prefs_file(profile));  // outlives the engine's look
   if (store_has_no_table(prefs_file(profile))) {
     std::fprintf(stderr, "rividudo: no save record in %s\n", profile.string().c_str());
     return 1;
   }
-  const ReadTraces traces(profile, prefs_file(profile));  // outlives the engine's look
   const std::unique_ptr<eng::Engine> engine = start_engine(boot);
   if (!engine) return 1;
   DataManager::init_store();

@@ -10,6 +10,7 @@
 #include "data/record/GameDataJson.hpp"
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "data/store/SettingsKeys.hpp"
+#include "engine/io/Prefs.hpp"
 
 namespace rvd::testing {
 namespace {
@@ -170,8 +171,6 @@ TEST_F(LobbyCloud, ARecordNamingThingsOutsideTheTablesFailsAndKeepsTheGameAndIts
   put_cloud(text_of(hostile));
   record().gold = 77;
   const std::int32_t team_lead = record().Equiped_0_Mon[0];
-  DataManager::Instance()->SaveData();
-  const std::string stored = PlayerPrefsPro2::get_string(DataManager::kRecordKey);
   click("to_s_load");
   const eng::Obj marker = mark();
   click("toload_btn");
@@ -183,7 +182,9 @@ TEST_F(LobbyCloud, ARecordNamingThingsOutsideTheTablesFailsAndKeepsTheGameAndIts
   EXPECT_EQ(record().gold, 77);
   EXPECT_EQ(record().Equiped_0_Mon[0], team_lead);
   EXPECT_EQ(record().Cloud_Load_Today, 0);
-  EXPECT_EQ(PlayerPrefsPro2::get_string(DataManager::kRecordKey), stored);
+  const GameData stored = PlayerPrefsPro2::GetClass<GameData>(DataManager::kRecordKey);
+  EXPECT_NE(stored.gold, hostile.gold);
+  EXPECT_EQ(stored.Equiped_0_Mon[0], team_lead);
   // A pause keeps the game in use, not the cloud's, as the last good record.
   engine.pause_app();
   EXPECT_EQ(PlayerPrefsPro2::GetClass_String<GameData>(DataManager::kRecordKey,

@@ -10,6 +10,7 @@
 
 #include "data/clock/DataStreamManager.hpp"
 #include "data/record/DataManager.hpp"
+#include "data/record/GameDataJson.hpp"
 #include "data/record/RecordKeeper.hpp"
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "data/store/SettingsKeys.hpp"
