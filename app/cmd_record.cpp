@@ -4,6 +4,8 @@
 // store is opened read-only and nothing is created, so it runs beside a game on the same profile.
 #include "app/cmd_record.hpp"
 
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -26,7 +28,41 @@ namespace rvd::app {
 
 namespace {
 constexpr const char* kUsage = "rividudo record [--profile DIR] [--entry NAME]";
+
+/// Opens `prefs` read-only as the SQLite URI `uri_options` asks and answers whether its table of
+/// entries is missing; nullopt when SQLite cannot tell.
+std::optional<bool> lacks_table(const std::filesystem::path& prefs, const char* uri_options) {
+  // The URI spells the absolute path, with the characters a URI gives a meaning escaped.
+  std::string uri = "file:";
+  for (const char c : std::filesystem::absolute(prefs).string()) {
+    if (c == '%') uri += "%25";
+    else if (c == '?') uri += "%3f";
+    else if (c == '#') uri += "%23";
+    else uri += c;
+  }
+  uri += std::string("?mode=ro") + uri_options;
+  sqlite3* db = nullptr;
+  const int opened = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  std::optional<bool> lacks;
+  sqlite3_stmt* st = nullptr;
+  if (opened == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1, &st,
+                         nullptr) == SQLITE_OK) {
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) lacks = rc == SQLITE_DONE;
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return lacks;
+}
 }  // namespace
+
+bool store_has_no_table(const std::filesystem::path& prefs) {
+  if (const std::optional<bool> lacks = lacks_table(prefs, "")) return *lacks;
+  // A store in write-ahead mode whose side files cannot be made (a read-only folder) is read as it
+  // lies on disk (what only its log holds is not seen).
+  return lacks_table(prefs, "&immutable=1").value_or(false);
+}
 
 std::string player_line(const GameData& record) {
   std::string gold;
@@ -62,6 +98,10 @@ int cmd_record(const Args& args) {
   const std::filesystem::path& profile = *found;
 
   const ReadTraces traces(profile, prefs_file(profile));  // outlives the engine's look
+  if (store_has_no_table(prefs_file(profile))) {
+    std::fprintf(stderr, "rividudo: no save record in %s\n", profile.string().c_str());
+    return 1;
+  }
   const std::unique_ptr<eng::Engine> engine = start_engine(boot);
   if (!engine) return 1;
   DataManager::init_store();

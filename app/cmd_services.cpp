@@ -13,6 +13,7 @@
 #include "app/Boot.hpp"
 #include "app/Commands.hpp"
 #include "app/ProfileLock.hpp"
+#include "app/cmd_record.hpp"
 #include "data/clock/DateTime.hpp"
 #include "scenes/kit/EditorValues.hpp"
 #include "shell/services/GPC_SaveLoad.hpp"
@@ -91,6 +92,10 @@ int cmd_services(const Args& args) {
   const std::optional<std::filesystem::path> profile = profile_to_look_at(boot, "store");
   if (!profile) return 1;
   const ReadTraces traces(*profile, prefs_file(*profile));
+  if (store_has_no_table(prefs_file(*profile))) {
+    std::fprintf(stderr, "rividudo: no save record in %s\n", profile->string().c_str());
+    return 1;
+  }
   const std::unique_ptr<eng::Engine> engine = start_engine(boot);
   if (!engine) return 1;
   const std::shared_ptr<LocalGameServices> services = editor::local_services();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "data/clock/DataStreamManager.hpp"
 #include "data/record/GameDataJson.hpp"
@@ -12,6 +14,7 @@
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "data/store/SettingsKeys.hpp"
 #include "data/store/Utf8Text.hpp"
+#include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/DebugGui.hpp"
 #include "engine/io/DebugLog.hpp"
@@ -73,6 +76,23 @@ DataStreamManager* running_countdowns() {
   return state && state->ON_DataStreamManager ? DataStreamManager::instance.get() : nullptr;
 }
 
+/// What `record` breaks of the tables and caps; nothing when no table owner runs, as then nothing
+/// indexes the tables either.
+std::vector<RecordFault> faults_of(const GameData& record) {
+  const DataTableManager* tables = DataTableManager::Instance.get();
+  return tables ? tables->record_faults(record) : std::vector<RecordFault>{};
+}
+
+/// Mends what a stored or kept record `what` breaks of the tables, one warning per repair; true
+/// when it needed none.
+bool passes_or_repaired(GameData& record, std::string_view what) {
+  const DataTableManager* tables = DataTableManager::Instance.get();
+  if (!tables) return true;
+  const std::vector<RecordFault> repairs = tables->repair_record(record);
+  for (const RecordFault& f : repairs) eng::log().warning(std::string(what) + " repaired: " + f.line());
+  return repairs.empty();
+}
+
 }  // namespace
 
 void DataManager::init_store() { PlayerPrefsPro2::Init(kPassPhrase); }
@@ -90,10 +110,16 @@ void DataManager::on_start() {
     } catch (const std::exception& e) {
       recover(raw, e.what());
     }
-    // Only a record that decoded is worth keeping; the copy outlives a store damaged whole.
+    // Only a record that decoded and passed its check is worth keeping; the copy outlives a store
+    // damaged whole. A repaired one keeps its stored text aside, as the next save replaces it.
     if (decoded) {
-      if (const std::string why = RecordKeeper::keep_last_good(raw); !why.empty())
-        eng::log().warning("the last good record could not be kept: " + why);
+      if (passes_or_repaired(gameData, "gameData")) {
+        if (const std::string why = RecordKeeper::keep_last_good(raw); !why.empty())
+          eng::log().warning("the last good record could not be kept: " + why);
+      } else {
+        eng::log().warning("gameData named things outside the tables; its stored text is kept in " +
+                           RecordKeeper::keep_backup(raw) + " and the last good record stays as it was");
+      }
     }
   } else {
     std::string why;
@@ -144,14 +170,24 @@ bool DataManager::load_last_good(std::string& why) {
     return false;
   }
   if (!text) return false;
+  GameData kept;
   try {
-    gameData = RecordKeeper::decode(*text);
+    kept = RecordKeeper::decode(*text);
   } catch (const std::exception& e) {
     const std::string backup = RecordKeeper::keep_backup(*text);
     why = "the last good record " + RecordKeeper::last_good_location() + " does not decode either (" + e.what() +
           (backup.empty() ? std::string(")") : "; kept in " + backup + ")");
     return false;
   }
+  // A copy put in from another profile would hand this player someone else's game.
+  const std::string profile_id = GetHevanto12UUID();
+  const std::string kept_id = kept.User_ID.value_or("(none)");
+  if (kept_id != profile_id) {
+    eng::log().warning("the last good record " + RecordKeeper::last_good_location() + " holds player id " + kept_id +
+                       ", not this profile's id " + profile_id + "; it is loaded in place of this profile's game");
+  }
+  passes_or_repaired(kept, "the last good record");
+  gameData = std::move(kept);
   ready_ = true;
   return true;
 }
@@ -221,6 +257,23 @@ bool DataManager::may_save(std::string_view what) {
   return false;
 }
 
+void DataManager::on_app_pause(bool paused) {
+  if (paused) refresh_last_good();
+}
+
+void DataManager::on_app_quit() { refresh_last_good(); }
+
+void DataManager::refresh_last_good() {
+  if (!ready_) return;
+  if (const std::vector<RecordFault> faults = faults_of(gameData); !faults.empty()) {
+    eng::log().warning("the last good record is not refreshed: " + faults.front().line());
+    return;
+  }
+  if (const std::string why = RecordKeeper::keep_last_good(PlayerPrefsPro2::GetStringData(kRecordKey, gameData));
+      !why.empty())
+    eng::log().warning("the last good record could not be kept: " + why);
+}
+
 void DataManager::on_frame() {
   const float dt = engine().time().delta();
   gameData.Delay_Stream_7Day += dt;
@@ -276,6 +329,7 @@ void DataManager::LoadData() {
     return;
   }
   gameData = read_stored_record();
+  passes_or_repaired(gameData, "gameData");
   ready_ = true;
 }
 
@@ -302,6 +356,14 @@ bool DataManager::LoadData_Cloud(std::string intostringd_) {
     loaded = PlayerPrefsPro2::GetClass_String<GameData>(kRecordKey, intostringd_);
   } catch (const std::exception& e) {
     eng::log().error(std::string("LoadData_Cloud: ") + e.what());
+    return false;
+  }
+  // A cloud copy is the one record that may come from anywhere: one that names things outside the
+  // tables is refused whole, and the game in use stays.
+  if (const std::vector<RecordFault> faults = faults_of(loaded); !faults.empty()) {
+    eng::log().warning("LoadData_Cloud: the cloud record was refused and the game in use is kept: " +
+                       faults.front().line() +
+                       (faults.size() > 1 ? " (and " + std::to_string(faults.size() - 1) + " more)" : ""));
     return false;
   }
   gameData = std::move(loaded);

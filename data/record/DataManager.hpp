@@ -12,6 +12,11 @@ namespace rvd {
 /// counters grow every frame and runs the daily reset. Reached through Singleton<DataManager>.
 /// Nothing is saved on a timer or at quit; the countdown component saves at a pause.
 ///
+/// A record from the store, a kept copy or the cloud is checked against the tables before it is
+/// used (DataTableManager::record_faults): a cloud copy that fails is refused and the game in use
+/// stays; a stored or kept one is repaired, one warning per repair. The last good record is
+/// written only from a record that passed, at a start and again at each pause and at the close.
+///
 /// No damage turns the player's game into a blank one (RecordKeeper holds the copies): nothing is
 /// saved before the owner has loaded the record or created a new game (an earlier save is refused
 /// with a warning); every start whose record decoded keeps its text as the last good record; a
@@ -58,6 +63,10 @@ class DataManager : public Singleton<DataManager> {
   /// Grows the check-in, mine and cloud delays, the play time and `Play_Time_Stream` by the frame's
   /// game time (faster at higher game speed, not at all while paused).
   void on_frame() override;
+  /// At a pause, refresh_last_good: a store damaged late in a long run falls back to the pause.
+  void on_app_pause(bool paused) override;
+  /// At the close, refresh_last_good.
+  void on_app_quit() override;
   /// In test mode, the buttons "Delete" (DeleteAllData_Debug) and "Save" (SaveAllData_Debug).
   void on_gui(eng::DebugGui& gui) override;
 
@@ -88,8 +97,9 @@ class DataManager : public Singleton<DataManager> {
   /// SaveData_Cloud(0) when the hero is above level 10, after a draw.
   void SaveData_Cloud_Draw();
   /// Replaces the record by a downloaded cloud text, restarts the cloud delay, counts the load and
-  /// saves. True when that happened; false for an empty text or one that does not decode, and then
-  /// the record in memory and the stored one stay as they were.
+  /// saves. True when that happened; false for an empty text, one that does not decode or one that
+  /// names things outside the tables, and then the record in memory and the stored one stay as
+  /// they were.
   bool LoadData_Cloud(std::string intostringd_);
   /// The daily reset at a check-in claim: the first one only marks that it happened, later ones clear
   /// the daily quests, daily shop packs, tickets used and bought today and the one-day shop; both
@@ -118,6 +128,8 @@ class DataManager : public Singleton<DataManager> {
   /// Loads the last good record when it decodes; otherwise says why in `why` (empty: none kept).
   bool load_last_good(std::string& why);
   GameData read_stored_record();
+  /// Writes the record in use as the last good record, when it is ready and passes its check.
+  void refresh_last_good();
   /// True when a save may write the record; otherwise logs that `what` was refused.
   bool may_save(std::string_view what);
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/record/GameData.hpp"
 #include "data/tables/RefCollectionRows.hpp"
 #include "data/tables/RefEconomyRows.hpp"
 #include "data/tables/RefItemRows.hpp"
@@ -35,6 +36,16 @@ struct RefTableReport {
   std::string table;     ///< The text asset field, e.g. "csv_Rividudo".
   std::string map;       ///< The map field, e.g. "refRividudo".
   std::size_t rows = 0;  ///< Rows in the map.
+};
+
+/// One value of a save record that the tables or the caps do not allow.
+struct RecordFault {
+  std::string field;    ///< The field and, for an array, the entry: "Equiped_0_Mon[2]".
+  std::string problem;  ///< What is wrong: "100000 names no row of refRividudo".
+  std::string repair;   ///< What a repair does: "emptied", "set to 100", "cut to 6 entries".
+
+  /// "Equiped_0_Mon[2]: 100000 names no row of refRividudo; emptied".
+  std::string line() const { return field + ": " + problem + "; " + repair; }
 };
 
 class DataTableManager : public eng::Component {
@@ -93,6 +104,15 @@ class DataTableManager : public eng::Component {
 #define RVD_TABLE(row, map, asset, parser) void parser(std::span<const std::string_view> str);
 #include "data/tables/DataTables.inc"
 #undef RVD_TABLE
+
+  /// Every value of `record` that names something outside the tables or passes its cap: a slot or
+  /// index with no row in its table (0, "nothing", always passes), a level above the highest cap the
+  /// rules give it, a negative currency or holding, an array longer than its length. Empty when
+  /// the record may be used as it is.
+  std::vector<RecordFault> record_faults(const GameData& record) const;
+  /// The same faults, each mended in place the conservative way (a slot emptied, a level clamped to
+  /// its cap, a negative amount set to 0, an array cut to its length); returns what it mended.
+  std::vector<RecordFault> repair_record(GameData& record) const;
 
   /// Every line left out since creation, in load order (the download's lines come last).
   const std::vector<RefSkippedLine>& skipped_lines() const { return skipped_; }

@@ -3,11 +3,13 @@
 // written, read-only commands that create nothing, the consent screen of a first launch, what the
 // local game services keep, and the small guards on its options and files.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <signal.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -194,6 +196,54 @@ TEST(Rividudo, ReadOnlyCommandsCreateNothing) {
     SCOPED_TRACE(args.front());
     EXPECT_EQ(rividudo(args, {.cwd = tmp.path()}).exit_code, 0);
     EXPECT_EQ(files_in(tmp.path()), std::set<std::string>{});
+  }
+}
+
+/// Runs `sql` on a new SQLite file `file` (empty `sql`: a file of no bytes, as a start killed
+/// before SQLite wrote anything leaves it).
+void make_store(const fs::path& file, const char* sql) {
+  if (!*sql) {
+    std::ofstream{file};
+    return;
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+TEST(Rividudo, AStoreWithoutItsTableHasNoSaveRecordToShow) {
+  struct Case {
+    const char* what;
+    const char* sql;
+    bool read_only_folder;  // looked at by another user, who can make no side file
+  };
+  const Case cases[] = {
+      {"empty file", "", false},
+      {"another table", "CREATE TABLE other(x)", false},
+      {"write-ahead log only", "PRAGMA journal_mode=WAL", false},
+      {"write-ahead log in a read-only folder", "PRAGMA journal_mode=WAL", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempDir tmp;
+    const fs::path dir = tmp.path() / "profile";
+    fs::create_directory(dir);
+    make_store(dir / "prefs.sqlite3", c.sql);
+    if (c.read_only_folder) {
+      fs::remove(dir / "prefs.sqlite3-shm");
+      fs::remove(dir / "prefs.sqlite3-wal");
+      fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+      fs::permissions(dir / "prefs.sqlite3", fs::perms::owner_read | fs::perms::owner_write |
+                                                 fs::perms::group_read | fs::perms::others_read);
+    }
+    for (const char* command : {"record", "services"}) {
+      SCOPED_TRACE(command);
+      const RunResult r = rividudo({command, "--profile", dir.string()}, {.cwd = {}, .drop_root = c.read_only_folder});
+      EXPECT_EQ(r.exit_code, 1) << r.err;
+      EXPECT_EQ(r.err, "rividudo: no save record in " + dir.string() + "\n");
+    }
   }
 }
 

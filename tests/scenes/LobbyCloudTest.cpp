@@ -10,6 +10,7 @@
 #include "data/record/GameDataJson.hpp"
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "data/store/SettingsKeys.hpp"
+#include "engine/io/Prefs.hpp"
 
 namespace rvd::testing {
 namespace {
@@ -160,6 +161,34 @@ TEST_F(LobbyCloud, ACorruptTextFailsAndKeepsTheRecordAndTheCounters) {
   EXPECT_EQ(record().Cloud_Load_Today, 0);
   EXPECT_EQ(record().Cloud_Load_Total_Numb, 0);
   EXPECT_GT(record().Delay_Stream_Cloud, delay);  // still counting from where it was
+}
+
+TEST_F(LobbyCloud, ARecordNamingThingsOutsideTheTablesFailsAndKeepsTheGameAndItsLastGoodCopy) {
+  GameData hostile = DataManager::Instance()->gameData;
+  hostile.Equiped_0_Mon[0] = 100000;
+  hostile.gold = 99999;
+  open_live_settings();
+  put_cloud(text_of(hostile));
+  record().gold = 77;
+  const std::int32_t team_lead = record().Equiped_0_Mon[0];
+  click("to_s_load");
+  const eng::Obj marker = mark();
+  click("toload_btn");
+  EXPECT_EQ(lobby().UI_STATE_ALL, 1);
+  EXPECT_TRUE(gate());
+  EXPECT_TRUE(message_shown("Fail"));
+  engine.run_frames(64, kFrame);
+  EXPECT_TRUE(marker);  // no rebuild on a record that was never taken
+  EXPECT_EQ(record().gold, 77);
+  EXPECT_EQ(record().Equiped_0_Mon[0], team_lead);
+  EXPECT_EQ(record().Cloud_Load_Today, 0);
+  const GameData stored = PlayerPrefsPro2::GetClass<GameData>(DataManager::kRecordKey);
+  EXPECT_NE(stored.gold, hostile.gold);
+  EXPECT_EQ(stored.Equiped_0_Mon[0], team_lead);
+  // A pause keeps the game in use, not the cloud's, as the last good record.
+  engine.pause_app();
+  EXPECT_EQ(PlayerPrefsPro2::GetClass_String<GameData>(DataManager::kRecordKey,
+                                                       *engine.prefs().read_beside("last-good")).gold, 77);
 }
 
 TEST_F(LobbyCloud, AReadErrorSaysTheSavedGameIsEmpty) {
