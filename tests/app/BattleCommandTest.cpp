@@ -261,14 +261,14 @@ TEST(BattleCommand, ABattleWhoseStartFailsSaysWhyAndEndsAtOnce) {
       EXPECT_EQ(run.start_failure(), c.reason);
     }
 
-    // The command, on a stored record that names it.
+    // The command, on a stored record that names it: the record owner repairs such a record as it
+    // loads it (the slot emptied, the weapon taken off), so this battle starts.
     BattleProfile profile;
     profile.edit(c.spoil);
-    const RunResult r = battle({"--mode", "1", "--stage", "1", "--seed", "1", "--profile", profile.arg()});
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_TRUE(has(r.err, std::string("rividudo: the battle could not start: ") + c.reason)) << r.err;
-    EXPECT_FALSE(has(r.err, "did not end within")) << r.err;
-    EXPECT_FALSE(has(r.out, "hash ")) << r.out;
+    const RunResult r =
+        battle({"--mode", "1", "--stage", "1", "--seed", "1", "--profile", profile.arg(), "--frames", "300"});
+    EXPECT_FALSE(has(r.err, "could not start")) << r.err;
+    EXPECT_TRUE(has(r.out, "hash ")) << r.out;
   }
   // A battle that starts well has nothing to say.
   eng::Engine e(BattleRun::memory_config(1));
