@@ -301,6 +301,66 @@ TEST_F(LocalServices, AFileThatDoesNotReadIsKeptAsideAndItsStoreStartsEmpty) {
   EXPECT_EQ(read(*services, game), "new");
 }
 
+TEST(LocalServicesFormat, TheSavedGameReaderTakesOnlyWhatTheWriterWrites) {
+  // Each kept time and size has one text; every other spelling of a number is damage, and so is a
+  // time the clock cannot hold (the game turns it into a time point).
+  const auto saved_game = [](const std::string& modified, const std::string& size = "5") {
+    return "RVD saved game 1\nmodified " + modified + "\nsize " + size + "\nhello";
+  };
+  const std::string latest = std::to_string(Files::kLatestModified);
+  const std::string earliest = std::to_string(Files::kEarliestModified);
+  EXPECT_EQ(latest, "9223372036");  // 2262-04-11 23:47:16 UTC
+  struct Case {
+    std::string bytes;
+    bool reads;
+  };
+  const Case cases[] = {
+      {saved_game("1704067200"), true},
+      {saved_game("0"), true},
+      {saved_game("-5"), true},
+      {saved_game(latest), true},
+      {saved_game(earliest), true},
+      {saved_game("0496305683"), false},
+      {saved_game("00"), false},
+      {saved_game("-0"), false},
+      {saved_game("-05"), false},
+      {saved_game("+5"), false},
+      {saved_game("1704067200", "05"), false},
+      {saved_game("9223372037"), false},  // one second past the clock's end
+      {saved_game("-9223372037"), false},
+      {saved_game("9223372036854775807"), false},
+      {saved_game("-9223372036854775808"), false},
+      {saved_game("9223372036854775808"), false},  // not even a 64-bit number
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    const auto game = Files::read_saved_game(c.bytes);
+    EXPECT_EQ(game.has_value(), c.reads);
+    if (game) {
+      EXPECT_EQ(Files::write_saved_game(*game), c.bytes);
+    }
+  }
+  // A board's scores are spelled one way too.
+  EXPECT_TRUE(Files::read_board("RVD leaderboard 1\na 7\nb -3\n"));
+  EXPECT_FALSE(Files::read_board("RVD leaderboard 1\na 007\n"));
+  EXPECT_FALSE(Files::read_board("RVD leaderboard 1\na -0\n"));
+}
+
+TEST_F(LocalServices, ASavedGameFromAfter2262IsKeptAsideAndOpensAsANewOne) {
+  const auto services = signed_in();
+  const std::string file = Files::saved_game_file("My_Saved_Game");
+  const std::string far = "RVD saved game 1\nmodified 99999999999\nsize 4\ngold";  // the year 5138
+  eng::prefs().write_beside(file, far);
+  EXPECT_EQ(services->kept_saved_game("My_Saved_Game").problem, "does not read");
+
+  const SavedGame game = open(*services);
+  EXPECT_EQ(game.modified, 1'704'067'200);  // made now, as a saved game never written
+  EXPECT_EQ(eng::prefs().read_beside(Files::aside_file(file, 1)), far);
+  EXPECT_FALSE(eng::prefs().read_beside(file));
+  EXPECT_TRUE(engine.log().contains("kept aside as " + Files::aside_file(file, 1)));
+  EXPECT_EQ(read(*services, game), std::nullopt);
+}
+
 TEST(LocalServicesProfile, ASaveThenALoadInANewProcessGivesTheSameText) {
   const ProfileDir dir;
   std::string uploaded;
