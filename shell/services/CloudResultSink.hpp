@@ -18,6 +18,9 @@ class CloudResultSink {
   virtual void loadend(const std::string& text) = 0;
   /// The cloud load failed or found no data.
   virtual void loadend_error() = 0;
+  /// Opening the cloud saved game failed (whoever asked for it), so nothing can be saved or
+  /// loaded until another open goes through.
+  virtual void open_failed() = 0;
 };
 
 }  // namespace rvd

@@ -85,6 +85,7 @@ void GPC_SaveLoad::OpenSavedGame_Auto() {
 void GPC_SaveLoad::OpenSavedGameCallback(const SavedGameOpened& result) {
   if (!result.error.empty()) {
     overlay("Open saved game failed with error: " + result.error, true);
+    if (CloudResultSink* sink = settings_screen()) sink->open_failed();
     return;
   }
   overlay("Saved game opened successfully!");

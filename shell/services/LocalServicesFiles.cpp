@@ -18,13 +18,21 @@ constexpr std::string_view kSize = "size ";
 constexpr std::string_view kSavedGameSuffix = ".game";
 constexpr std::string_view kBoardSuffix = ".scores";
 
-/// The whole of `text` as a decimal number.
+template <class T>
+std::string number_text(T v) {
+  char buf[24];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, end);
+}
+
+/// The whole of `text` as a decimal number, only in the one form number_text gives it: a leading
+/// zero or "-0" would read as a value the writer writes differently.
 template <class T>
 std::optional<T> whole_number(std::string_view text) {
   if (text.empty()) return std::nullopt;
   T v{};
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (ec != std::errc() || end != text.data() + text.size() || number_text(v) != text) return std::nullopt;
   return v;
 }
 
@@ -35,12 +43,6 @@ std::optional<std::string_view> take_line(std::string_view& rest) {
   const std::string_view line = rest.substr(0, end);
   rest.remove_prefix(end + 1);
   return line;
-}
-
-std::string number_text(std::int64_t v) {
-  char buf[24];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, end);
 }
 
 }  // namespace
@@ -65,7 +67,7 @@ std::string LocalServicesFiles::write_saved_game(const SavedGameFile& game) {
   out += number_text(game.modified);
   out += '\n';
   out += kSize;
-  out += number_text(static_cast<std::int64_t>(game.content.size()));
+  out += number_text(game.content.size());
   out += '\n';
   out += game.content;
   return out;
@@ -82,6 +84,8 @@ std::optional<LocalServicesFiles::SavedGameFile> LocalServicesFiles::read_saved_
   const auto size = whole_number<std::uint64_t>(size_line->substr(kSize.size()));
   // The size is told so that a file cut short reads as damaged instead of as a shorter save.
   if (!modified || !size || *size != rest.size()) return std::nullopt;
+  // A time the clock cannot hold is damage too: the game turns it into a time point.
+  if (*modified < kEarliestModified || *modified > kLatestModified) return std::nullopt;
   return SavedGameFile{*modified, std::string(rest)};
 }
 

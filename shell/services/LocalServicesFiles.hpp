@@ -6,6 +6,10 @@
 //   saved game   "RVD saved game 1\nmodified <seconds since 1970 UTC>\nsize <n>\n" and n bytes
 //   leaderboard  "RVD leaderboard 1\n", then "<user id> <score>\n" per player, best first
 //   achievements "RVD achievements 1\n", then "<id>\n" per unlocked achievement, in id order
+//
+// Numbers are plain decimal as std::to_chars writes them: no sign but a leading '-', no leading
+// zeros, so each value has one text and a file reads back byte for byte.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -20,9 +24,16 @@ class LocalServicesFiles {
   /// Longest name or id that may go into a file name or a file's lines.
   static constexpr std::size_t kMaxNameLength = 100;
 
+  /// The modification times a saved game may have: the whole seconds a system clock time point
+  /// holds (with nanosecond ticks, about the years 1678 to 2262), so every time read from a file converts to one safely.
+  static constexpr std::int64_t kLatestModified =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::duration::max()).count();
+  static constexpr std::int64_t kEarliestModified =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::duration::min()).count();
+
   /// A saved game as it is kept.
   struct SavedGameFile {
-    std::int64_t modified = 0;  ///< seconds since 1970-01-01 00:00:00 UTC
+    std::int64_t modified = 0;  ///< seconds since 1970-01-01 00:00:00 UTC, kEarliestModified .. kLatestModified
     std::string content;        ///< the bytes the game wrote
     friend bool operator==(const SavedGameFile&, const SavedGameFile&) = default;
   };
@@ -56,7 +67,8 @@ class LocalServicesFiles {
   static std::string aside_file(std::string_view file, int n);
 
   static std::string write_saved_game(const SavedGameFile& game);
-  /// Nothing when `bytes` is not exactly what write_saved_game writes.
+  /// Nothing when `bytes` is not exactly what write_saved_game writes, or when the modification
+  /// time lies outside kEarliestModified .. kLatestModified.
   static std::optional<SavedGameFile> read_saved_game(std::string_view bytes);
 
   /// Writes the entries best first (ties by user id), whatever their order.

@@ -14,7 +14,8 @@
 //
 // The cloud flow: menu (1) -> confirmation (4 or 5) -> wait (3, input gate closed) -> menu (1) with
 // a message after a save or an error, or no panel (0) and the lobby rebuilt after a load. The wait
-// has no time-out: the game services always answer.
+// has no time-out: the game services always answer. A confirmation's press that has to open the
+// saved game first and cannot open it ends as that confirmation's error, back at the menu.
 //
 // Sources: Game_Option.cpp (the page, the options, the links, the services and the lobby's state),
 // Game_Option_cloud.cpp (the cloud save and load), Game_Option_input.cpp (tap, back key, camera).
@@ -34,6 +35,7 @@
 namespace rvd {
 
 struct IntSetting;
+class GPC_SaveLoad;
 
 class Game_Option : public eng::Component, public CloudResultSink {
  public:
@@ -190,6 +192,9 @@ class Game_Option : public eng::Component, public CloudResultSink {
   /// a text that does not decode is load_fail. An empty saved game rebuilds the lobby untouched.
   void loadend(const std::string& getdata_) override;
   void loadend_error() override;
+  /// When a press of the confirmation still shown had to open the saved game: that confirmation's
+  /// error (saveend_error or loadend_error). Other opens that fail change nothing here.
+  void open_failed() override;
   void load_fail();
 
   // ---- lobby controls (Game_Option_input.cpp) --------------------------------------------------
@@ -237,9 +242,16 @@ class Game_Option : public eng::Component, public CloudResultSink {
   /// Opens `url` through the app (http and https only).
   void open_link(const std::string& url);
 
+  /// The services when a cloud request can be sent now; otherwise starts the sign-in or opens the
+  /// saved game for `confirmation` (the player presses again) and gives nothing.
+  GPC_SaveLoad* ready_cloud(int confirmation);
+
   eng::Routine name_and_rank();
   eng::Routine saved_time();
   eng::Routine reload_after_load();
+
+  /// The confirmation (4 or 5) whose press is opening the saved game; 0 when none is.
+  int opening_for_ = 0;
 };
 
 }  // namespace rvd

@@ -1,8 +1,10 @@
 // The settings page's cloud save and cloud load of the whole save record. Both confirmations start
 // a sign-in when the player is signed out and open the saved game when it is not open yet, leaving
-// the panel up for another press; otherwise the input gate closes over the wait panel until the
-// game services answer through the result sink.
+// the panel up for another press (or, when that open fails, showing the confirmation's error and
+// going back to the menu); otherwise the input gate closes over the wait panel until the game
+// services answer through the result sink.
 #include <string>
+#include <utility>
 
 #include "data/record/DataManager.hpp"
 #include "data/store/SettingsKeys.hpp"
@@ -17,9 +19,9 @@ namespace {
 /// The settings page's cloud uploads carry this "SAVE_INDEX"; only they show their result.
 constexpr int kSaveIndexSettings = 1;
 
-/// The wrapper when the cloud is ready to be asked; otherwise it starts the sign-in or opens the
-/// saved game (the player presses again) and gives nothing.
-GPC_SaveLoad* ready_cloud() {
+}  // namespace
+
+GPC_SaveLoad* Game_Option::ready_cloud(int confirmation) {
   GPC_SaveLoad* cloud = GPC_SaveLoad::instance.get();
   if (!cloud) return nullptr;
   if (!cloud->IsLogined()) {
@@ -27,21 +29,24 @@ GPC_SaveLoad* ready_cloud() {
     return nullptr;
   }
   if (!cloud->Check_Bool_Opend()) {
+    // Marked before asking, so that the answer finds it whenever it comes.
+    opening_for_ = confirmation;
     cloud->OpenSavedGame_Auto();
     return nullptr;
   }
+  opening_for_ = 0;
   return cloud;
 }
 
-}  // namespace
-
 void Game_Option::to_s_save() {
+  opening_for_ = 0;  // only this confirmation's own presses count
   show_all(Lobby_Main::kAllCloudSave);
   click();
   if (GPC_SaveLoad* cloud = GPC_SaveLoad::instance.get()) cloud->Check_Opened_And_OpenSave();
 }
 
 void Game_Option::to_s_load() {
+  opening_for_ = 0;  // only this confirmation's own presses count
   show_all(Lobby_Main::kAllCloudLoad);
   click();
   if (GPC_SaveLoad* cloud = GPC_SaveLoad::instance.get()) cloud->Check_Opened_And_OpenSave();
@@ -50,7 +55,7 @@ void Game_Option::to_s_load() {
 void Game_Option::tosave() {
   if (!gate_open()) return;
   click();
-  if (!ready_cloud()) return;
+  if (!ready_cloud(Lobby_Main::kAllCloudSave)) return;
   set_gate(false);
   show_all(Lobby_Main::kAllCloudWait);
   DataManager::Instance()->SaveData_Cloud(kSaveIndexSettings);
@@ -58,7 +63,7 @@ void Game_Option::tosave() {
 
 void Game_Option::toload() {
   if (!gate_open()) return;
-  GPC_SaveLoad* cloud = ready_cloud();
+  GPC_SaveLoad* cloud = ready_cloud(Lobby_Main::kAllCloudLoad);
   if (!cloud) return;
   set_gate(false);
   show_all(Lobby_Main::kAllCloudWait);
@@ -109,6 +114,18 @@ void Game_Option::loadend_error() {
   message("Data Empty", kStyleError);
   set_gate(true);
   show_all(Lobby_Main::kAllMenu);
+}
+
+void Game_Option::open_failed() {
+  // Only the press of the confirmation the player still sees is answered: an early open from the
+  // lobby's start or a quiet upload that fails leaves every panel as it is.
+  const int confirmation = std::exchange(opening_for_, 0);
+  if (confirmation == 0 || state_all() != confirmation) return;
+  if (confirmation == Lobby_Main::kAllCloudSave) {
+    saveend_error();
+  } else {
+    loadend_error();
+  }
 }
 
 void Game_Option::load_fail() {

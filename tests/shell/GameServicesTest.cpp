@@ -274,6 +274,7 @@ TEST_F(GameServices, TheOverlayLinesOfOpening) {
   EXPECT_EQ(overlay(), "Open saved game failed with error: no connection");
   EXPECT_FALSE(wrapper->selectedSavedGame);
   EXPECT_EQ(social->Get_String_Saved_Time(), "");
+  EXPECT_EQ(screen->results, std::vector<std::string>{"open_failed"});  // the settings screen hears of it
 
   fake->fail.clear();
   fake->modified = 1'704'067'200;  // 2024-01-01 00:00:00 UTC

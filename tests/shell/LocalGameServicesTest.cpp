@@ -1,9 +1,11 @@
 // The local game services: sign-in on a later frame, saved games, leaderboards and achievements in
 // files beside the store, refused names, and files that do not read kept aside.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <memory>
@@ -20,8 +22,13 @@
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Clock.hpp"
+#include "engine/io/Files.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/testing/TestConfig.hpp"
+#include "engine/ui/Events.hpp"
+#include "engine/ui/Label.hpp"
+#include "lobby/Lobby_Main.hpp"
+#include "scenes/SceneRegistry.hpp"
 #include "shell/globals/Event_Main.hpp"
 #include "shell/services/GAD_Admob.hpp"
 #include "shell/services/GPC_SaveLoad.hpp"
@@ -29,6 +36,7 @@
 #include "shell/services/Google_Login_Auto.hpp"
 #include "shell/services/LocalGameServices.hpp"
 #include "shell/services/SocialManager.hpp"
+#include "shell/settings/Game_Option.hpp"
 
 namespace rvd::testing {
 namespace {
@@ -50,6 +58,23 @@ struct ProfileDir {
     c.prefs = eng::Prefs::sqlite(path / "prefs.sqlite3");
     return c;
   }
+};
+
+/// Things in the place of a file that cannot be read, even by root (who reads any mode): each
+/// makes `path`. A FIFO must not hold the game up: opening one for reading waits for a writer.
+struct Unreadable {
+  const char* kind;
+  std::function<void(const std::filesystem::path&)> make;
+};
+const Unreadable kUnreadable[] = {
+    {"a directory", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+    {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+    {"a file over the size cap",
+     [](const std::filesystem::path& p) {
+       { std::ofstream(p) << "RVD saved game 1\n"; }
+       std::filesystem::resize_file(p, eng::files::kMaxReadBytes + 1);  // sparse: nothing is written
+     }},
+    {"a link to itself", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p.filename(), p); }},
 };
 
 class LocalServices : public ::testing::Test {
@@ -301,6 +326,66 @@ TEST_F(LocalServices, AFileThatDoesNotReadIsKeptAsideAndItsStoreStartsEmpty) {
   EXPECT_EQ(read(*services, game), "new");
 }
 
+TEST(LocalServicesFormat, TheSavedGameReaderTakesOnlyWhatTheWriterWrites) {
+  // Each kept time and size has one text; every other spelling of a number is damage, and so is a
+  // time the clock cannot hold (the game turns it into a time point).
+  const auto saved_game = [](const std::string& modified, const std::string& size = "5") {
+    return "RVD saved game 1\nmodified " + modified + "\nsize " + size + "\nhello";
+  };
+  const std::string latest = std::to_string(Files::kLatestModified);
+  const std::string earliest = std::to_string(Files::kEarliestModified);
+  EXPECT_EQ(latest, "9223372036");  // 2262-04-11 23:47:16 UTC
+  struct Case {
+    std::string bytes;
+    bool reads;
+  };
+  const Case cases[] = {
+      {saved_game("1704067200"), true},
+      {saved_game("0"), true},
+      {saved_game("-5"), true},
+      {saved_game(latest), true},
+      {saved_game(earliest), true},
+      {saved_game("0496305683"), false},
+      {saved_game("00"), false},
+      {saved_game("-0"), false},
+      {saved_game("-05"), false},
+      {saved_game("+5"), false},
+      {saved_game("1704067200", "05"), false},
+      {saved_game("9223372037"), false},  // one second past the clock's end
+      {saved_game("-9223372037"), false},
+      {saved_game("9223372036854775807"), false},
+      {saved_game("-9223372036854775808"), false},
+      {saved_game("9223372036854775808"), false},  // not even a 64-bit number
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    const auto game = Files::read_saved_game(c.bytes);
+    EXPECT_EQ(game.has_value(), c.reads);
+    if (game) {
+      EXPECT_EQ(Files::write_saved_game(*game), c.bytes);
+    }
+  }
+  // A board's scores are spelled one way too.
+  EXPECT_TRUE(Files::read_board("RVD leaderboard 1\na 7\nb -3\n"));
+  EXPECT_FALSE(Files::read_board("RVD leaderboard 1\na 007\n"));
+  EXPECT_FALSE(Files::read_board("RVD leaderboard 1\na -0\n"));
+}
+
+TEST_F(LocalServices, ASavedGameFromAfter2262IsKeptAsideAndOpensAsANewOne) {
+  const auto services = signed_in();
+  const std::string file = Files::saved_game_file("My_Saved_Game");
+  const std::string far = "RVD saved game 1\nmodified 99999999999\nsize 4\ngold";  // the year 5138
+  eng::prefs().write_beside(file, far);
+  EXPECT_EQ(services->kept_saved_game("My_Saved_Game").problem, "does not read");
+
+  const SavedGame game = open(*services);
+  EXPECT_EQ(game.modified, 1'704'067'200);  // made now, as a saved game never written
+  EXPECT_EQ(eng::prefs().read_beside(Files::aside_file(file, 1)), far);
+  EXPECT_FALSE(eng::prefs().read_beside(file));
+  EXPECT_TRUE(engine.log().contains("kept aside as " + Files::aside_file(file, 1)));
+  EXPECT_EQ(read(*services, game), std::nullopt);
+}
+
 TEST(LocalServicesProfile, ASaveThenALoadInANewProcessGivesTheSameText) {
   const ProfileDir dir;
   std::string uploaded;
@@ -358,6 +443,112 @@ TEST(LocalServicesProfile, AFileThatCannotBeReadIsNeverReplaced) {
   EXPECT_TRUE(std::filesystem::is_directory(board));
   EXPECT_TRUE(engine.log().contains("a score for leaderboard power is not kept"));
   EXPECT_NE(services->kept_board("power").problem, "");
+}
+
+TEST(LocalServicesProfile, ASavedGameThatCannotBeReadFailsAtOnceAndStays) {
+  const ProfileDir dir;
+  eng::Engine engine(dir.config());
+  const auto services = std::make_shared<LocalGameServices>();
+  services->initialise_runtime();
+  services->start_sign_in();
+  engine.run_frames(2, kFrame);
+  const std::filesystem::path file = dir.path / ("prefs.sqlite3." + Files::saved_game_file("My_Saved_Game"));
+  for (const Unreadable& u : kUnreadable) {
+    SCOPED_TRACE(u.kind);
+    u.make(file);
+    const auto type = std::filesystem::symlink_status(file).type();
+    SavedGameOpened opened;
+    services->open_saved_game("My_Saved_Game", [&opened](SavedGameOpened a) { opened = std::move(a); });
+    engine.step(kFrame);
+    EXPECT_NE(opened.error.find("cannot be read and stays as it is"), std::string::npos) << opened.error;
+    EXPECT_NE(services->kept_saved_game("My_Saved_Game").problem, "");
+    // Nothing is kept aside or written over it.
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), type);
+    EXPECT_FALSE(std::filesystem::exists(dir.path / ("prefs.sqlite3." + Files::aside_file(Files::saved_game_file("My_Saved_Game"), 1))));
+    std::filesystem::remove_all(file);
+  }
+}
+
+/// The game's lobby over a profile on disk and its local game services, signed in, with the
+/// settings page open and the cloud buttons live.
+class LocalServicesLobby : public ::testing::Test {
+ protected:
+  LocalServicesLobby() {
+    SceneRegistry::define_all(engine.scenes());
+    engine.scenes().load_now(SceneRegistry::first_scene());
+    engine.step(kFrame);
+    DataManager::Instance()->gameData.Delay_Stream_Cloud = 200;
+    engine.scenes().load_now("Gameplay_Lobby");
+    engine.run_frames(3, kFrame);
+    EXPECT_TRUE(GPC_SaveLoad::instance->IsLogined());
+    click("Btn_Option");
+  }
+
+  eng::Config config() const {
+    eng::Config c = dir.config();
+    c.assets_dir = std::filesystem::path(RVD_SOURCE_DIR) / "assets";
+    return c;
+  }
+  /// Clicks the shown button and steps the frame that delivers it and the answers it asked for.
+  void click(const std::string& name) {
+    const eng::Obj o = engine.find_by_name(name);
+    ASSERT_TRUE(o) << name << " is not shown";
+    engine.ui().click(o);
+    engine.step(kFrame);
+    engine.step(kFrame);
+  }
+  /// Whether a living label shows `text`.
+  bool message_shown(const std::string& text) const {
+    for (const auto& o : engine.objects())
+      if (o->alive())
+        if (const auto* l = o->find<eng::ui::Label>(); l && l->text == text) return true;
+    return false;
+  }
+  int panel() const { return Lobby_Main::instance->UI_STATE_ALL; }
+  std::filesystem::path saved_game() const {
+    return dir.path / ("prefs.sqlite3." + Files::saved_game_file("My_Saved_Game"));
+  }
+
+  ProfileDir dir;
+  eng::Engine engine{config()};
+};
+
+TEST_F(LocalServicesLobby, ACloudPressWhoseSavedGameCannotBeReadSaysSoAndGoesBackToTheMenu) {
+  struct Flow {
+    const char* confirmation;
+    const char* press;
+    int panel;
+    const char* message;
+  };
+  const Flow flows[] = {{"to_s_save", "tosave", Lobby_Main::kAllCloudSave, "Save Error"},
+                        {"to_s_load", "toload_btn", Lobby_Main::kAllCloudLoad, "Data Empty"}};
+  // The lobby's early open came before the sign-in had finished: no saved game is open yet.
+  ASSERT_FALSE(GPC_SaveLoad::instance->Check_Bool_Opend());
+  for (const Unreadable& u : kUnreadable) {
+    u.make(saved_game());
+    for (const Flow& f : flows) {
+      SCOPED_TRACE(std::string(u.kind) + ", " + f.press);
+      engine.log().clear();
+      // The early open, while the player reads the confirmation, fails quietly: nothing was pressed.
+      click(f.confirmation);
+      EXPECT_EQ(panel(), f.panel);
+      EXPECT_TRUE(engine.log().contains("Open saved game failed"));
+      EXPECT_FALSE(message_shown(f.message));
+      click(f.press);
+      EXPECT_EQ(panel(), Lobby_Main::kAllMenu);
+      EXPECT_TRUE(State_Manager::instance->UI_ACTIVE);
+      EXPECT_TRUE(message_shown(f.message));
+      EXPECT_EQ(engine.log().count("Open saved game failed"), 2u);
+    }
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(saved_game())));  // left as it was
+    std::filesystem::remove_all(saved_game());
+  }
+  // Once the saved game reads again, a press opens it and the panel waits for the next one.
+  click("to_s_save");
+  EXPECT_TRUE(GPC_SaveLoad::instance->Check_Bool_Opend());
+  click("tosave");
+  EXPECT_EQ(panel(), Lobby_Main::kAllMenu);
+  EXPECT_TRUE(message_shown("Data Save(Complete)"));
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ class RecordingSettingsScreen : public eng::Component, public CloudResultSink {
   void saveend_error() override { results.emplace_back("saveend_error"); }
   void loadend(const std::string& text) override { results.push_back("loadend '" + text + "'"); }
   void loadend_error() override { results.emplace_back("loadend_error"); }
+  void open_failed() override { results.emplace_back("open_failed"); }
 };
 
 class ServicesScene : public ::testing::Test {
