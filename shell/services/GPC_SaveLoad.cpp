@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <string>
 #include <utility>
 
 #include "data/store/SettingsKeys.hpp"
@@ -10,6 +11,7 @@
 #include "engine/core/Current.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "shell/services/CloudResultSink.hpp"
+#include "shell/services/LocalServicesFiles.hpp"
 #include "shell/globals/DebugManager.hpp"
 #include "shell/services/SocialManager.hpp"
 
@@ -142,6 +144,11 @@ void GPC_SaveLoad::OnSavedGameRead(const SavedGameRead& result) {
 }
 
 void GPC_SaveLoad::keep_time(const SavedGame& game) {
+  // Any services may hand over any number; only a time the system clock can hold becomes one.
+  if (game.modified < LocalServicesFiles::kEarliestModified || game.modified > LocalServicesFiles::kLatestModified) {
+    eng::log().warning("the saved game's time " + std::to_string(game.modified) + " is out of range and is not shown");
+    return;
+  }
   Loaded_Time = DateTime::from_utc(std::chrono::system_clock::time_point(std::chrono::seconds(game.modified)), 0);
   Bool_Loaded_Time = true;
 }

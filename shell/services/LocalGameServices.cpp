@@ -259,7 +259,7 @@ LocalGameServices::Kept<T> LocalGameServices::peek(const std::string& file,
     const std::optional<std::string> bytes = eng::prefs().read_beside(file);
     if (!bytes) return {};
     if (std::optional<T> value = read(*bytes)) return {std::move(value), {}};
-    return {std::nullopt, "does not read"};
+    return {std::nullopt, "not as the writer writes it"};
   } catch (const std::exception& e) {
     return {std::nullopt, e.what()};
   }

@@ -3,6 +3,8 @@
 // the rank texts of the lobby.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -283,6 +285,20 @@ TEST_F(GameServices, TheOverlayLinesOfOpening) {
   EXPECT_EQ(overlay(), "Saved game opened successfully!");
   EXPECT_EQ(overlay(1), "Open saved game failed with error: no connection");
   EXPECT_EQ(social->Get_String_Saved_Time(), "[2024-01-01 00:00:00]");
+}
+
+TEST_F(GameServices, ASavedGameTimeTheClockCannotHoldIsNotShown) {
+  // Other services than the local layer may hand over any number of seconds; none may overflow.
+  for (const std::int64_t modified : {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+    SCOPED_TRACE(modified);
+    open();
+    fake->signed_in = true;
+    fake->modified = modified;
+    wrapper->OpenSavedGame_Auto();
+    engine.step(kFrame);
+    EXPECT_EQ(overlay(), "Saved game opened successfully!");
+    EXPECT_EQ(social->Get_String_Saved_Time(), "");
+  }
 }
 
 TEST_F(GameServices, AConflictIsSettledBeforeTheGameSeesTheSavedGame) {

@@ -27,7 +27,7 @@
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Events.hpp"
 #include "engine/ui/Label.hpp"
-#include "lobby/Lobby_Main.hpp"
+#include "lobby/hub/Lobby_Main.hpp"
 #include "scenes/SceneRegistry.hpp"
 #include "shell/globals/Event_Main.hpp"
 #include "shell/services/GAD_Admob.hpp"
@@ -376,7 +376,7 @@ TEST_F(LocalServices, ASavedGameFromAfter2262IsKeptAsideAndOpensAsANewOne) {
   const std::string file = Files::saved_game_file("My_Saved_Game");
   const std::string far = "RVD saved game 1\nmodified 99999999999\nsize 4\ngold";  // the year 5138
   eng::prefs().write_beside(file, far);
-  EXPECT_EQ(services->kept_saved_game("My_Saved_Game").problem, "does not read");
+  EXPECT_EQ(services->kept_saved_game("My_Saved_Game").problem, "not as the writer writes it");
 
   const SavedGame game = open(*services);
   EXPECT_EQ(game.modified, 1'704'067'200);  // made now, as a saved game never written
