@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "app/log_lines.hpp"
 #include "data/record/DataManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
@@ -85,7 +86,8 @@ Autoplay::State Autoplay::run(float dt, double limit, const std::function<bool()
 }
 
 void Autoplay::write(const std::string& what) {
-  std::string line = time_text(e_.time().now()) + " " + what;
+  // What the player reads may come from the record or the services: one line, whatever it holds.
+  std::string line = time_text(e_.time().now()) + " " + app::printable(what);
   if (out_) out_(line);
   transcript_.push_back(std::move(line));
 }
