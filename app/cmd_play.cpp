@@ -24,12 +24,14 @@
 #include "app/device_info.hpp"
 #include "app/log_lines.hpp"
 #include "app/pref_option.hpp"
+#include "data/record/DataManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/App.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/io/PrefsFlusher.hpp"
 #include "scenes/SceneRegistry.hpp"
+#include "shell/flow/State_Manager.hpp"
 
 namespace rvd::app {
 
@@ -110,6 +112,14 @@ std::string parse(const Args& args, PlayOptions& o) {
   return {};
 }
 
+/// The player line, once the record owner has finished its start-up. The id is the record's own
+/// text (a hand-edited or cloud record may hold anything), so it is printed escaped.
+void print_player_line_once(bool& shown) {
+  if (shown || !State_Manager::instance || !State_Manager::instance->ON_DataManager) return;
+  shown = true;
+  std::printf("%s\n", printable(player_line(DataManager::Instance()->gameData)).c_str());
+}
+
 }  // namespace
 
 int cmd_play(const Args& args) {
@@ -152,7 +162,7 @@ int cmd_play(const Args& args) {
     if (o.seconds && e.time().now() >= *o.seconds - eng::Time::kTolerance) break;
     e.step(dt);
     report();
-    print_player_once(player_shown);
+    print_player_line_once(player_shown);
     print_clock_once(clock_shown);
   }
   if (stop.raised()) e.pause_app();  // the game goes to the background, and the system ends it there

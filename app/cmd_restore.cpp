@@ -11,6 +11,7 @@
 #include "app/Boot.hpp"
 #include "app/Commands.hpp"
 #include "app/ProfileLock.hpp"
+#include "app/log_lines.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/record/RecordKeeper.hpp"
 #include "engine/core/Engine.hpp"
@@ -59,7 +60,7 @@ int cmd_restore(const Args& args) {
   if (!engine) return 1;
   eng::Engine& e = *engine;
   for (const eng::LogLine& line : e.log().lines())
-    if (line.level != eng::Level::Info) std::fprintf(stderr, "rividudo: %s\n", line.text.c_str());
+    if (line.level != eng::Level::Info) std::fprintf(stderr, "rividudo: %s\n", printable(line.text).c_str());
   DataManager::init_store();
   if (const std::string why = RecordKeeper::restore(name); !why.empty()) {
     std::fprintf(stderr, "rividudo: %s; nothing restored\n", why.c_str());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Commands.hpp"
+#include "app/log_lines.hpp"
 #include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/DebugLog.hpp"
@@ -42,7 +43,7 @@ int cmd_tables(const Args& args) {
   std::size_t missing = 0;
   for (const eng::LogLine& line : engine.log().lines()) {
     if (line.level == eng::Level::Error && line.text.find(kMissingAsset) != std::string::npos) {
-      std::printf("missing: %s\n", line.text.c_str());
+      std::printf("missing: %s\n", printable(line.text).c_str());
       ++missing;
     }
   }

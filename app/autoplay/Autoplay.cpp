@@ -3,12 +3,18 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "app/log_lines.hpp"
 #include "data/record/DataManager.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Events.hpp"
+#include "engine/ui/Label.hpp"
+#include "feedback/InputGate.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "scenes/SceneRegistry.hpp"
 
@@ -26,6 +32,17 @@ std::string time_text(double seconds) {
   std::string t = ec == std::errc() ? std::string(buf, end) : std::string("?");
   if (t.size() < kTimeWidth) t.insert(0, kTimeWidth - t.size(), ' ');
   return t;
+}
+
+/// The texts of the shown, non-empty labels of `root` and its subtree, in tree order.
+std::vector<std::string> shown_texts(const eng::Obj& root) {
+  std::vector<std::string> texts;
+  if (!root || !root->active_in_tree()) return texts;
+  if (const eng::ui::Label* label = root->find<eng::ui::Label>(); label && !label->text.empty())
+    texts.push_back(label->text);
+  for (const eng::Obj& child : root->children())
+    for (std::string& text : shown_texts(child)) texts.push_back(std::move(text));
+  return texts;
 }
 
 std::string number_text(double value) {
@@ -55,7 +72,9 @@ Autoplay::State Autoplay::step(float dt) {
     if (state_ != State::Playing) return state_;
   }
   const double now = e_.time().now();
-  if (!steps_.empty() && now + eng::Time::kTolerance >= step_from_ + steps_.front().wait) {
+  if (popup()) {
+    step_from_ = now;  // the player looks at the screen again once the popup is gone
+  } else if (!steps_.empty() && now + eng::Time::kTolerance >= step_from_ + steps_.front().wait) {
     if (steps_.front().act()) {
       steps_.pop_front();
       step_from_ = now;
@@ -85,7 +104,8 @@ Autoplay::State Autoplay::run(float dt, double limit, const std::function<bool()
 }
 
 void Autoplay::write(const std::string& what) {
-  std::string line = time_text(e_.time().now()) + " " + what;
+  // What the player reads may come from the record or the services: one line, whatever it holds.
+  std::string line = time_text(e_.time().now()) + " " + app::printable(what);
   if (out_) out_(line);
   transcript_.push_back(std::move(line));
 }
@@ -124,17 +144,48 @@ void Autoplay::then(std::function<bool()> act) { after(think(), std::move(act));
 void Autoplay::after(float wait, std::function<bool()> act) { steps_.push_back({wait, std::move(act)}); }
 
 std::function<bool()> Autoplay::click(std::string name, bool at_once) {
-  return [this, name = std::move(name), at_once] {
-    const eng::Obj target = e_.find_by_name(name);
-    if (!target) return false;
-    write("click " + name);
-    if (at_once) {
-      e_.ui().click_now(target);
-    } else {
-      e_.ui().click(target);
-    }
-    return true;
-  };
+  return [this, name = std::move(name), at_once] { return tap(name, at_once, false); };
+}
+
+std::function<bool()> Autoplay::click_popup(std::string name) {
+  return [this, name = std::move(name)] { return tap(name, false, true); };
+}
+
+bool Autoplay::tap(const std::string& name, bool at_once, bool through_gate) {
+  // A closed gate makes the screen's buttons ignore taps; the player waits until it answers.
+  if (!through_gate && !input_gate_open()) return false;
+  const eng::Obj target = e_.find_by_name(name);
+  if (!target) return false;
+  write("click " + name);
+  if (at_once) {
+    e_.ui().click_now(target);
+  } else {
+    e_.ui().click(target);
+  }
+  return true;
+}
+
+bool Autoplay::popup() {
+  const eng::Obj close = e_.find_by_name(kPopupClose);
+  if (!close) {
+    popup_.reset();
+    return false;
+  }
+  const eng::Obj root = close->parent() ? close->parent() : close;
+  const double now = e_.time().now();
+  if (root != popup_) {
+    popup_ = root;
+    popup_close_at_ = now + think();
+    std::string said;
+    for (const std::string& text : shown_texts(root)) said += (said.empty() ? ": " : " / ") + text;
+    write("popup " + root->name() + said);
+  }
+  if (now + eng::Time::kTolerance < popup_close_at_) return true;
+  write(std::string("click ") + kPopupClose);
+  e_.ui().click(close);
+  // Looked at again after another think should the popup stay (its close may not have taken).
+  popup_close_at_ = now + think();
+  return true;
 }
 
 bool Autoplay::consent() {

@@ -6,6 +6,11 @@
 // screen) come from its own generator, seeded by the caller. It writes one line per scene change,
 // per action and per thing it looks at, each with the game time, to its transcript.
 //
+// Popups come first: whenever one is open (its close button shows), the planned steps wait while
+// the player reads it (the transcript gets what it says), looks a while and closes it with that
+// button. A tap on a screen's own buttons waits while the game holds its input (a popup, or the
+// pause before the hero's level-up popup), as a player waits for a screen that does not answer.
+//
 // The way: the consent, the intro and the first-partner choice; in the lobby the sign-in state and
 // the settings page's cloud save (or load); the world from the map, a walk and back to the lobby;
 // the map's first stage; the battle's tutorial, its start, its units and the fight to its result;
@@ -56,6 +61,8 @@ class Autoplay {
   static constexpr double kSignInWait = 5.0;
   /// Seconds of game time the stick is held right in the world.
   static constexpr float kWalk = 2.0f;
+  /// The close button every popup of the game carries, under the popup's root.
+  static constexpr const char* kPopupClose = "Btn_Close";
 
   /// Playing; at the end; held too long by a scene (or out of time); stopped by the caller.
   enum class State { Playing, Reached, Stuck, Stopped };
@@ -92,9 +99,19 @@ class Autoplay {
   void after(float wait, std::function<bool()> act);
   /// A think time from the player's own generator.
   float think();
-  /// The action of clicking the active object `name` (not done while there is none): delivered in
-  /// the next frame's UI phase, or with `at_once` as at the end of the frame just run.
+  /// The action of clicking the active object `name` (not done while there is none, nor while the
+  /// game holds its input): delivered in the next frame's UI phase, or with `at_once` as at the end
+  /// of the frame just run.
   std::function<bool()> click(std::string name, bool at_once = false);
+  /// The action of clicking the button `name` of a popup, which takes the tap while the popup holds
+  /// the game's input.
+  std::function<bool()> click_popup(std::string name);
+  /// Clicks the active object `name`, through a closed input gate only when `through_gate`; false
+  /// when it did not.
+  bool tap(const std::string& name, bool at_once, bool through_gate);
+  /// While a popup is open: writes what it says when it first shows, and after a look taps its close
+  /// button. True while one is open, so the planned steps wait.
+  bool popup();
   /// The action of pressing the back key.
   std::function<bool()> back();
   /// The consent screen: accepts the GDPR panel when it shows, else ticks an unticked box of the
@@ -115,6 +132,10 @@ class Autoplay {
   /// its panel stays (the sign-in or the opening of the saved game comes first); true once the
   /// flow has ended.
   bool cloud_flow();
+  /// Whether neither the cloud's confirmation nor its wait shows.
+  bool cloud_flow_over() const;
+  /// Each frame of the cloud flow: writes the panel's changes, and its result once it has ended.
+  void watch_cloud();
   /// The lobby's panel state (UI_STATE_ALL), -1 without a lobby.
   int lobby_panel() const;
   /// Writes the lobby's panel state when it has changed.
@@ -157,7 +178,9 @@ class Autoplay {
   BattleWatch battle_watch_;
   bool battle_over_ = false;          ///< the battle's result has been seen and left
   std::vector<int> monsters_before_;  ///< monster_copies() as the battle opened
-  double step_from_ = 0;  ///< Game time from which the first step's wait counts.
+  eng::Obj popup_;                    ///< the open popup the player is reading (its root)
+  double popup_close_at_ = 0;         ///< game time at which the player closes it
+  double step_from_ = 0;              ///< Game time from which the first step's wait counts.
   double scene_from_ = 0;
   std::uint64_t seen_loads_ = 0;
   State state_ = State::Playing;

@@ -36,11 +36,11 @@ void Autoplay::plan_battle() {
 bool Autoplay::battle_tutorial() {
   // Below level 4 the battle waits for its tutorial: the next page while there is one, then the
   // closing button.
-  if (click("BTN_NEXT")()) {
+  if (click_popup("BTN_NEXT")()) {
     then([this] { return battle_tutorial(); });
     return true;
   }
-  if (click("BTN_END")()) {
+  if (click_popup("BTN_END")()) {
     then([this] { return taming_choice(); });
     return true;
   }

@@ -68,10 +68,31 @@ bool Autoplay::cloud() {
   cloud_panel_seen_ = lobby_panel();
   if (!click(plan_.cloud_load ? "to_s_load" : "to_s_save", true)()) return false;
   next_press_ = 0;
-  watch_ = [this] { note_panel(); };
-  note_panel();
+  // Watched every frame, so the result is written as it shows even while a popup holds the steps
+  // (the cloud's own message) or the lobby reloads at once (a load).
+  watch_ = [this] { watch_cloud(); };
+  watch_cloud();
   then([this] { return cloud_flow(); });
   return true;
+}
+
+bool Autoplay::cloud_flow_over() const {
+  const int panel = lobby_panel();
+  const int confirmation = plan_.cloud_load ? Lobby_Main::kAllCloudLoad : Lobby_Main::kAllCloudSave;
+  return panel != confirmation && panel != Lobby_Main::kAllCloudWait;
+}
+
+void Autoplay::watch_cloud() {
+  if (cloud_done_) return;
+  note_panel();
+  if (!cloud_flow_over()) return;
+  cloud_done_ = true;
+  if (plan_.cloud_load && lobby_panel() == Lobby_Main::kAllNone) {
+    write("settings: loaded from the cloud; the lobby reloads");
+    return;
+  }
+  write(plan_.cloud_load ? "settings: the cloud load failed"
+                         : "settings: saved to the cloud, saved time " + label_text("Label_SavedTime"));
 }
 
 void Autoplay::note_panel() {
@@ -82,7 +103,7 @@ void Autoplay::note_panel() {
 }
 
 bool Autoplay::cloud_flow() {
-  note_panel();
+  watch_cloud();
   const double now = e_.time().now();
   const int panel = lobby_panel();
   const int confirmation = plan_.cloud_load ? Lobby_Main::kAllCloudLoad : Lobby_Main::kAllCloudSave;
@@ -96,15 +117,8 @@ bool Autoplay::cloud_flow() {
     }
     return false;
   }
-  if (panel == Lobby_Main::kAllCloudWait) return false;
-  watch_ = nullptr;
-  cloud_done_ = true;
-  if (plan_.cloud_load && panel == Lobby_Main::kAllNone) {
-    write("settings: loaded from the cloud; the lobby reloads");
-    return true;  // the reloaded lobby leads on
-  }
-  write(plan_.cloud_load ? "settings: the cloud load failed"
-                         : "settings: saved to the cloud, saved time " + label_text("Label_SavedTime"));
+  if (!cloud_flow_over()) return false;
+  if (plan_.cloud_load && panel == Lobby_Main::kAllNone) return true;  // the reloaded lobby leads on
   then(click("tox_close"));
   then(click("Btn_World"));
   return true;

@@ -15,6 +15,7 @@
 #include "lobby/hub/Lobby_Sounds.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
+#include "shell/globals/Event_Analy.hpp"
 #include "shell/services/SocialManager.hpp"
 #include "shell/settings/Game_Option.hpp"
 
@@ -145,6 +146,7 @@ void Lobby_Main::Level_Up() {
   // The lobby buttons recompute their badges and level locks here (Lobby_UI_Script.Check_ALL_Unlock).
   start_routine(Wait_LVUP_Popup(old_level), "Wait_LVUP_Popup");
   Social_LVUP(new_level);
+  if (Event_Analy* analytics = Event_Analy::instance.get()) analytics->Level_Up_Event(new_level);
 }
 
 void Lobby_Main::Get_Exp(int Get_Exp_ins_) {

@@ -1,7 +1,9 @@
 #pragma once
 // Rank_Manager: the lobby's top-ten panel. Once the game services have sent the leaderboard's top
 // scores it shows its list, rows 0 to 9 the top ten and row 10 the player's own entry; until then
-// it shows its placeholder and the rows keep what they showed. It keeps no state of its own.
+// it shows its placeholder and the rows keep what they showed. It redraws after every lobby save and
+// saved-time refresh, and its own button draws it as soon as the list it asked for arrives. It
+// keeps no state of its own.
 #include <array>
 
 #include "engine/core/Component.hpp"
@@ -30,6 +32,10 @@ class Rank_Manager : public eng::Component {
   void on_created() override;
   /// Shows the list and fills its rows when the top scores have arrived; else the placeholder.
   void SetUI_Top_Rank();
+  /// The panel's button: asks the game services for the top ten of leaderboard slot 0; the answer
+  /// is kept by the services wrapper as any top-list answer is, and then the panel redraws. Nothing
+  /// without services.
+  void ask_top_rank();
 };
 
 }  // namespace rvd

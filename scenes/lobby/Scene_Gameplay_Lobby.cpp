@@ -51,7 +51,6 @@
 #include "scenes/SceneBuilders.hpp"
 #include "scenes/kit/SceneButton.hpp"
 #include "shell/services/FullAD_Ingame.hpp"
-#include "shell/services/GPC_SaveLoad.hpp"
 #include "shell/services/Google_Login.hpp"
 #include "shell/services/Google_Login_Auto.hpp"
 #include "shell/settings/Game_Option.hpp"
@@ -214,11 +213,8 @@ void settings_page_and_input(eng::SceneBuilder& b, eng::Obj root, Lobby_Main& lo
   Rank_Manager& rank = b.add<Rank_Manager>(ranks);
   rank.OB_ACTIVE = b.object("Rank_Active", ranks, false);
   rank.OB_DEACTIVE = b.object("Rank_Deactive", ranks);
-  // The panel's own button asks for the list; the panel fills at the next lobby save or saved-time
-  // refresh.
-  scene_button(b, "Btn_Top_Rank", ranks, [] {
-    if (GPC_SaveLoad* cloud = GPC_SaveLoad::instance.get()) cloud->Get_Top_Rank();
-  });
+  // The panel's own button asks for the list and shows it once it is in.
+  scene_button(b, "Btn_Top_Rank", ranks, eng::Ref<Rank_Manager>(&rank), &Rank_Manager::ask_top_rank);
   for (std::size_t row = 0; row < rank.Label_Rank_Numb.size(); ++row) {
     const std::string n = std::to_string(row);
     rank.Label_Rank_Numb[row] = label(b, "Rank_Numb_" + n, rank.OB_ACTIVE);

@@ -1,11 +1,13 @@
 // "GamePlay_World": the walkable world: the trainer figure on its start point, the stick with its
 // four glows and the position label, and the world camera with its size option (the button tocam
-// and its label Label_Cam). Its only way out so far is the back key to the lobby's loader.
+// and its label Label_Cam), and the feedback hub "EffectManager" whose sound the back key plays.
+// Its only way out so far is the back key to the lobby's loader.
 #include "battle/trainer/Player_Trainer.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/view/Camera.hpp"
+#include "scenes/kit/FeedbackTemplates.hpp"
 #include "scenes/SceneBuilders.hpp"
 #include "scenes/kit/SceneButton.hpp"
 #include "shell/flow/ToBackBtn.hpp"
@@ -21,6 +23,7 @@ constexpr eng::Vec3 kStart{0.0f, -2.0f, 0.0f};
 }  // namespace
 
 void build_GamePlay_World(eng::SceneBuilder& b) {
+  FeedbackTemplates::add_hub(b, b.object("EffectManager"));
   b.add<ToBackBtn>(b.object("ToBackBtn")).BackScene = "Loading_tolobby";
 
   // The figure: the object that walks, with the trainer that plays its walk on it.

@@ -1,8 +1,9 @@
 // The autoplay of a new game: whole runs of the built program from a fresh profile into the
 // battle and back (the lobby's sign-in and cloud, the world visit, the battle's start, its result's
 // exit to the lobby and what the battle brought), later runs on the
-// same profile with a cloud save and a cloud load, and the same transcript from the same seed
-// (in-process, on the fake clock).
+// same profile with a cloud save and a cloud load, runs whose lobby entry levels the hero up and
+// whose popups it reads and closes, and the same transcript from the same seed (in-process, on the
+// fake clock).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -238,6 +239,58 @@ TEST(Autoplay, ALaterRunSavesToTheCloudAndCloudLoadRestoresIt) {
   EXPECT_EQ(loaded.gold, cloud_gold + paid);
   EXPECT_EQ(loaded.Cloud_Load_Today, 1);
   EXPECT_EQ(scenes_of(load.out).back(), "Gameplay_Lobby");
+}
+
+/// The first of `lines` from index `from` on that contains `part`, or npos.
+std::size_t line_index(const std::vector<std::string>& lines, const std::string& part, std::size_t from = 0) {
+  for (std::size_t i = from; i < lines.size(); ++i)
+    if (has(lines[i], part)) return i;
+  return std::string::npos;
+}
+
+TEST(Autoplay, RunsAfterABattleReadAndCloseTheLevelUpPopupOfTheirEntry) {
+  testing::TempDir dir;
+  const fs::path profile = dir.path() / "profile";
+  const RunResult first = autoplay({"--seed", "1", "--profile", profile.string()});
+  ASSERT_EQ(first.exit_code, 0) << first.out << first.err;
+  const int level = stored_record(profile).playerLevel;
+  // A battle on the profile with no lobby after it: its experience waits for the next lobby entry.
+  const RunResult battle = testing::run(RVD_RIVIDUDO, {"battle", "--mode", "1", "--stage", "1", "--seed", "1",
+                                                       "--profile", profile.string(), "--pref", "AUTO_TAME=1"});
+  ASSERT_EQ(battle.exit_code, 0) << battle.out << battle.err;
+  ASSERT_GT(stored_record(profile).playerExp, 0);
+
+  struct Case {
+    const char* seed;
+    bool levels_up_on_entry;
+  };
+  // The second run finds the experience its predecessor's return already turned into a level.
+  const Case cases[] = {{"2", true}, {"3", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("seed ") + c.seed);
+    const RunResult r = autoplay({"--seed", c.seed, "--profile", profile.string()});
+    ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+    const std::vector<std::string> lines = lines_with(r.out, "");
+    const std::size_t option = line_index(lines, " click Btn_Option");
+    ASSERT_NE(option, std::string::npos) << r.out;
+    const std::size_t read = line_index(lines, " popup LvUp: ");
+    EXPECT_EQ(read < option, c.levels_up_on_entry) << r.out;
+    if (c.levels_up_on_entry) {
+      EXPECT_TRUE(has(lines[read], " popup LvUp: Lv." + std::to_string(level) + " / Lv." +
+                                       std::to_string(level + 1)))
+          << r.out;
+      EXPECT_TRUE(has(lines[line_index(lines, " lobby: level ")], "level " + std::to_string(level + 1) + ","))
+          << r.out;
+    }
+    // Every popup met is closed with its own button before the player taps anything else.
+    for (std::size_t at = line_index(lines, " popup "); at != std::string::npos;
+         at = line_index(lines, " popup ", at + 1)) {
+      const std::size_t next_click = line_index(lines, " click ", at);
+      ASSERT_NE(next_click, std::string::npos) << r.out;
+      EXPECT_TRUE(has(lines[next_click], " click Btn_Close")) << lines[at];
+    }
+    EXPECT_TRUE(has(lines.back(), "lobby: back from the battle, level ")) << r.out;
+  }
 }
 
 TEST(Autoplay, WithoutAProfileItPlaysOnATemporaryOneAndRemovesIt) {

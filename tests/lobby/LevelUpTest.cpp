@@ -1,6 +1,6 @@
-// The hero's level-up on entering the lobby: one level at most per entry, the cap, the gifts of the
-// craft and shop levels and of every later level, the achievements, and the input gate held closed
-// for 1.25 s before the level-up popup.
+// The hero's level-up on entering the lobby: one level at most per entry (each told to the
+// analytics hook), the cap, the gifts of the craft and shop levels and of every later level, the
+// achievements, and the input gate held closed for 1.25 s before the level-up popup.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -39,6 +39,8 @@ TEST_F(LevelUp, AnEntryRaisesOneLevelAtMost) {
     enter_lobby();
     EXPECT_EQ(record().playerLevel, c.level_after);
     EXPECT_EQ(saved(), c.commits);
+    EXPECT_EQ(analytics->levels_reached(),
+              c.level_after > c.level ? std::vector<int>{c.level_after} : std::vector<int>{});
     if (!c.commits) continue;
     EXPECT_EQ(record().playerExp, 0);
     EXPECT_EQ(stored().playerLevel, c.level_after);

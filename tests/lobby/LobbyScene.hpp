@@ -4,7 +4,7 @@
 // tests/lobby/fixtures/lobby/tables), both rules services, the unlock levels, the state component,
 // the game services (a scripted fake behind the facade), the feedback hub (the catalogue's popups,
 // the lobby's level-up popup and a plain object per tutorial, "Tuto_<n>") with the button-sound
-// player, the lobby's effect player (flashes "Flash_<k>" seated on the hero screen's stat buttons,
+// player, the analytics hooks, the lobby's effect player (flashes "Flash_<k>" seated on the hero screen's stat buttons,
 // ability rows 0..26 and trainer-skill rows 0..9), the lobby controller and its currency bar.
 // Each neighbour can be left out. Texts n read "t<n>"; the hub plays "sfx_button" for its sound 0
 // and the button-sound player "sfx_click".
@@ -47,6 +47,7 @@
 #include "rules/Unlock_Lv_Manager.hpp"
 #include "scenes/kit/FeedbackTemplates.hpp"
 #include "scenes/kit/LobbyTemplates.hpp"
+#include "shell/globals/Event_Analy.hpp"
 #include "shell/services/GPC_SaveLoad.hpp"
 #include "shell/services/ScriptedGameServices.hpp"
 #include "shell/flow/Main_DontDes.hpp"
@@ -72,6 +73,7 @@ struct LobbyNeighbours {
   bool unlock = true;   ///< Unlock_Lv_Manager
   bool social = true;   ///< SocialManager and GPC_SaveLoad with scripted services behind them
   bool hub = true;      ///< EffectManager and EffectManager_Click
+  bool analytics = true;  ///< Event_Analy
   bool effects = true;  ///< UIEF_W_Script with the hero screen's stat buttons and ability and skill rows
   bool bar = true;      ///< the currency bar with every label
 };
@@ -135,6 +137,7 @@ class LobbyScene : public ::testing::Test {
         for (const eng::Template& t : tutorials()) hub->SMSG_TUTO.push_back(&t);
         FeedbackTemplates::add_click_player(b, b.object("click"));
       }
+      if (with.analytics) analytics = &b.add<Event_Analy>(b.object("analytics"));
       if (with.effects) add_effects(b);
       eng::Obj lobby_object = b.object("lobby");
       lobby = &b.add<Lobby_Main>(lobby_object);
@@ -178,6 +181,7 @@ class LobbyScene : public ::testing::Test {
   std::shared_ptr<ScriptedGameServices> services_fake;
   SocialManager* social = nullptr;
   EffectManager* hub = nullptr;
+  Event_Analy* analytics = nullptr;
   Lobby_Main* lobby = nullptr;
   UI_Lobby_Item_Views* bar = nullptr;
 

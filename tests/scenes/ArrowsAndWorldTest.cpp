@@ -7,6 +7,7 @@
 
 #include "data/record/DataManager.hpp"
 #include "data/store/SettingsKeys.hpp"
+#include "engine/audio/AudioLog.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/MessageMap.hpp"
 #include "engine/input/Input.hpp"
@@ -106,10 +107,13 @@ TEST_F(Scenes, TheWorldWalksWithTheStickAndLeavesByTheBackKey) {
   EXPECT_FALSE(shown("Glow_Left"));
   EXPECT_EQ(engine.find_by_name("Label_Pos")->find<eng::ui::Label>()->text, "(3,-2)");
 
+  EXPECT_EQ(engine.audio().count(eng::AudioEvent::OneShot, "sfx_button"), 0u);
   engine.input().queue_key_down(eng::Key::Escape);
   engine.step(kFrame);
   engine.step(kFrame);
   EXPECT_EQ(engine.scenes().active_name(), "Loading_tolobby");
+  // The back key sounds through the world's own hub, as in every scene it leaves.
+  EXPECT_EQ(engine.audio().count(eng::AudioEvent::OneShot, "sfx_button"), 1u);
 }
 
 TEST_F(Scenes, TheCarriedRootMakesTheUserIdAndKeepsTheOfferLog) {

@@ -289,6 +289,22 @@ TEST_F(LobbySettings, TheTopTenPanelFillsOnceTheListHasArrived) {
   EXPECT_EQ(label("Rank_Numb_1"), "");
 }
 
+TEST_F(LobbySettings, TheTopTenButtonShowsTheListAsSoonAsItsAnswerIsIn) {
+  open_signed_in_lobby();
+  engine.run_frames(5 * kSecond, kFrame);  // past the lobby's start-up redraws of the panel
+  ASSERT_TRUE(shown("Rank_Deactive"));
+  ASSERT_TRUE(services().seed_score(std::string(editor::A_Rank[0]), "other-1234", 900));
+  click("Btn_Top_Rank");
+  engine.run_frames(3, kFrame);  // no save and no saved-time refresh in between
+  EXPECT_TRUE(shown("Rank_Active"));
+  EXPECT_FALSE(shown("Rank_Deactive"));
+  EXPECT_EQ(label("Rank_Numb_0"), "1");
+  EXPECT_EQ(label("Rank_ID_0"), "Player#1234");
+  EXPECT_EQ(label("Rank_Value_0"), "900");
+  EXPECT_EQ(label("Rank_Numb_1"), "2");  // the player's own score, reported as the lobby started
+  EXPECT_EQ(label("Rank_Numb_2"), "");
+}
+
 TEST_F(LobbySettings, TheDeveloperButtonsAreOnlyInTestBuildsAndGiveTestWealth) {
   open_settings();
   static_assert(!editor::TestMode, "this build places the developer buttons");
