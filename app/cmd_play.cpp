@@ -112,13 +112,6 @@ std::string parse(const Args& args, PlayOptions& o) {
   return {};
 }
 
-/// The player line, once the record owner has finished its start-up. The id is the record's own
-/// text (a hand-edited or cloud record may hold anything), so it is printed escaped.
-void print_player_line_once(bool& shown) {
-  if (shown || !State_Manager::instance || !State_Manager::instance->ON_DataManager) return;
-  shown = true;
-  std::printf("%s\n", printable(player_line(DataManager::Instance()->gameData)).c_str());
-}
 
 }  // namespace
 
@@ -162,7 +155,7 @@ int cmd_play(const Args& args) {
     if (o.seconds && e.time().now() >= *o.seconds - eng::Time::kTolerance) break;
     e.step(dt);
     report();
-    print_player_line_once(player_shown);
+    print_player_once(player_shown);
     print_clock_once(clock_shown);
   }
   if (stop.raised()) e.pause_app();  // the game goes to the background, and the system ends it there

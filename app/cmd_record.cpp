@@ -17,6 +17,7 @@
 #include "app/Boot.hpp"
 #include "app/Commands.hpp"
 #include "app/ProfileLock.hpp"
+#include "app/log_lines.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/record/GameDataJson.hpp"
 #include "data/record/NumberText.hpp"
@@ -74,7 +75,7 @@ std::string player_line(const GameData& record) {
 void print_player_once(bool& shown) {
   if (shown || !State_Manager::instance || !State_Manager::instance->ON_DataManager) return;
   shown = true;
-  std::printf("%s\n", player_line(DataManager::Instance()->gameData).c_str());
+  std::printf("%s\n", printable(player_line(DataManager::Instance()->gameData)).c_str());
 }
 
 int cmd_record(const Args& args) {
@@ -132,7 +133,7 @@ void print_kept_records(std::FILE* out) {
   for (const RecordKeeper::Kept& k : kept) {
     const std::string where = k.where == k.name ? std::string() : " " + k.where;
     if (k.problem.empty()) {
-      std::fprintf(out, "kept: %s%s: decodes (%s)\n", k.name.c_str(), where.c_str(), k.player.c_str());
+      std::fprintf(out, "kept: %s%s: decodes (%s)\n", k.name.c_str(), where.c_str(), printable(k.player).c_str());
     } else {
       std::fprintf(out, "kept: %s%s: does not decode: %s\n", k.name.c_str(), where.c_str(), k.problem.c_str());
     }

@@ -12,8 +12,9 @@ namespace rvd::app {
 /// "player: id <User_ID>, level <playerLevel>, gold <gold>" for the start-up lines.
 std::string player_line(const GameData& record);
 
-/// Prints player_line to stdout once the record owner has finished its start-up; `shown` keeps it
-/// to one line per run.
+/// Prints player_line to stdout, escaped (the id is the record's own text, which a hand-edited or
+/// cloud record may fill with anything), once the record owner has finished its start-up; `shown`
+/// keeps it to one line per run.
 void print_player_once(bool& shown);
 
 /// Whether the store file `prefs` is known to hold no table of entries yet: a first start killed

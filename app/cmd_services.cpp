@@ -14,6 +14,7 @@
 #include "app/Commands.hpp"
 #include "app/ProfileLock.hpp"
 #include "app/cmd_record.hpp"
+#include "app/log_lines.hpp"
 #include "data/clock/DateTime.hpp"
 #include "scenes/kit/EditorValues.hpp"
 #include "shell/services/GPC_SaveLoad.hpp"
@@ -32,7 +33,7 @@ void print_sign_in(eng::Engine& e, LocalGameServices& services) {
   services.start_sign_in();
   e.run_frames(kSignInFrames, 1.0f / 64.0f);
   if (services.is_signed_in()) {
-    std::printf("sign-in: signed in as %s (%s)\n", services.user_name().c_str(),
+    std::printf("sign-in: signed in as %s (%s)\n", printable(services.user_name()).c_str(),
                 GPC_SaveLoad::Get_String_Fake_Name(services.user_id()).c_str());
   } else {
     std::printf("sign-in: fails\n");
