@@ -20,6 +20,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/BattleWatch.hpp"
@@ -94,7 +95,7 @@ class Autoplay {
   float think();
   /// The action of clicking the active object `name` (not done while there is none): delivered in
   /// the next frame's UI phase, or with `at_once` as at the end of the frame just run.
-  std::function<bool()> click(std::string name, bool at_once = false);
+  std::function<bool()> click(std::string_view name, bool at_once = false);
   /// The action of pressing the back key.
   std::function<bool()> back();
   /// The consent screen: accepts the GDPR panel when it shows, else ticks an unticked box of the
@@ -120,7 +121,7 @@ class Autoplay {
   /// Writes the lobby's panel state when it has changed.
   void note_panel();
   /// Text of the active label `name`, or "?".
-  std::string label_text(const std::string& name) const;
+  std::string label_text(std::string_view name) const;
   /// The world: the stick held right for kWalk seconds, the position label, the back key.
   void plan_world();
   /// Sets the stick's deflection (a player's thumb) and writes `what`; false without a stick.
