@@ -33,6 +33,68 @@ eng::ui::Sprite* sprite_button(eng::SceneBuilder& b, std::string_view name, eng:
   return &b.add<eng::ui::Sprite>(scene_button(b, name, parent, std::move(on_click)));
 }
 
+/// The settings page's options: quality, texts, notices, effects, sound, the lobby's auto attack,
+/// the camera width and the language.
+void options(eng::SceneBuilder& b, eng::Obj page, Game_Option& option) {
+  const eng::Ref<Game_Option> go = &option;
+  using G = Game_Option;
+  for (std::size_t i = 0; i < option.Sprite_Performance.size(); ++i)
+    option.Sprite_Performance[i] = sprite_button(b, n::kBtnFps(static_cast<int>(i)), page, [go, i] {
+      if (go) go->Btn_Fps(static_cast<int>(i));
+    });
+  const auto face = [&](std::string_view name, void (G::*op)()) {
+    return sprite_button(b, name, page, [go, op] {
+      if (G* g = go.get()) (g->*op)();
+    });
+  };
+  option.Sprite_ONOFF_TEXT1 = face(n::kBtnText1, &G::Btn_Text_1);
+  option.Sprite_ONOFF_TEXT2 = face(n::kBtnText2, &G::Btn_Text_2);
+  option.Sprite_ONOFF_POPUP_POWER = face(n::kBtnPopupPower, &G::Btn_Popup_Power);
+  option.Sprite_ONOFF_EFFECT2D = face(n::kBtnEffect2d, &G::Btn_Effect2d);
+  option.Sprite_ONOFF_SFX_BGM = face(n::kBtnBgm, &G::Btn_BGM);
+  option.Sprite_ONOFF_SFX_EFFECT = face(n::kBtnEffectsound, &G::Btn_EFFECTSOUND);
+  option.Sprite_AutoAttack = face(n::kBtnLAutoattack, &G::BTN_L_AUTOATTACK);
+  scene_button(b, n::kBtnWide, page, go, &G::Btn_wide);
+  for (std::size_t i = 0; i < option.Sprite_ONOFF_Cams.size(); ++i)
+    option.Sprite_ONOFF_Cams[i] = sprite_button(b, n::kBtnWideType(static_cast<int>(i)), page, [go, i] {
+      if (go) go->Btn_wide_type(static_cast<int>(i));
+    });
+  for (std::size_t i = 0; i < option.Language_Selected.size(); ++i)
+    option.Language_Selected[i] = sprite_button(b, n::kBtnLanguage(static_cast<int>(i)), page, [go, i] {
+      if (go) go->BTN_LANGUAGE(static_cast<int>(i));
+    });
+
+}
+
+/// The settings page's links, game services, cloud and labels.
+void links_and_labels(eng::SceneBuilder& b, eng::Obj page, Game_Option& option) {
+  const eng::Ref<Game_Option> go = &option;
+  using G = Game_Option;
+  scene_button(b, n::kTofacebook, page, go, &G::tofacebook);
+  scene_button(b, n::kTocommunity, page, go, &G::tocommunity);
+  scene_button(b, n::kToreview, page, go, &G::toreview);
+  scene_button(b, n::kTomoregame, page, go, &G::tomoregame);
+  scene_button(b, n::kToyoutube, page, go, &G::toyoutube);
+  option.BTN_SOCIAL_LOGIN = scene_button(b, n::kBtnSocialLogin, page, go, &G::tologin);
+  option.BTN_SOCIAL_LOGINED = b.object(n::kBtnSocialLogined, page, false);
+  scene_button(b, n::kToachieve, page, go, &G::toachieve);
+  scene_button(b, n::kToleader, page, go, &G::toleader);
+  option.UI_CLOUD_ONEDAY = {b.object(n::kUiCloudLive, page, false), b.object(n::kUiCloudLocked, page)};
+  scene_button(b, n::kToSSave, option.UI_CLOUD_ONEDAY[0], go, &G::to_s_save);
+  scene_button(b, n::kToSLoad, option.UI_CLOUD_ONEDAY[0], go, &G::to_s_load);
+  option.Label_Player_Name = label(b, n::kLabelPlayerName, page);
+  option.Label_UserId = label(b, n::kLabelUserId, page);
+  option.Label_Version = label(b, n::kLabelVersion, page);
+  option.Label_CLOUD_Delay_Time = label(b, n::kLabelCloudDelayTime, page);
+  option.Label_SavedTime = label(b, n::kLabelSavedTime, page);
+  option.Label_Power_Rank = label(b, n::kLabelPowerRank, page);
+  option.Label_Player_Advanturer = label(b, n::kLabelPlayerAdvanturer, page);
+  if (editor::TestMode) {
+    scene_button(b, n::kToreset, page, go, &G::toreset);
+    scene_button(b, n::kTotest, page, go, &G::totest);
+  }
+}
+
 }  // namespace
 
 Game_Option& build_settings_page(eng::SceneBuilder& b, Lobby_Main& lobby_main, const LobbyCamera& camera) {
@@ -46,8 +108,8 @@ Game_Option& build_settings_page(eng::SceneBuilder& b, Lobby_Main& lobby_main, c
   const eng::Obj review = b.object(n::kUiAllReview, master_normal, false);
   const eng::Obj cloud_save = b.object(n::kUiAllCloudSave, master_normal, false);
   const eng::Obj cloud_load = b.object(n::kUiAllCloudLoad, master_normal, false);
-  lobby_main.UI_ALL = {none,       menu,      review, b.object(n::kUiAllCloudWait, master_normal, false),
-                       cloud_save, cloud_load};
+  const eng::Obj cloud_wait = b.object(n::kUiAllCloudWait, master_normal, false);
+  lobby_main.UI_ALL = {none, menu, review, cloud_wait, cloud_save, cloud_load};
   for (int page = 0; page < kMenuPages; ++page)
     lobby_main.UI_INVENS.push_back(b.object(n::kUiPage(page), menu, page == 0));
   const eng::Obj page = lobby_main.UI_INVENS[static_cast<std::size_t>(Lobby_Main::kPageOption)];
@@ -75,57 +137,8 @@ Game_Option& build_settings_page(eng::SceneBuilder& b, Lobby_Main& lobby_main, c
   scene_button(b, n::kToxExit, exit, go, &G::tox_exit);
   scene_button(b, n::kToexit, exit, go, &G::toexit);
 
-  // The settings page: options.
-  for (std::size_t i = 0; i < option.Sprite_Performance.size(); ++i)
-    option.Sprite_Performance[i] = sprite_button(b, n::kBtnFps(static_cast<int>(i)), page, [go, i] {
-      if (go) go->Btn_Fps(static_cast<int>(i));
-    });
-  const auto face = [&](std::string_view name, void (G::*op)()) {
-    return sprite_button(b, name, page, [go, op] {
-      if (G* g = go.get()) (g->*op)();
-    });
-  };
-  option.Sprite_ONOFF_TEXT1 = face(n::kBtnText1, &G::Btn_Text_1);
-  option.Sprite_ONOFF_TEXT2 = face(n::kBtnText2, &G::Btn_Text_2);
-  option.Sprite_ONOFF_POPUP_POWER = face(n::kBtnPopupPower, &G::Btn_Popup_Power);
-  option.Sprite_ONOFF_EFFECT2D = face(n::kBtnEffect2d, &G::Btn_Effect2d);
-  option.Sprite_ONOFF_SFX_BGM = face(n::kBtnBgm, &G::Btn_BGM);
-  option.Sprite_ONOFF_SFX_EFFECT = face(n::kBtnEffectsound, &G::Btn_EFFECTSOUND);
-  option.Sprite_AutoAttack = face(n::kBtnLAutoattack, &G::BTN_L_AUTOATTACK);
-  scene_button(b, n::kBtnWide, page, go, &G::Btn_wide);
-  for (std::size_t i = 0; i < option.Sprite_ONOFF_Cams.size(); ++i)
-    option.Sprite_ONOFF_Cams[i] = sprite_button(b, n::kBtnWideType(static_cast<int>(i)), page, [go, i] {
-      if (go) go->Btn_wide_type(static_cast<int>(i));
-    });
-  for (std::size_t i = 0; i < option.Language_Selected.size(); ++i)
-    option.Language_Selected[i] = sprite_button(b, n::kBtnLanguage(static_cast<int>(i)), page, [go, i] {
-      if (go) go->BTN_LANGUAGE(static_cast<int>(i));
-    });
-
-  // The settings page: links, services, the cloud and the labels.
-  scene_button(b, n::kTofacebook, page, go, &G::tofacebook);
-  scene_button(b, n::kTocommunity, page, go, &G::tocommunity);
-  scene_button(b, n::kToreview, page, go, &G::toreview);
-  scene_button(b, n::kTomoregame, page, go, &G::tomoregame);
-  scene_button(b, n::kToyoutube, page, go, &G::toyoutube);
-  option.BTN_SOCIAL_LOGIN = scene_button(b, n::kBtnSocialLogin, page, go, &G::tologin);
-  option.BTN_SOCIAL_LOGINED = b.object(n::kBtnSocialLogined, page, false);
-  scene_button(b, n::kToachieve, page, go, &G::toachieve);
-  scene_button(b, n::kToleader, page, go, &G::toleader);
-  option.UI_CLOUD_ONEDAY = {b.object(n::kUiCloudLive, page, false), b.object(n::kUiCloudLocked, page)};
-  scene_button(b, n::kToSSave, option.UI_CLOUD_ONEDAY[0], go, &G::to_s_save);
-  scene_button(b, n::kToSLoad, option.UI_CLOUD_ONEDAY[0], go, &G::to_s_load);
-  option.Label_Player_Name = label(b, n::kLabelPlayerName, page);
-  option.Label_UserId = label(b, n::kLabelUserId, page);
-  option.Label_Version = label(b, n::kLabelVersion, page);
-  option.Label_CLOUD_Delay_Time = label(b, n::kLabelCloudDelayTime, page);
-  option.Label_SavedTime = label(b, n::kLabelSavedTime, page);
-  option.Label_Power_Rank = label(b, n::kLabelPowerRank, page);
-  option.Label_Player_Advanturer = label(b, n::kLabelPlayerAdvanturer, page);
-  if (editor::TestMode) {
-    scene_button(b, n::kToreset, page, go, &G::toreset);
-    scene_button(b, n::kTotest, page, go, &G::totest);
-  }
+  options(b, page, option);
+  links_and_labels(b, page, option);
   return option;
 }
 
