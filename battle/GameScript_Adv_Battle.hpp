@@ -352,7 +352,7 @@ class GameScript_Adv_Battle : public eng::Component {
   // ---- the HUD: bars, cards and action buttons (GameScript_Adv_Battle_hud.cpp) ---------------------
   // Two rows of cards: the middle row shows HP, potion and skill state while the fight runs; the
   // bottom row shows experience, with the skill charge on its second bar. Object names of the
-  // scene's buttons are listed in scenes/battle/BattleHudPanels.hpp.
+  // scene's buttons are listed in scenes/battle/Page_Hud.hpp.
 
   /// The party's and the enemies' HP totals, as bars and as "now / max" labels.
   eng::Ref<eng::ui::ProgressBar> Bar_Player;

@@ -17,6 +17,9 @@
 #include "feedback/InputGate.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "scenes/SceneRegistry.hpp"
+#include "scenes/launch/Page_Consent.hpp"
+#include "scenes/launch/Page_SelectMon.hpp"
+#include "scenes/lobby/Page_SelectMap.hpp"
 
 namespace rvd::autoplay {
 
@@ -125,13 +128,13 @@ void Autoplay::on_scene(const std::string& name) {
     // Half the players skip the intro with the back key; the others wait for it.
     if (random_.range(0, 2) == 1) then(back());
   } else if (name == "3_SelectMon") {
-    then(click("Btn_Area_" + std::to_string(random_.range(1, kAreas + 1))));
-    then(click("Btn_Go"));
+    then(click(names::launch::kBtnArea(random_.range(1, kAreas + 1))));
+    then(click(names::launch::kBtnGo));
   } else if (name == "Gameplay_Lobby") {
     plan_lobby();
   } else if (name == "SelectMap") {
     // The world first, then the first stage of the main line.
-    then(click(world_done_ ? "Btn_Mode1_Stage1" : "Btn_World"));
+    then(click(world_done_ ? names::map::kBtnMode1Stage1 : names::map::kBtnWorld));
   } else if (name == "GamePlay_World") {
     plan_world();
   }
@@ -143,12 +146,12 @@ void Autoplay::then(std::function<bool()> act) { after(think(), std::move(act));
 
 void Autoplay::after(float wait, std::function<bool()> act) { steps_.push_back({wait, std::move(act)}); }
 
-std::function<bool()> Autoplay::click(std::string name, bool at_once) {
-  return [this, name = std::move(name), at_once] { return tap(name, at_once, false); };
+std::function<bool()> Autoplay::click(std::string_view name, bool at_once) {
+  return [this, name = std::string(name), at_once] { return tap(name, at_once, false); };
 }
 
-std::function<bool()> Autoplay::click_popup(std::string name) {
-  return [this, name = std::move(name)] { return tap(name, false, true); };
+std::function<bool()> Autoplay::click_popup(std::string_view name) {
+  return [this, name = std::string(name)] { return tap(name, false, true); };
 }
 
 bool Autoplay::tap(const std::string& name, bool at_once, bool through_gate) {
@@ -189,8 +192,8 @@ bool Autoplay::popup() {
 }
 
 bool Autoplay::consent() {
-  if (const eng::Obj accept = e_.find_by_name("Btn_GDPR_Accept")) {
-    write("click Btn_GDPR_Accept");
+  if (const eng::Obj accept = e_.find_by_name(names::launch::kBtnGdprAccept)) {
+    write("click " + std::string(names::launch::kBtnGdprAccept));
     e_.ui().click(accept);
     return true;
   }
@@ -198,9 +201,9 @@ bool Autoplay::consent() {
   // its mark shows.
   std::vector<std::string> unticked;
   for (int box = 0; box < kConsentBoxes; ++box) {
-    const std::string n = std::to_string(box);
-    if (e_.find_by_name("Btn_Korea_Check_" + n) && !e_.find_by_name("Check_Korea_" + n))
-      unticked.push_back("Btn_Korea_Check_" + n);
+    if (e_.find_by_name(names::launch::kBtnKoreaCheck(box)) &&
+        !e_.find_by_name(names::launch::kCheckKorea(box)))
+      unticked.push_back(names::launch::kBtnKoreaCheck(box));
   }
   if (unticked.empty()) return false;  // no panel (yet): the screen leads on by itself when none is needed
   const std::string& box =

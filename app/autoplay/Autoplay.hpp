@@ -25,6 +25,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/BattleWatch.hpp"
@@ -102,10 +103,10 @@ class Autoplay {
   /// The action of clicking the active object `name` (not done while there is none, nor while the
   /// game holds its input): delivered in the next frame's UI phase, or with `at_once` as at the end
   /// of the frame just run.
-  std::function<bool()> click(std::string name, bool at_once = false);
+  std::function<bool()> click(std::string_view name, bool at_once = false);
   /// The action of clicking the button `name` of a popup, which takes the tap while the popup holds
   /// the game's input.
-  std::function<bool()> click_popup(std::string name);
+  std::function<bool()> click_popup(std::string_view name);
   /// Clicks the active object `name`, through a closed input gate only when `through_gate`; false
   /// when it did not.
   bool tap(const std::string& name, bool at_once, bool through_gate);
@@ -141,7 +142,7 @@ class Autoplay {
   /// Writes the lobby's panel state when it has changed.
   void note_panel();
   /// Text of the active label `name`, or "?".
-  std::string label_text(const std::string& name) const;
+  std::string label_text(std::string_view name) const;
   /// The world: the stick held right for kWalk seconds, the position label, the back key.
   void plan_world();
   /// Sets the stick's deflection (a player's thumb) and writes `what`; false without a stick.

@@ -9,6 +9,9 @@
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/GameScript_Adv_MMS.hpp"
 #include "engine/core/Engine.hpp"
+#include "scenes/battle/Page_Controls.hpp"
+#include "scenes/battle/Page_Taming.hpp"
+#include "scenes/kit/BattleTemplates.hpp"
 
 namespace rvd::autoplay {
 
@@ -36,11 +39,11 @@ void Autoplay::plan_battle() {
 bool Autoplay::battle_tutorial() {
   // Below level 4 the battle waits for its tutorial: the next page while there is one, then the
   // closing button.
-  if (click_popup("BTN_NEXT")()) {
+  if (click_popup(names::battle::kBtnNext)()) {
     then([this] { return battle_tutorial(); });
     return true;
   }
-  if (click_popup("BTN_END")()) {
+  if (click_popup(names::battle::kBtnEnd)()) {
     then([this] { return taming_choice(); });
     return true;
   }
@@ -53,7 +56,7 @@ bool Autoplay::battle_tutorial() {
 bool Autoplay::taming_choice() {
   const GameScript_Adv_MMS* manager = GameScript_Adv_MMS::instance.get();
   if (!manager || manager->State_UI != GameScript_Adv_MMS::kStateTaming) return false;
-  return click("BTN_Egg")();
+  return click(names::battle::kBtnEgg)();
 }
 
 void Autoplay::watch_battle() {
@@ -76,7 +79,7 @@ void Autoplay::watch_battle() {
   // A lost battle never reached its taming choice: the player turns to the result panel instead.
   steps_.clear();
   step_from_ = e_.time().now();
-  then(click(cleared ? "BTN_Exit_Clear" : "BTN_Exit_Over"));
+  then(click(cleared ? names::battle::kBtnExitClear : names::battle::kBtnExitOver));
 }
 
 }  // namespace rvd::autoplay

@@ -8,6 +8,9 @@
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/Label.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
+#include "scenes/lobby/Page_Lobby.hpp"
+#include "scenes/lobby/Page_Settings.hpp"
+#include "scenes/world/Page_World.hpp"
 #include "shell/services/SocialManager.hpp"
 
 namespace rvd::autoplay {
@@ -15,12 +18,12 @@ namespace rvd::autoplay {
 void Autoplay::plan_lobby() {
   then([this] { return report_lobby(); });
   if (cloud_done_) {
-    then(click("Btn_World"));
+    then(click(names::lobby::kBtnWorld));
     return;
   }
   sign_in_from_ = -1;
   then([this] { return report_sign_in(); });
-  then(click("Btn_Option"));
+  then(click(names::lobby::kBtnOption));
   then([this] { return cloud(); });  // it queues the way on
 }
 
@@ -43,30 +46,30 @@ int Autoplay::lobby_panel() const {
   return lobby ? lobby->UI_STATE_ALL : -1;
 }
 
-std::string Autoplay::label_text(const std::string& name) const {
+std::string Autoplay::label_text(std::string_view name) const {
   const eng::Obj o = e_.find_by_name(name);
   const eng::ui::Label* label = o ? o->find<eng::ui::Label>() : nullptr;
   return label ? label->text : std::string("?");
 }
 
 bool Autoplay::cloud() {
-  const bool live = static_cast<bool>(e_.find_by_name("UI_Cloud_Live"));
-  if (!live && !e_.find_by_name("UI_Cloud_Locked")) return false;  // the page is not open yet
+  const bool live = static_cast<bool>(e_.find_by_name(names::lobby::kUiCloudLive));
+  if (!live && !e_.find_by_name(names::lobby::kUiCloudLocked)) return false;  // the page is not open yet
   if (!live) {
     const DataManager* record = e_.find_first<DataManager>();
     const bool loaded_today = record && record->gameData.Cloud_Load_Today > 0;
     write("settings: the cloud buttons are locked: " +
           (loaded_today ? std::string("loaded from the cloud today")
-                        : "they open in " + label_text("Label_CLOUD_Delay_Time")));
+                        : "they open in " + label_text(names::lobby::kLabelCloudDelayTime)));
     cloud_done_ = true;
-    then(click("tox_close"));
-    then(click("Btn_World"));
+    then(click(names::lobby::kToxClose));
+    then(click(names::lobby::kBtnWorld));
     return true;
   }
   // The cloud's buttons take the tap at once, so that the state after each tap shows before the
   // game services answer (the local layer does in the next frame).
   cloud_panel_seen_ = lobby_panel();
-  if (!click(plan_.cloud_load ? "to_s_load" : "to_s_save", true)()) return false;
+  if (!click(plan_.cloud_load ? names::lobby::kToSLoad : names::lobby::kToSSave, true)()) return false;
   next_press_ = 0;
   // Watched every frame, so the result is written as it shows even while a popup holds the steps
   // (the cloud's own message) or the lobby reloads at once (a load).
@@ -92,7 +95,7 @@ void Autoplay::watch_cloud() {
     return;
   }
   write(plan_.cloud_load ? "settings: the cloud load failed"
-                         : "settings: saved to the cloud, saved time " + label_text("Label_SavedTime"));
+                         : "settings: saved to the cloud, saved time " + label_text(names::lobby::kLabelSavedTime));
 }
 
 void Autoplay::note_panel() {
@@ -111,7 +114,7 @@ bool Autoplay::cloud_flow() {
     // Each press may first sign in or open the saved game; the panel stays and the player presses
     // again after a look.
     if (now + eng::Time::kTolerance >= next_press_ &&
-        click(plan_.cloud_load ? "toload_btn" : "tosave", true)()) {
+        click(plan_.cloud_load ? names::lobby::kToloadBtn : names::lobby::kTosave, true)()) {
       next_press_ = now + think();
       note_panel();
     }
@@ -119,8 +122,8 @@ bool Autoplay::cloud_flow() {
   }
   if (!cloud_flow_over()) return false;
   if (plan_.cloud_load && panel == Lobby_Main::kAllNone) return true;  // the reloaded lobby leads on
-  then(click("tox_close"));
-  then(click("Btn_World"));
+  then(click(names::lobby::kToxClose));
+  then(click(names::lobby::kBtnWorld));
   return true;
 }
 
@@ -129,14 +132,14 @@ void Autoplay::plan_world() {
   then([this] { return stick({1, 0}, "stick right"); });
   after(kWalk, [this] {
     if (!stick({0, 0}, "stick released")) return false;
-    write("world: at " + label_text("Label_Pos"));
+    write("world: at " + label_text(names::world::kLabelPos));
     return true;
   });
   then(back());
 }
 
 bool Autoplay::stick(eng::Vec2 deflection, const char* what) {
-  const eng::Obj o = e_.find_by_name("Joystick");
+  const eng::Obj o = e_.find_by_name(names::world::kJoystick);
   eng::ui::Joystick* joystick = o ? o->find<eng::ui::Joystick>() : nullptr;
   if (!joystick) return false;
   joystick->position = deflection;

@@ -4,8 +4,8 @@
 
 namespace eng {
 
-Obj SceneBuilder::object(std::string name, Obj parent, bool active) {
-  SceneObject& o = e_.make_object(std::move(name), true);
+Obj SceneBuilder::object(std::string_view name, Obj parent, bool active) {
+  SceneObject& o = e_.make_object(std::string(name), true);
   Obj h = o.handle();
   made_.push_back(h);
   if (parent) o.set_parent(parent, false);

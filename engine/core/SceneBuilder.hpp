@@ -4,6 +4,7 @@
 // the returned components and link them with ref().
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,7 @@ class SceneBuilder {
  public:
   explicit SceneBuilder(Engine& e) : e_(e) {}
   /// A new object (hidden when `active` is false) under `parent` at local placement zero.
-  Obj object(std::string name, Obj parent = {}, bool active = true);
+  Obj object(std::string_view name, Obj parent = {}, bool active = true);
   /// Constructs a component on `o`; set its fields on the returned reference.
   template <class T, class... A>
   T& add(Obj o, A&&... args) {

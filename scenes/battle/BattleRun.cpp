@@ -17,6 +17,7 @@
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Events.hpp"
 #include "scenes/SceneRegistry.hpp"
+#include "scenes/launch/Page_SelectMon.hpp"
 
 namespace rvd {
 
@@ -57,9 +58,9 @@ bool BattleRun::has_stage(int mode, int stage, std::string& why) const {
 void BattleRun::choose_first_partner(int area) {
   e_.scenes().load_now(kPartnerScene);
   e_.step(kFrame);
-  e_.ui().click(e_.find_by_name("Btn_Area_" + std::to_string(area)));
+  e_.ui().click(e_.find_by_name(names::launch::kBtnArea(area)));
   e_.step(kFrame);
-  e_.ui().click(e_.find_by_name("Btn_Go"));
+  e_.ui().click(e_.find_by_name(names::launch::kBtnGo));
   e_.step(kFrame);
 }
 

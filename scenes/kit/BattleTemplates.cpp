@@ -174,10 +174,10 @@ eng::Template tutorial(int level) {
               popup.OB_INVENS.push_back(page);
             }
             const eng::Ref<UI_Tuto_Popup_inBattle> ref = b.ref(popup);
-            popup.BTN_NEXT = scene::scene_button(b, "BTN_NEXT", root, [ref] {
+            popup.BTN_NEXT = scene::scene_button(b, names::battle::kBtnNext, root, [ref] {
               if (ref) ref->tonext();
             });
-            popup.BTN_END = scene::scene_button(b, "BTN_END", root, [ref] {
+            popup.BTN_END = scene::scene_button(b, names::battle::kBtnEnd, root, [ref] {
               if (ref) ref->DesThis();
             });
             return root;

@@ -6,7 +6,18 @@
 // a body that only knockback moves, a collider for the attack objects and a muzzle; its numbers come
 // from the tables at set-up. The custom bosses fight with the custom numbers below, in the element
 // of their monster, with that element's attack and skill objects. Tutorial popups of the first battles are here too.
+#include <string_view>
+
 #include "engine/core/Template.hpp"
+
+namespace rvd::names::battle {
+
+/// The battle tutorial's next page.
+inline constexpr std::string_view kBtnNext = "BTN_NEXT";
+/// Closes the battle tutorial.
+inline constexpr std::string_view kBtnEnd = "BTN_END";
+
+}  // namespace rvd::names::battle
 
 namespace rvd {
 

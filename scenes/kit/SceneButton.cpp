@@ -8,8 +8,9 @@
 
 namespace rvd::scene {
 
-eng::Obj scene_button(eng::SceneBuilder& b, std::string name, eng::Obj parent, std::function<void()> on_click) {
-  const eng::Obj o = b.object(std::move(name), parent);
+eng::Obj scene_button(eng::SceneBuilder& b, std::string_view name, eng::Obj parent,
+                      std::function<void()> on_click) {
+  const eng::Obj o = b.object(name, parent);
   b.add<eng::ui::TouchArea>(o);
   b.add<eng::ui::Button>(o).on_click.push_back(std::move(on_click));
   return o;

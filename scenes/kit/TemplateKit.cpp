@@ -38,18 +38,18 @@ eng::TemplateList list_of(const std::vector<eng::Template>& ts) {
   return out;
 }
 
-eng::Ref<eng::ui::Label> ui_label(eng::SceneBuilder& b, const std::string& name, eng::Obj parent) {
+eng::Ref<eng::ui::Label> ui_label(eng::SceneBuilder& b, std::string_view name, eng::Obj parent) {
   return &b.add<eng::ui::Label>(b.object(name, parent));
 }
 
-eng::Ref<eng::ui::Sprite> ui_sprite(eng::SceneBuilder& b, const std::string& name, eng::Obj parent,
+eng::Ref<eng::ui::Sprite> ui_sprite(eng::SceneBuilder& b, std::string_view name, eng::Obj parent,
                                     const std::string& look) {
   eng::ui::Sprite& s = b.add<eng::ui::Sprite>(b.object(name, parent));
   s.sprite_name = look;
   return &s;
 }
 
-eng::Ref<eng::ui::ProgressBar> ui_bar(eng::SceneBuilder& b, const std::string& name, eng::Obj parent,
+eng::Ref<eng::ui::ProgressBar> ui_bar(eng::SceneBuilder& b, std::string_view name, eng::Obj parent,
                                       const std::string& look) {
   eng::ui::ProgressBar& p = b.add<eng::ui::ProgressBar>(b.object(name, parent));
   p.foreground = ui_sprite(b, "Fill", p.obj(), look);

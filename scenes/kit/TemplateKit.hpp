@@ -2,6 +2,7 @@
 // Small pieces the template catalogues share: a world sprite effect that removes itself, numbered
 // series of templates, the list of pointers an editor list holds, and numbered sound clips.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioSource.hpp"
@@ -43,12 +44,12 @@ std::vector<eng::Template> series(const std::string& prefix, int n, Make make) {
 eng::TemplateList list_of(const std::vector<eng::Template>& ts);
 
 /// A label on a new object `name` under `parent`.
-eng::Ref<eng::ui::Label> ui_label(eng::SceneBuilder& b, const std::string& name, eng::Obj parent);
+eng::Ref<eng::ui::Label> ui_label(eng::SceneBuilder& b, std::string_view name, eng::Obj parent);
 /// A sprite drawing `look` on a new object `name` under `parent`.
-eng::Ref<eng::ui::Sprite> ui_sprite(eng::SceneBuilder& b, const std::string& name, eng::Obj parent,
+eng::Ref<eng::ui::Sprite> ui_sprite(eng::SceneBuilder& b, std::string_view name, eng::Obj parent,
                                     const std::string& look);
 /// A progress bar `name` under `parent` whose fill sprite looks `look`.
-eng::Ref<eng::ui::ProgressBar> ui_bar(eng::SceneBuilder& b, const std::string& name, eng::Obj parent,
+eng::Ref<eng::ui::ProgressBar> ui_bar(eng::SceneBuilder& b, std::string_view name, eng::Obj parent,
                                       const std::string& look);
 
 /// `n` clips "<name>_0" ... "<name>_<n-1>".

@@ -23,7 +23,7 @@
 #include "engine/io/Prefs.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
-#include "scenes/battle/BattleResultPanels.hpp"
+#include "scenes/battle/Page_Result.hpp"
 #include "shell/globals/Event_Main.hpp"
 #include "shop/potions/Shop_Battle_Manager.hpp"
 
@@ -54,7 +54,7 @@ class Results : public testing::ShippedScene {
       m.UI_OVER = b.object("UI_OVER", ui, false);
       m.UI_POTION_SHOP = b.object("UI_POTION_SHOP", ui, false);
       b.add<Shop_Battle_Manager>(b.object("Shop_Battle_Manager"));
-      BattleResultPanels::build(b, m);
+      scene::build_result_page(b, m);
     });
     engine.step(kFrame);
     ASSERT_EQ(manager().State_UI, MMS::kStateStart);

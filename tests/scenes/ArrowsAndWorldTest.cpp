@@ -15,9 +15,13 @@
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/Label.hpp"
 #include "lobby/map/Select_Map.hpp"
-#include "scenes/kit/EditorValues.hpp"
 #include "scenes/Managers.hpp"
 #include "scenes/SceneRegistry.hpp"
+#include "scenes/battle/Page_Tutorials.hpp"
+#include "scenes/kit/EditorValues.hpp"
+#include "scenes/lobby/Page_Lobby.hpp"
+#include "scenes/lobby/Page_SelectMap.hpp"
+#include "scenes/world/Page_World.hpp"
 #include "shell/services/RewardManager.hpp"
 
 namespace rvd {
@@ -51,7 +55,7 @@ struct Scenes : ::testing::Test {
   }
 
   /// Whether the object `name` of the loaded scene is shown (false when there is none).
-  bool shown(const std::string& name) const {
+  bool shown(std::string_view name) const {
     for (const auto& o : engine.objects())
       if (o->alive() && o->name() == name) return o->active_self();
     return false;
@@ -61,34 +65,34 @@ struct Scenes : ::testing::Test {
 TEST_F(Scenes, ANewGamePointsAtTheMapTheMainLineAndTheTaming) {
   ASSERT_EQ(record().playerLevel, 0);
   visit("Gameplay_Lobby");
-  EXPECT_TRUE(shown("Arrow_Lv0_World"));
-  EXPECT_FALSE(shown("Arrow_Monster_BTN"));
+  EXPECT_TRUE(shown(names::lobby::kArrowLv0World));
+  EXPECT_FALSE(shown(names::lobby::kArrowMonsterBtn));
   visit("SelectMap");
-  EXPECT_TRUE(shown("Highlight_Mode_1"));
-  EXPECT_TRUE(shown("Arrow_World"));
-  EXPECT_FALSE(shown("Lock_World"));
+  EXPECT_TRUE(shown(names::map::kHighlightMode(1)));
+  EXPECT_TRUE(shown(names::map::kArrowWorld));
+  EXPECT_FALSE(shown(names::map::kLockWorld));
   visit("Gameplay_Qel");
-  EXPECT_TRUE(shown("Arrow_Taming"));
-  EXPECT_TRUE(shown("Arrow_Monster_Skill"));  // the monster skill opens at level 0 too
-  EXPECT_FALSE(shown("Arrow_Potion_0"));
+  EXPECT_TRUE(shown(names::battle::kArrowTaming));
+  EXPECT_TRUE(shown(names::battle::kArrowMonsterSkill));  // the monster skill opens at level 0 too
+  EXPECT_FALSE(shown(names::battle::kArrowPotion(0)));
 }
 
 TEST_F(Scenes, LaterLevelsPointAtWhatTheyOpen) {
   record().Max_Dungeon_Clear[1] = 5;
   record().playerLevel = editor::LV_12_Potion_BTN;
   visit("Gameplay_Lobby");
-  EXPECT_TRUE(shown("Arrow_Potion_BTN"));
-  EXPECT_FALSE(shown("Arrow_Lv0_World"));
+  EXPECT_TRUE(shown(names::lobby::kArrowPotionBtn));
+  EXPECT_FALSE(shown(names::lobby::kArrowLv0World));
   record().playerLevel = editor::LV_Potion_On;
   visit("Gameplay_Qel");
-  for (int card = 0; card < 4; ++card) EXPECT_TRUE(shown("Arrow_Potion_" + std::to_string(card))) << card;
+  for (int card = 0; card < 4; ++card) EXPECT_TRUE(shown(names::battle::kArrowPotion(card))) << card;
 
   record().playerLevel = editor::LV_UNLOCK_MODE[3];
   visit("SelectMap");
-  EXPECT_TRUE(shown("Highlight_Mode_3"));
-  EXPECT_TRUE(shown("Arrow_Sp_Dungeon"));
-  EXPECT_TRUE(shown("Lock_World"));
-  EXPECT_FALSE(shown("Highlight_Mode_1"));
+  EXPECT_TRUE(shown(names::map::kHighlightMode(3)));
+  EXPECT_TRUE(shown(names::map::kArrowSpDungeon));
+  EXPECT_TRUE(shown(names::map::kLockWorld));
+  EXPECT_FALSE(shown(names::map::kHighlightMode(1)));
   ASSERT_TRUE(Select_Map::instance);
   EXPECT_FALSE(Select_Map::instance->Bool_Can_Go_Chapter);
 }
@@ -96,16 +100,17 @@ TEST_F(Scenes, LaterLevelsPointAtWhatTheyOpen) {
 TEST_F(Scenes, TheWorldWalksWithTheStickAndLeavesByTheBackKey) {
   engine.scenes().load_now("GamePlay_World");
   engine.step(kFrame);
-  const eng::Obj figure = engine.find_by_name("Player_Trainer");
+  const eng::Obj figure = engine.find_by_name(names::world::kPlayerTrainer);
   ASSERT_TRUE(figure);
-  EXPECT_EQ(figure->transform().position(), engine.find_by_name("Pos_Start")->transform().position());
-  eng::ui::Joystick* stick = engine.find_by_name("Joystick")->find<eng::ui::Joystick>();
+  EXPECT_EQ(figure->transform().position(),
+            engine.find_by_name(names::world::kPosStart)->transform().position());
+  eng::ui::Joystick* stick = engine.find_by_name(names::world::kJoystick)->find<eng::ui::Joystick>();
   stick->position = {1, 0};
   engine.run_frames(128, kFrame);
   EXPECT_EQ(figure->transform().position().x, 3.0f);  // 2 s at 1.5 units per second
-  EXPECT_TRUE(shown("Glow_Right"));
-  EXPECT_FALSE(shown("Glow_Left"));
-  EXPECT_EQ(engine.find_by_name("Label_Pos")->find<eng::ui::Label>()->text, "(3,-2)");
+  EXPECT_TRUE(shown(names::world::kGlowRight));
+  EXPECT_FALSE(shown(names::world::kGlowLeft));
+  EXPECT_EQ(engine.find_by_name(names::world::kLabelPos)->find<eng::ui::Label>()->text, "(3,-2)");
 
   EXPECT_EQ(engine.audio().count(eng::AudioEvent::OneShot, "sfx_button"), 0u);
   engine.input().queue_key_down(eng::Key::Escape);

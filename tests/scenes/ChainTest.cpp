@@ -16,9 +16,11 @@
 #include "engine/ui/Events.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "lobby/map/Select_Map.hpp"
-#include "scenes/kit/EditorValues.hpp"
 #include "scenes/Managers.hpp"
 #include "scenes/SceneRegistry.hpp"
+#include "scenes/kit/EditorValues.hpp"
+#include "scenes/lobby/Page_Lobby.hpp"
+#include "scenes/lobby/Page_SelectMap.hpp"
 #include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
@@ -123,7 +125,7 @@ TEST_F(Chain, TheLobbyAndTheSelectionScreenLeadToEachOtherByTheirButtons) {
 
   engine.step(kFrame);
   state.UI_ACTIVE = false;  // a popup is open: the world button does nothing
-  engine.ui().click(engine.find_by_name("Btn_World"));
+  engine.ui().click(engine.find_by_name(names::lobby::kBtnWorld));
   engine.step(kFrame);
   EXPECT_EQ(engine.scenes().active_name(), "Gameplay_Lobby");
   state.UI_ACTIVE = true;
@@ -136,11 +138,11 @@ TEST_F(Chain, TheLobbyAndTheSelectionScreenLeadToEachOtherByTheirButtons) {
   EXPECT_TRUE(Select_Map::instance->Bool_Can_Go_Chapter);
   EXPECT_EQ(Select_Map::instance->Open_Panel, Select_Map::kOpenOnArrival);
   EXPECT_EQ(settings::LOBBY_MODE_SELECT.get(), 0);
-  engine.ui().click(engine.find_by_name("Btn_Back"));  // from the mode panel back to the top panel
+  engine.ui().click(engine.find_by_name(names::map::kBtnBack));  // from the mode panel back to the top panel
   engine.step(kFrame);
   EXPECT_EQ(Select_Map::instance->Open_Panel, Select_Map::kTopPanel);
   EXPECT_EQ(engine.scenes().active_name(), "SelectMap");
-  engine.ui().click(engine.find_by_name("Btn_Back"));
+  engine.ui().click(engine.find_by_name(names::map::kBtnBack));
   EXPECT_EQ(frames_until("Loading_tolobby", 2), 1);
   settings::bgm.set(1);
   engine.step(kFrame);
@@ -153,7 +155,7 @@ TEST_F(Chain, TheSelectionScreensWorldButtonLeadsIntoTheWorldAndItsBackKeyOut) {
   engine.step(kFrame);
   engine.scenes().load_now("SelectMap");
   engine.step(kFrame);
-  engine.ui().click(engine.find_by_name("Btn_World"));
+  engine.ui().click(engine.find_by_name(names::map::kBtnWorld));
   EXPECT_EQ(frames_until("Loading_toworld", 2), 1);
   EXPECT_EQ(frames_until("GamePlay_World", 200), 64);
   engine.input().queue_key_down(eng::Key::Escape);

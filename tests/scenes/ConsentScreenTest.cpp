@@ -11,6 +11,7 @@
 #include "engine/io/App.hpp"
 #include "engine/io/Prefs.hpp"
 #include "scenes/kit/EditorValues.hpp"
+#include "scenes/launch/Page_Consent.hpp"
 #include "tests/scenes/LaunchRun.hpp"
 
 namespace rvd {
@@ -26,7 +27,8 @@ constexpr int kLeaveFrames = 13;
 /// The panel that shows: "UI_NONE", "UI_CHECKIMG_KOREA" or "UI_CHECKING_GDPR" (empty when none or more).
 std::string panel(const LaunchRun& run) {
   std::string shown;
-  for (const char* name : {"UI_NONE", "UI_CHECKIMG_KOREA", "UI_CHECKING_GDPR"})
+  for (std::string_view name :
+       {names::launch::kUiNone, names::launch::kUiCheckimgKorea, names::launch::kUiCheckingGdpr})
     if (run.shown(name)) shown += (shown.empty() ? "" : "+") + std::string(name);
   return shown;
 }
@@ -48,21 +50,21 @@ TEST(ConsentScreen, WhoSeesWhichPanelGoesByLanguageAndNetworkAndEveryWayEndsInTh
     LaunchRun run(c.language, c.country);
     run.open(kConsent);
     if (c.boxes) {
-      EXPECT_EQ(panel(run), "UI_CHECKIMG_KOREA");
-      run.click("Btn_Korea_Check_0");
-      run.click("Btn_Korea_Check_1");
+      EXPECT_EQ(panel(run), names::launch::kUiCheckimgKorea);
+      run.click(names::launch::kBtnKoreaCheck(0));
+      run.click(names::launch::kBtnKoreaCheck(1));
       EXPECT_EQ(settings::GDPR_AGREE_KOREA.get(), 1);
     }
     if (c.gdpr) {
-      EXPECT_EQ(panel(run), "UI_CHECKING_GDPR");
+      EXPECT_EQ(panel(run), names::launch::kUiCheckingGdpr);
       EXPECT_EQ(settings::GDPR_COUNTY.get(), 1);
       EXPECT_EQ(settings::GDPR_COUNTY_AGREE.get(), 0);  // not yet: the panel waits for the player
       EXPECT_EQ(run.frames_until("1_AD", 2 * kLeaveFrames), 0);
-      run.click("Btn_GDPR_Accept");
+      run.click(names::launch::kBtnGdprAccept);
     } else {
       EXPECT_EQ(settings::GDPR_COUNTY.get(), 0);
     }
-    EXPECT_EQ(panel(run), "UI_NONE");
+    EXPECT_EQ(panel(run), names::launch::kUiNone);
     EXPECT_EQ(settings::GDPR_COUNTY_AGREE.get(), 1);
     EXPECT_EQ(run.frames_until("1_AD", 2 * kLeaveFrames), kLeaveFrames);
   }
@@ -71,22 +73,22 @@ TEST(ConsentScreen, WhoSeesWhichPanelGoesByLanguageAndNetworkAndEveryWayEndsInTh
 TEST(ConsentScreen, TheBoxesLetThePlayerOnOnlyWhenBothAreTickedAtOnceAndUntickingWritesNothing) {
   LaunchRun run("Korean");
   run.open(kConsent);
-  run.click("Btn_Korea_Check_0");
-  EXPECT_TRUE(run.shown("Check_Korea_0"));
-  EXPECT_FALSE(run.shown("Check_Korea_1"));
-  run.click("Btn_Korea_Check_0");
-  EXPECT_FALSE(run.shown("Check_Korea_0"));
+  run.click(names::launch::kBtnKoreaCheck(0));
+  EXPECT_TRUE(run.shown(names::launch::kCheckKorea(0)));
+  EXPECT_FALSE(run.shown(names::launch::kCheckKorea(1)));
+  run.click(names::launch::kBtnKoreaCheck(0));
+  EXPECT_FALSE(run.shown(names::launch::kCheckKorea(0)));
   EXPECT_FALSE(run.engine().prefs().has("GDPR_AGREE_KOREA"));
-  run.click("Btn_Korea_Check_1");
-  EXPECT_FALSE(run.shown("Check_Korea_0"));
-  EXPECT_TRUE(run.shown("Check_Korea_1"));
+  run.click(names::launch::kBtnKoreaCheck(1));
+  EXPECT_FALSE(run.shown(names::launch::kCheckKorea(0)));
+  EXPECT_TRUE(run.shown(names::launch::kCheckKorea(1)));
   EXPECT_FALSE(run.engine().prefs().has("GDPR_AGREE_KOREA"));
-  EXPECT_EQ(panel(run), "UI_CHECKIMG_KOREA");
+  EXPECT_EQ(panel(run), names::launch::kUiCheckimgKorea);
   EXPECT_EQ(run.frames_until("1_AD", 2 * kLeaveFrames), 0);
 
-  run.click("Btn_Korea_Check_0");
+  run.click(names::launch::kBtnKoreaCheck(0));
   EXPECT_EQ(settings::GDPR_AGREE_KOREA.get(), 1);
-  EXPECT_EQ(panel(run), "UI_NONE");
+  EXPECT_EQ(panel(run), names::launch::kUiNone);
   EXPECT_EQ(run.frames_until("1_AD", 2 * kLeaveFrames), kLeaveFrames);
 }
 
@@ -95,15 +97,15 @@ TEST(ConsentScreen, AKoreanPlayerOnAGermanNetworkWhoTickedTheBoxesAndLeftSeesOnl
   {
     LaunchRun first("Korean", "de", &store);
     first.open(kConsent);
-    first.click("Btn_Korea_Check_0");
-    first.click("Btn_Korea_Check_1");
-    ASSERT_EQ(panel(first), "UI_CHECKING_GDPR");
+    first.click(names::launch::kBtnKoreaCheck(0));
+    first.click(names::launch::kBtnKoreaCheck(1));
+    ASSERT_EQ(panel(first), names::launch::kUiCheckingGdpr);
   }  // the player leaves at the GDPR panel
   LaunchRun next("Korean", "de", &store);
   next.open(kConsent);
-  EXPECT_EQ(panel(next), "UI_CHECKING_GDPR");
+  EXPECT_EQ(panel(next), names::launch::kUiCheckingGdpr);
   EXPECT_EQ(settings::GDPR_COUNTY_AGREE.get(), 0);
-  next.click("Btn_GDPR_Accept");
+  next.click(names::launch::kBtnGdprAccept);
   EXPECT_EQ(next.frames_until("1_AD", 2 * kLeaveFrames), kLeaveFrames);
 }
 
@@ -111,7 +113,7 @@ TEST(ConsentScreen, APlayerWhoAgreedOnceLeavesAfterTheWaitWithoutAnyPanel) {
   LaunchRun run("Korean", "de");
   settings::GDPR_COUNTY_AGREE.set(1);
   run.open(kConsent);
-  EXPECT_EQ(panel(run), "UI_NONE");
+  EXPECT_EQ(panel(run), names::launch::kUiNone);
   EXPECT_EQ(run.frames_until("1_AD", 2 * kLeaveFrames), kLeaveFrames);
   EXPECT_EQ(settings::GDPR_COUNTY.get(), 0);
   EXPECT_EQ(settings::GDPR_AGREE_KOREA.get(), 0);
@@ -120,20 +122,21 @@ TEST(ConsentScreen, APlayerWhoAgreedOnceLeavesAfterTheWaitWithoutAnyPanel) {
 TEST(ConsentScreen, TheBackKeyOpensAndClosesTheQuitConfirmationAndLeavesTheConsentAlone) {
   struct Case {
     const char* country;
-    const char* panel;  ///< The panel before and after.
+    std::string_view panel;  ///< The panel before and after.
     int agreed;         ///< "GDPR_COUNTY_AGREE" all along.
     int leaves_after;   ///< Frames after the second press until "1_AD" (0: the panel waits).
   };
   // On an EU network the GDPR panel waits; anywhere else the player is already on the 0.2 s wait.
-  for (const Case& c : {Case{"FR", "UI_CHECKING_GDPR", 0, 0}, Case{"", "UI_NONE", 1, kLeaveFrames - 2}}) {
+  for (const Case& c : {Case{"FR", names::launch::kUiCheckingGdpr, 0, 0},
+                        Case{"", names::launch::kUiNone, 1, kLeaveFrames - 2}}) {
     SCOPED_TRACE(c.country);
     LaunchRun run("English", c.country);
     run.open(kConsent);
     run.press_back();
-    EXPECT_TRUE(run.shown("UI_1_EXIT"));
-    EXPECT_FALSE(run.shown("UI_0_ALL"));  // with the panel's buttons out of reach meanwhile
+    EXPECT_TRUE(run.shown(names::launch::kUi1Exit));
+    EXPECT_FALSE(run.shown(names::launch::kUi0All));  // with the panel's buttons out of reach meanwhile
     run.press_back();
-    EXPECT_FALSE(run.shown("UI_1_EXIT"));
+    EXPECT_FALSE(run.shown(names::launch::kUi1Exit));
     EXPECT_EQ(panel(run), c.panel);
     EXPECT_EQ(settings::GDPR_COUNTY_AGREE.get(), c.agreed);
     EXPECT_EQ(run.frames_until("1_AD", 2 * kLeaveFrames), c.leaves_after);
@@ -143,18 +146,18 @@ TEST(ConsentScreen, TheBackKeyOpensAndClosesTheQuitConfirmationAndLeavesTheConse
 TEST(ConsentScreen, TheButtonsOpenTheTwoLinksTheConfirmationAndQuit) {
   LaunchRun run("English", "de");
   run.open(kConsent);
-  run.click("Btn_GDPR_Site");
-  run.click("Btn_Exit");
-  EXPECT_TRUE(run.shown("UI_1_EXIT"));
-  run.click("Btn_MoreGames");
-  run.click("Btn_X");
-  EXPECT_FALSE(run.shown("UI_1_EXIT"));
+  run.click(names::launch::kBtnGdprSite);
+  run.click(names::launch::kBtnExit);
+  EXPECT_TRUE(run.shown(names::launch::kUi1Exit));
+  run.click(names::launch::kBtnMoreGames);
+  run.click(names::launch::kBtnX);
+  EXPECT_FALSE(run.shown(names::launch::kUi1Exit));
   EXPECT_EQ(run.engine().app().opened_urls(),
             (std::vector<std::string>{std::string(editor::URL_GDPR_ANDROID),
                                       std::string(editor::URL_MOREGAMES_Android)}));
   EXPECT_FALSE(run.engine().app().quit_requested());
-  run.click("Btn_Exit");
-  run.click("Btn_Quit");
+  run.click(names::launch::kBtnExit);
+  run.click(names::launch::kBtnQuit);
   EXPECT_TRUE(run.engine().app().quit_requested());
 }
 

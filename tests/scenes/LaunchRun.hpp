@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/Engine.hpp"
@@ -65,9 +66,9 @@ class LaunchRun {
     engine_->step(kFrame);
   }
   /// Whether an object of that name is shown.
-  bool shown(const std::string& name) const { return static_cast<bool>(engine_->find_by_name(name)); }
+  bool shown(std::string_view name) const { return static_cast<bool>(engine_->find_by_name(name)); }
   /// Clicks the shown object of that name and steps the frame that delivers it.
-  void click(const std::string& name) {
+  void click(std::string_view name) {
     engine_->ui().click(engine_->find_by_name(name));
     engine_->step(kFrame);
   }

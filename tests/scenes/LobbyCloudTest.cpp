@@ -11,6 +11,7 @@
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "data/store/SettingsKeys.hpp"
 #include "engine/io/Prefs.hpp"
+#include "scenes/lobby/Page_Settings.hpp"
 
 namespace rvd::testing {
 namespace {
@@ -21,7 +22,7 @@ class LobbyCloud : public LobbyRun {
   void open_live_settings() {
     record().Delay_Stream_Cloud = 200;
     open_settings();
-    ASSERT_TRUE(shown("to_s_save"));
+    ASSERT_TRUE(shown(names::lobby::kToSSave));
   }
   /// A record's encrypted text, as the cloud keeps it.
   static std::string text_of(const GameData& d) { return PlayerPrefsPro2::GetStringData(DataManager::kRecordKey, d); }
@@ -34,32 +35,32 @@ class LobbyCloud : public LobbyRun {
 TEST_F(LobbyCloud, ASaveGoesThroughTheConfirmationAndTheWaitBackToTheMenu) {
   open_live_settings();
   record().gold = 777;
-  click("to_s_save");
+  click(names::lobby::kToSSave);
   EXPECT_EQ(lobby().UI_STATE_ALL, 4);
-  EXPECT_TRUE(shown("UI_All_Cloud_Save"));
+  EXPECT_TRUE(shown(names::lobby::kUiAllCloudSave));
   EXPECT_TRUE(cloud().Check_Bool_Opend());  // opened while the player reads the confirmation
-  click_now("tosave");
+  click_now(names::lobby::kTosave);
   EXPECT_EQ(lobby().UI_STATE_ALL, 3);
-  EXPECT_TRUE(shown("UI_All_Cloud_Wait"));
+  EXPECT_TRUE(shown(names::lobby::kUiAllCloudWait));
   EXPECT_FALSE(gate());
   EXPECT_EQ(settings::SAVE_INDEX.get(), 1);
   engine.step(kFrame);
   EXPECT_EQ(lobby().UI_STATE_ALL, 1);
   EXPECT_TRUE(gate());
   EXPECT_TRUE(message_shown("Data Save(Complete)"));
-  EXPECT_EQ(label("Label_SavedTime"), cloud().Get_String_Saved_Time());
-  EXPECT_NE(label("Label_SavedTime"), "");
+  EXPECT_EQ(label(names::lobby::kLabelSavedTime), cloud().Get_String_Saved_Time());
+  EXPECT_NE(label(names::lobby::kLabelSavedTime), "");
   EXPECT_EQ(cloud_gold(), 777);
   // A save changes neither cloud counter.
   EXPECT_EQ(record().Cloud_Load_Today, 0);
-  EXPECT_TRUE(shown("UI_Cloud_Live"));
+  EXPECT_TRUE(shown(names::lobby::kUiCloudLive));
 }
 
 TEST_F(LobbyCloud, SignedOutTheConfirmationSignsInAndStays) {
   open_live_settings();
-  click("to_s_save");
+  click(names::lobby::kToSSave);
   cloud().SignOut();
-  click("tosave");
+  click(names::lobby::kTosave);
   EXPECT_EQ(lobby().UI_STATE_ALL, 4);
   EXPECT_TRUE(gate());
   engine.run_frames(2, kFrame);
@@ -68,19 +69,19 @@ TEST_F(LobbyCloud, SignedOutTheConfirmationSignsInAndStays) {
   // Signed in again, the saved game of the old sign-in is closed: the first press opens it, the
   // second writes.
   ASSERT_FALSE(cloud().Check_Bool_Opend());
-  click("tosave");
+  click(names::lobby::kTosave);
   EXPECT_EQ(lobby().UI_STATE_ALL, 4);
   EXPECT_TRUE(cloud().Check_Bool_Opend());
   EXPECT_TRUE(cloud_text().empty());
   record().gold = 888;
-  click("tosave");
+  click(names::lobby::kTosave);
   EXPECT_EQ(lobby().UI_STATE_ALL, 1);
   EXPECT_EQ(cloud_gold(), 888);
 
   // The load confirmation behaves the same when signed out.
-  click("to_s_load");
+  click(names::lobby::kToSLoad);
   cloud().SignOut();
-  click("toload_btn");
+  click(names::lobby::kToloadBtn);
   EXPECT_EQ(lobby().UI_STATE_ALL, 5);
   EXPECT_TRUE(gate());
 }
@@ -92,10 +93,10 @@ TEST_F(LobbyCloud, ALoadReplacesTheRecordAndRebuildsTheLobbyHalfASecondLater) {
   open_live_settings();
   put_cloud(text_of(cloud_record));
   record().gold = 5;
-  click("to_s_load");
+  click(names::lobby::kToSLoad);
   EXPECT_EQ(lobby().UI_STATE_ALL, 5);
   const eng::Obj marker = mark();
-  click_now("toload_btn");
+  click_now(names::lobby::kToloadBtn);
   EXPECT_EQ(lobby().UI_STATE_ALL, 3);
   EXPECT_FALSE(gate());
   engine.step(kFrame);
@@ -115,25 +116,25 @@ TEST_F(LobbyCloud, ALoadReplacesTheRecordAndRebuildsTheLobbyHalfASecondLater) {
   engine.step(kFrame);
   // The rebuilt lobby locks the cloud buttons until the daily reset; the label counts down again.
   EXPECT_EQ(record().gold, 4321);
-  EXPECT_FALSE(object("UI_Cloud_Live")->active_self());
-  EXPECT_EQ(label("Label_CLOUD_Delay_Time").substr(0, 7), "00:01:5");
+  EXPECT_FALSE(object(names::lobby::kUiCloudLive)->active_self());
+  EXPECT_EQ(label(names::lobby::kLabelCloudDelayTime).substr(0, 7), "00:01:5");
   record().Delay_Stream_Cloud = 125;
   engine.step(kFrame);
-  EXPECT_EQ(label("Label_CLOUD_Delay_Time"), "0:00");
-  EXPECT_FALSE(object("UI_Cloud_Live")->active_self());
+  EXPECT_EQ(label(names::lobby::kLabelCloudDelayTime), "0:00");
+  EXPECT_FALSE(object(names::lobby::kUiCloudLive)->active_self());
   DataManager::Instance()->Reset_All_Daily_Quest();
   engine.step(kFrame);
-  EXPECT_TRUE(object("UI_Cloud_Live")->active_self());
-  EXPECT_FALSE(object("UI_Cloud_Locked")->active_self());
+  EXPECT_TRUE(object(names::lobby::kUiCloudLive)->active_self());
+  EXPECT_FALSE(object(names::lobby::kUiCloudLocked)->active_self());
 }
 
 TEST_F(LobbyCloud, AnEmptySavedGameRebuildsTheLobbyAndKeepsTheRecord) {
   open_live_settings();
   put_cloud("");
   record().gold = 55;
-  click("to_s_load");
+  click(names::lobby::kToSLoad);
   const eng::Obj marker = mark();
-  click("toload_btn");
+  click(names::lobby::kToloadBtn);
   EXPECT_EQ(lobby().UI_STATE_ALL, 0);
   EXPECT_TRUE(gate());
   EXPECT_FALSE(message_shown("Data Load(Complete)"));
@@ -148,9 +149,9 @@ TEST_F(LobbyCloud, ACorruptTextFailsAndKeepsTheRecordAndTheCounters) {
   put_cloud("not a saved game");
   record().gold = 66;
   const float delay = record().Delay_Stream_Cloud;
-  click("to_s_load");
+  click(names::lobby::kToSLoad);
   const eng::Obj marker = mark();
-  click("toload_btn");
+  click(names::lobby::kToloadBtn);
   EXPECT_EQ(lobby().UI_STATE_ALL, 1);
   EXPECT_TRUE(gate());
   EXPECT_TRUE(message_shown("Fail"));
@@ -194,8 +195,8 @@ TEST_F(LobbyCloud, ARecordNamingThingsOutsideTheTablesFailsAndKeepsTheGameAndIts
 TEST_F(LobbyCloud, AReadErrorSaysTheSavedGameIsEmpty) {
   open_live_settings();
   // A saved game never written has no data at all.
-  click("to_s_load");
-  click("toload_btn");
+  click(names::lobby::kToSLoad);
+  click(names::lobby::kToloadBtn);
   EXPECT_EQ(lobby().UI_STATE_ALL, 1);
   EXPECT_TRUE(gate());
   EXPECT_TRUE(message_shown("Data Empty"));
@@ -219,17 +220,17 @@ TEST_F(LobbyCloud, TheButtonsUnlockOnceTheDelayHasPassed) {
     record().Delay_Stream_Cloud = c.delay - (c.delay < 120 ? kFrame : 0.0f);
     record().Cloud_Load_Today = c.today;
     open_lobby();
-    EXPECT_EQ(label("Label_CLOUD_Delay_Time"), c.left);
-    EXPECT_EQ(object("UI_Cloud_Live")->active_self(), c.live);
-    EXPECT_EQ(object("UI_Cloud_Locked")->active_self(), !c.live);
+    EXPECT_EQ(label(names::lobby::kLabelCloudDelayTime), c.left);
+    EXPECT_EQ(object(names::lobby::kUiCloudLive)->active_self(), c.live);
+    EXPECT_EQ(object(names::lobby::kUiCloudLocked)->active_self(), !c.live);
   }
   // Locked at 119 s, live once 120 s have passed.
   record().Delay_Stream_Cloud = 119;
   record().Cloud_Load_Today = 0;
   open_lobby();
-  EXPECT_FALSE(object("UI_Cloud_Live")->active_self());
+  EXPECT_FALSE(object(names::lobby::kUiCloudLive)->active_self());
   engine.run_frames(kSecond, kFrame);
-  EXPECT_TRUE(object("UI_Cloud_Live")->active_self());
+  EXPECT_TRUE(object(names::lobby::kUiCloudLive)->active_self());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/record/DataManager.hpp"
@@ -24,6 +25,7 @@
 #include "engine/view/Camera.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "scenes/SceneRegistry.hpp"
+#include "scenes/lobby/Page_Settings.hpp"
 #include "shell/flow/State_Manager.hpp"
 #include "shell/services/GPC_SaveLoad.hpp"
 #include "shell/services/LocalGameServices.hpp"
@@ -62,7 +64,7 @@ class LobbyRun : public ::testing::Test {
   /// The lobby with its settings page open.
   void open_settings() {
     open_signed_in_lobby();
-    click("Btn_Option");
+    click(names::lobby::kBtnOption);
   }
 
   GameData& record() { return DataManager::Instance()->gameData; }
@@ -73,23 +75,23 @@ class LobbyRun : public ::testing::Test {
   bool gate() const { return State_Manager::instance->UI_ACTIVE; }
 
   /// The newest living object of that name, shown or not (empty when none).
-  eng::Obj object(const std::string& name) const {
+  eng::Obj object(std::string_view name) const {
     eng::Obj found;
     for (const auto& o : engine.objects())
       if (o->alive() && o->name() == name) found = o->handle();
     return found;
   }
   /// Whether the object is shown (false when there is none).
-  bool shown(const std::string& name) const {
+  bool shown(std::string_view name) const {
     const eng::Obj o = object(name);
     return o && o->active_in_tree();
   }
-  std::string label(const std::string& name) const { return object(name)->find<eng::ui::Label>()->text; }
-  std::string face(const std::string& name) const { return object(name)->find<eng::ui::Sprite>()->sprite_name; }
-  eng::Color colour(const std::string& name) const { return object(name)->find<eng::ui::Sprite>()->color; }
+  std::string label(std::string_view name) const { return object(name)->find<eng::ui::Label>()->text; }
+  std::string face(std::string_view name) const { return object(name)->find<eng::ui::Sprite>()->sprite_name; }
+  eng::Color colour(std::string_view name) const { return object(name)->find<eng::ui::Sprite>()->color; }
 
   /// Clicks the shown button and steps the frame that delivers it.
-  void click(const std::string& name) {
+  void click(std::string_view name) {
     const eng::Obj o = engine.find_by_name(name);
     ASSERT_TRUE(o) << name << " is not shown";
     engine.ui().click(o);
@@ -97,7 +99,7 @@ class LobbyRun : public ::testing::Test {
   }
   /// Clicks the shown button at once, between frames, so the state it leaves can be read before
   /// the answers it asks for arrive in the next frame.
-  void click_now(const std::string& name) {
+  void click_now(std::string_view name) {
     const eng::Obj o = engine.find_by_name(name);
     ASSERT_TRUE(o) << name << " is not shown";
     ASSERT_TRUE(engine.ui().click_now(o)) << name;
@@ -110,7 +112,7 @@ class LobbyRun : public ::testing::Test {
     engine.step(kFrame);
   }
   /// Touches the screen over the world object `name` for one frame.
-  void tap(const std::string& name) {
+  void tap(std::string_view name) {
     const eng::Vec3 at = eng::main_camera()->world_to_screen(object(name)->transform().position());
     engine.input().queue_pointer_down({at.x, at.y});
     engine.step(kFrame);
@@ -118,7 +120,7 @@ class LobbyRun : public ::testing::Test {
     engine.step(kFrame);
   }
   /// Button clicks played from the sound object `source` so far.
-  std::size_t clicks(const std::string& source) {
+  std::size_t clicks(std::string_view source) {
     std::size_t n = 0;
     for (const eng::AudioEvent& e : engine.audio().events())
       if (e.kind == eng::AudioEvent::OneShot && e.clip == "sfx_click" && e.source == source) ++n;
@@ -128,7 +130,8 @@ class LobbyRun : public ::testing::Test {
   bool message_shown(const std::string& text) const {
     for (const auto& o : engine.objects())
       if (o->alive())
-        if (const auto* l = o->find<eng::ui::Label>(); l && l->text == text && o->name() != "Label_SavedTime")
+        if (const auto* l = o->find<eng::ui::Label>();
+            l && l->text == text && o->name() != names::lobby::kLabelSavedTime)
           return true;
     return false;
   }

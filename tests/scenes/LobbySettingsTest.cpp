@@ -18,6 +18,10 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "scenes/kit/EditorValues.hpp"
+#include "scenes/lobby/Page_Input.hpp"
+#include "scenes/lobby/Page_Lobby.hpp"
+#include "scenes/lobby/Page_Rank.hpp"
+#include "scenes/lobby/Page_Settings.hpp"
 #include "shell/globals/Global_GameData.hpp"
 #include "shell/services/SocialManager.hpp"
 
@@ -33,14 +37,17 @@ eng::Color grey() { return DataBaseScript::instance->Get_Color_Gray(); }
 TEST_F(LobbySettings, EachSwitchFlipsItsSettingAndItsFace) {
   open_settings();
   struct Case {
-    const char* button;
+    std::string_view button;
     IntSetting setting;
   };
   const Case cases[] = {
-      {"Btn_Text_1", settings::texton},         {"Btn_Text_2", settings::texton2},
-      {"Btn_Popup_Power", settings::popup_power}, {"Btn_Effect2d", settings::effect2d},
-      {"Btn_BGM", settings::bgmoff},            {"Btn_EFFECTSOUND", settings::effectoff},
-      {"BTN_L_AUTOATTACK", settings::LOBBY_ATTACK},
+      {names::lobby::kBtnText1, settings::texton},
+      {names::lobby::kBtnText2, settings::texton2},
+      {names::lobby::kBtnPopupPower, settings::popup_power},
+      {names::lobby::kBtnEffect2d, settings::effect2d},
+      {names::lobby::kBtnBgm, settings::bgmoff},
+      {names::lobby::kBtnEffectsound, settings::effectoff},
+      {names::lobby::kBtnLAutoattack, settings::LOBBY_ATTACK},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
@@ -60,50 +67,55 @@ TEST_F(LobbySettings, EachSwitchFlipsItsSettingAndItsFace) {
 TEST_F(LobbySettings, EachClickComesFromItsPlayerAndNoneWhileSoundEffectsAreOff) {
   open_settings();
   struct Case {
-    const char* button;
-    const char* player;
+    std::string button;
+    std::string_view player;
   };
   const Case cases[] = {
-      {"Btn_Text_1", "EffectManager_Click"}, {"Btn_Fps_1", "EffectManager_Click"},
-      {"BTN_L_AUTOATTACK", "EffectManager_Click"}, {"Btn_wide", "EffectManager"},
-      {"Btn_wide_type_2", "EffectManager"},     {"toachieve", "EffectManager"},
-      {"toleader", "EffectManager"},            {"tox_close", "EffectManager_Click"},
+      {std::string(names::lobby::kBtnText1), names::lobby::kEffectManagerClick},
+      {names::lobby::kBtnFps(1), names::lobby::kEffectManagerClick},
+      {std::string(names::lobby::kBtnLAutoattack), names::lobby::kEffectManagerClick},
+      {std::string(names::lobby::kBtnWide), names::lobby::kEffectManager},
+      {names::lobby::kBtnWideType(2), names::lobby::kEffectManager},
+      {std::string(names::lobby::kToachieve), names::lobby::kEffectManager},
+      {std::string(names::lobby::kToleader), names::lobby::kEffectManager},
+      {std::string(names::lobby::kToxClose), names::lobby::kEffectManagerClick},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    if (!shown(c.button)) click("Btn_Option");
-    const std::size_t hub = clicks("EffectManager"), player = clicks("EffectManager_Click");
+    if (!shown(c.button)) click(names::lobby::kBtnOption);
+    const std::size_t hub = clicks(names::lobby::kEffectManager),
+                      player = clicks(names::lobby::kEffectManagerClick);
     click(c.button);
-    const bool from_hub = std::string(c.player) == "EffectManager";
-    EXPECT_EQ(clicks("EffectManager"), hub + (from_hub ? 1 : 0));
-    EXPECT_EQ(clicks("EffectManager_Click"), player + (from_hub ? 0 : 1));
+    const bool from_hub = std::string(c.player) == names::lobby::kEffectManager;
+    EXPECT_EQ(clicks(names::lobby::kEffectManager), hub + (from_hub ? 1 : 0));
+    EXPECT_EQ(clicks(names::lobby::kEffectManagerClick), player + (from_hub ? 0 : 1));
   }
 
   // Turning sound effects off is silent; turning them on again clicks.
-  if (!shown("Btn_EFFECTSOUND")) click("Btn_Option");
+  if (!shown(names::lobby::kBtnEffectsound)) click(names::lobby::kBtnOption);
   settings::effectoff.set(0);
-  std::size_t before = clicks("EffectManager_Click");
-  click("Btn_EFFECTSOUND");
-  EXPECT_EQ(clicks("EffectManager_Click"), before);
-  click("Btn_Text_2");
-  EXPECT_EQ(clicks("EffectManager_Click"), before);
-  click("Btn_EFFECTSOUND");
-  EXPECT_EQ(clicks("EffectManager_Click"), before + 1);
+  std::size_t before = clicks(names::lobby::kEffectManagerClick);
+  click(names::lobby::kBtnEffectsound);
+  EXPECT_EQ(clicks(names::lobby::kEffectManagerClick), before);
+  click(names::lobby::kBtnText2);
+  EXPECT_EQ(clicks(names::lobby::kEffectManagerClick), before);
+  click(names::lobby::kBtnEffectsound);
+  EXPECT_EQ(clicks(names::lobby::kEffectManagerClick), before + 1);
 }
 
 TEST_F(LobbySettings, TheMusicSwitchAppliesTheMusicAfterItsClick) {
   open_settings();
   ASSERT_EQ(settings::bgmoff.get(), 0);
   const std::size_t from = engine.audio().events().size();
-  click("Btn_BGM");
+  click(names::lobby::kBtnBgm);
   std::vector<std::string> after;
   for (std::size_t i = from; i < engine.audio().events().size(); ++i) {
     const eng::AudioEvent& e = engine.audio().events()[i];
     after.push_back(e.source + " " + e.clip + " " + std::to_string(e.kind));
   }
   EXPECT_EQ(after, (std::vector<std::string>{"EffectManager_Click sfx_click 0", "BGM_MANAGER bgm_lobby 3"}));
-  click("Btn_BGM");
-  EXPECT_FALSE(object("BGM_MANAGER")->find<eng::AudioSource>()->muted());
+  click(names::lobby::kBtnBgm);
+  EXPECT_FALSE(object(names::lobby::kBgmManager)->find<eng::AudioSource>()->muted());
 }
 
 TEST_F(LobbySettings, QualityStoresItsEffectSettingsAndShowsTheWeather) {
@@ -116,17 +128,17 @@ TEST_F(LobbySettings, QualityStoresItsEffectSettingsAndShowsTheWeather) {
   settings::Performance.set(2);
   open_settings();
   EXPECT_EQ(settings::Ef_Weather.get(), 1);
-  EXPECT_FALSE(shown("OB_WEATHER"));
+  EXPECT_FALSE(shown(names::lobby::kObWeather));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quality);
-    click("Btn_Fps_" + std::to_string(c.quality));
+    click(names::lobby::kBtnFps(c.quality));
     EXPECT_EQ(settings::Performance.get(), c.quality);
     EXPECT_EQ(settings::Ef_Slash.get(), c.slash);
     EXPECT_EQ(settings::Ef_Weather.get(), c.weather);
     EXPECT_EQ(settings::Ef_UI_Glow.get(), c.glow);
-    EXPECT_EQ(shown("OB_WEATHER"), c.weather == 0);
+    EXPECT_EQ(shown(names::lobby::kObWeather), c.weather == 0);
     for (int b = 0; b < 3; ++b)
-      EXPECT_EQ(colour("Btn_Fps_" + std::to_string(b)), b == c.quality ? kWhite : grey()) << b;
+      EXPECT_EQ(colour(names::lobby::kBtnFps(b)), b == c.quality ? kWhite : grey()) << b;
   }
 }
 
@@ -139,18 +151,18 @@ TEST_F(LobbySettings, TheCameraSizeTogglesAndIsChosen) {
   for (const Toggle& t : {Toggle{0, 1, 20}, Toggle{1, 0, 18}, Toggle{2, 0, 18}}) {
     SCOPED_TRACE(t.from);
     settings::WideCam.set(t.from);
-    click("Btn_wide");
+    click(names::lobby::kBtnWide);
     EXPECT_EQ(settings::WideCam.get(), t.to);
     EXPECT_EQ(eng::main_camera()->ortho_size, t.size);
   }
   const float sizes[] = {18, 20, 23};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    click("Btn_wide_type_" + std::to_string(i));
+    click(names::lobby::kBtnWideType(i));
     EXPECT_EQ(settings::WideCam.get(), i);
     EXPECT_EQ(eng::main_camera()->ortho_size, sizes[i]);
     for (int b = 0; b < 3; ++b)
-      EXPECT_EQ(colour("Btn_wide_type_" + std::to_string(b)), b == i ? kWhite : grey()) << b;
+      EXPECT_EQ(colour(names::lobby::kBtnWideType(b)), b == i ? kWhite : grey()) << b;
   }
   // A stored size outside the three leaves the camera as it is.
   settings::WideCam.set(5);
@@ -161,26 +173,28 @@ TEST_F(LobbySettings, TheCameraSizeTogglesAndIsChosen) {
 TEST_F(LobbySettings, ALanguageChoiceRebuildsTheLobbyAtOnce) {
   open_settings();
   ASSERT_EQ(settings::Language.get(), 0);
-  const eng::Obj page = object("Game_Option");
-  const std::size_t before = clicks("EffectManager_Click");
-  click("BTN_LANGUAGE_3");
+  const eng::Obj page = object(names::lobby::kGameOption);
+  const std::size_t before = clicks(names::lobby::kEffectManagerClick);
+  click(names::lobby::kBtnLanguage(3));
   EXPECT_EQ(settings::Language.get(), 3);
-  EXPECT_EQ(clicks("EffectManager_Click"), before + 1);
+  EXPECT_EQ(clicks(names::lobby::kEffectManagerClick), before + 1);
   EXPECT_FALSE(page);  // rebuilt at the end of the click's frame
   engine.step(kFrame);
   for (int i = 0; i < Game_Option::kLanguages; ++i)
-    EXPECT_EQ(colour("BTN_LANGUAGE_" + std::to_string(i)), i == 3 ? kWhite : grey()) << i;
+    EXPECT_EQ(colour(names::lobby::kBtnLanguage(i)), i == 3 ? kWhite : grey()) << i;
 }
 
 TEST_F(LobbySettings, TheFiveLinksOpenTheirPagesAndOnlyWebLinksOpen) {
   open_settings();
-  for (const char* link : {"tofacebook", "tocommunity", "toreview", "tomoregame", "toyoutube"}) click(link);
+  for (std::string_view link : {names::lobby::kTofacebook, names::lobby::kTocommunity,
+                                names::lobby::kToreview, names::lobby::kTomoregame, names::lobby::kToyoutube})
+    click(link);
   EXPECT_EQ(engine.app().opened_urls(),
             (std::vector<std::string>{std::string(editor::URL_FACEBOOK), std::string(editor::URL_COMMU),
                                       std::string(editor::URL_REVIEW_Android),
                                       std::string(editor::URL_MOREGAMES_Android), std::string(editor::URL_YOUTUBE)}));
   Global_GameData::instance->URL_YOUTUBE = "intent://open";
-  click("toyoutube");
+  click(names::lobby::kToyoutube);
   EXPECT_EQ(engine.app().opened_urls().size(), 5u);
   EXPECT_TRUE(engine.log().contains("open_url refused"));
 }
@@ -190,23 +204,23 @@ TEST_F(LobbySettings, SignInShowsItsMarkAndTheScreensNeedIt) {
   // The lobby's own sign-in completes two frames after the start, so the page shows the button.
   EXPECT_FALSE(cloud().IsLogined());
   ASSERT_EQ(settings::Auto_Login.get(), 0);
-  click("Btn_Option");
+  click(names::lobby::kBtnOption);
   engine.step(kFrame);
   ASSERT_TRUE(cloud().IsLogined());
-  EXPECT_TRUE(shown("BTN_SOCIAL_LOGIN"));
-  EXPECT_FALSE(shown("BTN_SOCIAL_LOGINED"));
+  EXPECT_TRUE(shown(names::lobby::kBtnSocialLogin));
+  EXPECT_FALSE(shown(names::lobby::kBtnSocialLogined));
   EXPECT_FALSE(record().Logined_Once);
-  click("BTN_SOCIAL_LOGIN");
-  EXPECT_FALSE(shown("BTN_SOCIAL_LOGIN"));
-  EXPECT_TRUE(shown("BTN_SOCIAL_LOGINED"));
+  click(names::lobby::kBtnSocialLogin);
+  EXPECT_FALSE(shown(names::lobby::kBtnSocialLogin));
+  EXPECT_TRUE(shown(names::lobby::kBtnSocialLogined));
   EXPECT_TRUE(record().Logined_Once);
   EXPECT_EQ(settings::Auto_Login.get(), 1);
 
-  click("toleader");
-  click("toachieve");
+  click(names::lobby::kToleader);
+  click(names::lobby::kToachieve);
   EXPECT_EQ(services().screens(), (std::vector<std::string>{"leaderboards", "achievements"}));
   cloud().SignOut();
-  click("toleader");  // signed out: a sign-in starts instead
+  click(names::lobby::kToleader);  // signed out: a sign-in starts instead
   EXPECT_EQ(services().screens().size(), 2u);
   engine.run_frames(2, kFrame);
   EXPECT_TRUE(cloud().IsLogined());
@@ -253,8 +267,8 @@ TEST_F(LobbySettings, TheServicesNameFillsOnlyAnEmptyName) {
     open_lobby(kSecond + kSecond / 2);
     const std::string expected = own.empty() ? std::string(editor::kServicesUserName) : own;
     EXPECT_EQ(record().UserName, expected);
-    EXPECT_EQ(label("Label_Player_Name"), expected);
-    EXPECT_EQ(label("Label_UserId"), "ID-1");
+    EXPECT_EQ(label(names::lobby::kLabelPlayerName), expected);
+    EXPECT_EQ(label(names::lobby::kLabelUserId), "ID-1");
   }
 }
 
@@ -264,29 +278,29 @@ TEST_F(LobbySettings, ThePowerLabelsAddTheRankOnceItIsKnown) {
   const std::string power = DataBaseScript::instance->Get_String_Number_Gold(
       DataBaseScript_QEL::instance->Get_Total_Team_Power());
   const std::string line = texts.GetLanguageData(Game_Option::kTextPower) + " : " + power;
-  EXPECT_EQ(label("Label_Power_Rank"), power);
-  EXPECT_EQ(label("Label_Player_Advanturer"), "[99FF66]" + line + "[-]");
+  EXPECT_EQ(label(names::lobby::kLabelPowerRank), power);
+  EXPECT_EQ(label(names::lobby::kLabelPlayerAdvanturer), "[99FF66]" + line + "[-]");
   EXPECT_EQ(option().String_Power, line);
 
   option().Get_OnLocalUserScoreLoaded(1234);
   const std::string rank = " ([99ff00]1,234" + texts.GetLanguageData(SocialManager::kTextRankSuffix) + "[-])";
-  EXPECT_EQ(label("Label_Power_Rank"), power + rank);
-  EXPECT_EQ(label("Label_Player_Advanturer"), line + rank);
+  EXPECT_EQ(label(names::lobby::kLabelPowerRank), power + rank);
+  EXPECT_EQ(label(names::lobby::kLabelPlayerAdvanturer), line + rank);
 }
 
 TEST_F(LobbySettings, TheTopTenPanelFillsOnceTheListHasArrived) {
   open_signed_in_lobby();
-  EXPECT_TRUE(shown("Rank_Deactive"));
-  EXPECT_FALSE(shown("Rank_Active"));
+  EXPECT_TRUE(shown(names::lobby::kRankDeactive));
+  EXPECT_FALSE(shown(names::lobby::kRankActive));
   ASSERT_TRUE(services().seed_score(std::string(editor::A_Rank[0]), "other-1234", 900));
-  click("Btn_Top_Rank");
+  click(names::lobby::kBtnTopRank);
   engine.run_frames(3 * kSecond, kFrame);  // the saved-time refresh redraws the panel
-  EXPECT_TRUE(shown("Rank_Active"));
-  EXPECT_FALSE(shown("Rank_Deactive"));
-  EXPECT_EQ(label("Rank_Numb_0"), "1");
-  EXPECT_EQ(label("Rank_ID_0"), "Player#1234");
-  EXPECT_EQ(label("Rank_Value_0"), "900");
-  EXPECT_EQ(label("Rank_Numb_1"), "");
+  EXPECT_TRUE(shown(names::lobby::kRankActive));
+  EXPECT_FALSE(shown(names::lobby::kRankDeactive));
+  EXPECT_EQ(label(names::lobby::kRankNumb(0)), "1");
+  EXPECT_EQ(label(names::lobby::kRankId(0)), "Player#1234");
+  EXPECT_EQ(label(names::lobby::kRankValue(0)), "900");
+  EXPECT_EQ(label(names::lobby::kRankNumb(1)), "");
 }
 
 TEST_F(LobbySettings, TheTopTenButtonShowsTheListAsSoonAsItsAnswerIsIn) {
@@ -308,8 +322,8 @@ TEST_F(LobbySettings, TheTopTenButtonShowsTheListAsSoonAsItsAnswerIsIn) {
 TEST_F(LobbySettings, TheDeveloperButtonsAreOnlyInTestBuildsAndGiveTestWealth) {
   open_settings();
   static_assert(!editor::TestMode, "this build places the developer buttons");
-  EXPECT_FALSE(object("toreset"));
-  EXPECT_FALSE(object("totest"));
+  EXPECT_FALSE(object(names::lobby::kToreset));
+  EXPECT_FALSE(object(names::lobby::kTotest));
 
   record().gem = 5;
   record().gold = 3;

@@ -21,6 +21,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "scenes/kit/EditorValues.hpp"
+#include "scenes/launch/Page_SelectMon.hpp"
 #include "shell/launch/Script_Select_Mon.hpp"
 #include "tests/scenes/LaunchRun.hpp"
 
@@ -47,9 +48,9 @@ std::size_t clicks(LaunchRun& run) {
 }
 
 template <class W>
-W& widget(LaunchRun& run, const std::string& name) {
+W& widget(LaunchRun& run, std::string_view name) {
   const eng::Obj o = run.engine().find_by_name(name);
-  if (!o) throw std::runtime_error(name + " is not shown");
+  if (!o) throw std::runtime_error(std::string(name) + " is not shown");
   return *o->find<W>();
 }
 
@@ -57,52 +58,52 @@ TEST(PartnerChoice, GoBeforeAnyAreaDoesNothingAndTheButtonShowsFaded) {
   LaunchRun run;
   run.open(kChoice);
   const std::optional<std::string> stored = RecordKeeper::text_of(RecordKeeper::kRecord);
-  EXPECT_FLOAT_EQ(widget<eng::ui::Sprite>(run, "Btn_Go").color.a, 0.3f);
-  EXPECT_FALSE(run.shown("Glow_Go"));
-  EXPECT_FALSE(run.shown("Popup_Monster_Infor"));
-  EXPECT_TRUE(run.shown("Select_Area_0"));
-  run.click("Btn_Go");
+  EXPECT_FLOAT_EQ(widget<eng::ui::Sprite>(run, names::launch::kBtnGo).color.a, 0.3f);
+  EXPECT_FALSE(run.shown(names::launch::kGlowGo));
+  EXPECT_FALSE(run.shown(names::launch::kPopupMonsterInfor));
+  EXPECT_TRUE(run.shown(names::launch::kSelectArea(0)));
+  run.click(names::launch::kBtnGo);
   EXPECT_EQ(successes(run), 0u);
   EXPECT_EQ(RecordKeeper::text_of(RecordKeeper::kRecord), stored);  // nothing saved
   EXPECT_EQ(record().Selected_Partner_Monster, 0);
   EXPECT_EQ(record().Equiped_1_Wp, 1);
-  EXPECT_TRUE(run.shown("UI_0_NORMAL"));
+  EXPECT_TRUE(run.shown(names::launch::kUi0Normal));
   EXPECT_EQ(run.frames_until(kNext, kWaitFrames + 8), 0);
 }
 
 TEST(PartnerChoice, AnAreaShowsItsMonsterInTheColourOfTheArea) {
   LaunchRun run;
   run.open(kChoice);
-  run.click("Btn_Area_3");
+  run.click(names::launch::kBtnArea(3));
   const int m = monster_of(3);
   const DataBaseScript& rules = *DataBaseScript::instance;
   const eng::Color area_colour = rules.Get_Color_Elemental_By_Numb(3);
   const std::string name = DataBaseScript_QEL::instance->Get_String_Monster_Name(m);
   EXPECT_FALSE(name.empty());
-  for (const char* label : {"Label_Name", "Label_Name_Selected"}) {
+  for (std::string_view label : {names::launch::kLabelName, names::launch::kLabelNameSelected}) {
     SCOPED_TRACE(label);
     EXPECT_EQ(widget<eng::ui::Label>(run, label).text, name);
     EXPECT_EQ(widget<eng::ui::Label>(run, label).color, area_colour);
   }
-  EXPECT_EQ(widget<eng::ui::Label>(run, "Label_Ele").text, rules.Get_String_Name_Elemental(3));
-  EXPECT_EQ(widget<eng::ui::Label>(run, "Label_Ele").color, area_colour);
-  EXPECT_EQ(widget<eng::ui::Sprite>(run, "Sprite_Frame_Name").color, area_colour);
-  EXPECT_FALSE(widget<eng::ui::Label>(run, "Label_Type").text.empty());
-  EXPECT_FALSE(widget<eng::ui::Label>(run, "Label_Skill").text.empty());
-  EXPECT_FALSE(widget<eng::ui::Sprite>(run, "Sprite_Icon_Type").sprite_name.empty());
-  EXPECT_TRUE(run.shown("Select_Area_3"));
-  EXPECT_TRUE(run.shown("Selected_Mark_3"));
-  EXPECT_FALSE(run.shown("Select_Area_0"));
-  EXPECT_TRUE(run.shown("Glow_Go"));
-  EXPECT_FLOAT_EQ(widget<eng::ui::Sprite>(run, "Btn_Go").color.a, 1.0f);
+  EXPECT_EQ(widget<eng::ui::Label>(run, names::launch::kLabelEle).text, rules.Get_String_Name_Elemental(3));
+  EXPECT_EQ(widget<eng::ui::Label>(run, names::launch::kLabelEle).color, area_colour);
+  EXPECT_EQ(widget<eng::ui::Sprite>(run, names::launch::kSpriteFrameName).color, area_colour);
+  EXPECT_FALSE(widget<eng::ui::Label>(run, names::launch::kLabelType).text.empty());
+  EXPECT_FALSE(widget<eng::ui::Label>(run, names::launch::kLabelSkill).text.empty());
+  EXPECT_FALSE(widget<eng::ui::Sprite>(run, names::launch::kSpriteIconType).sprite_name.empty());
+  EXPECT_TRUE(run.shown(names::launch::kSelectArea(3)));
+  EXPECT_TRUE(run.shown(names::launch::kSelectedMark(3)));
+  EXPECT_FALSE(run.shown(names::launch::kSelectArea(0)));
+  EXPECT_TRUE(run.shown(names::launch::kGlowGo));
+  EXPECT_FLOAT_EQ(widget<eng::ui::Sprite>(run, names::launch::kBtnGo).color.a, 1.0f);
   EXPECT_EQ(clicks(run), 1u);
 }
 
 TEST(PartnerChoice, GoWritesTheAreasMonsterAndWeaponSavesAndLeavesAfterFourSeconds) {
   LaunchRun run;
   run.open(kChoice);
-  run.click("Btn_Area_3");
-  run.click("Btn_Go");
+  run.click(names::launch::kBtnArea(3));
+  run.click(names::launch::kBtnGo);
   const int m = monster_of(3);
   const auto mi = static_cast<std::size_t>(m);
   EXPECT_EQ(successes(run), 1u);
@@ -118,8 +119,8 @@ TEST(PartnerChoice, GoWritesTheAreasMonsterAndWeaponSavesAndLeavesAfterFourSecon
     EXPECT_EQ(g->Equiped_1_Wp, 3);
     EXPECT_TRUE(g->Eq_1_Wp_Bool[3]);
   }
-  EXPECT_TRUE(run.shown("UI_1_WAIT"));
-  EXPECT_FALSE(run.shown("UI_0_NORMAL"));
+  EXPECT_TRUE(run.shown(names::launch::kUi1Wait));
+  EXPECT_FALSE(run.shown(names::launch::kUi0Normal));
   EXPECT_EQ(run.frames_until(kNext, kWaitFrames + 8), kWaitFrames);
 }
 
@@ -134,8 +135,8 @@ TEST(PartnerChoice, ThePartnerReachesLevelFiveButALevelAboveStays) {
     run.open(kChoice);
     const auto mi = static_cast<std::size_t>(monster_of(1));
     record().Eq_0_Mon_Level[mi] = c.before;
-    run.click("Btn_Area_1");
-    run.click("Btn_Go");
+    run.click(names::launch::kBtnArea(1));
+    run.click(names::launch::kBtnGo);
     EXPECT_EQ(record().Eq_0_Mon_Level[mi], c.after);
   }
 }
@@ -143,10 +144,10 @@ TEST(PartnerChoice, ThePartnerReachesLevelFiveButALevelAboveStays) {
 TEST(PartnerChoice, OnlyTheLastAreaChosenIsWritten) {
   LaunchRun run;
   run.open(kChoice);
-  run.click("Btn_Area_2");
-  run.click("Btn_Area_4");
-  EXPECT_FALSE(run.shown("Select_Area_2"));
-  run.click("Btn_Go");
+  run.click(names::launch::kBtnArea(2));
+  run.click(names::launch::kBtnArea(4));
+  EXPECT_FALSE(run.shown(names::launch::kSelectArea(2)));
+  run.click(names::launch::kBtnGo);
   const GameData& g = record();
   EXPECT_EQ(g.Selected_Partner_Monster, monster_of(4));
   EXPECT_EQ(g.Equiped_1_Wp, 4);
@@ -158,7 +159,7 @@ TEST(PartnerChoice, OnlyTheLastAreaChosenIsWritten) {
 TEST(PartnerChoice, AnAreaOutsideOneToFiveIsIgnored) {
   LaunchRun run;
   run.open(kChoice);
-  run.click("Btn_Area_5");
+  run.click(names::launch::kBtnArea(5));
   Script_Select_Mon& choice = *run.engine().find_first<Script_Select_Mon>();
   for (const int area : {0, -1, 6, 1000}) {
     SCOPED_TRACE(area);
@@ -174,8 +175,8 @@ TEST(PartnerChoice, TheChoiceSurvivesReopeningTheStoreAndTheChainThenSkipsIt) {
   {
     LaunchRun first("English", "", &store);
     first.open(kChoice);
-    first.click("Btn_Area_2");
-    first.click("Btn_Go");
+    first.click(names::launch::kBtnArea(2));
+    first.click(names::launch::kBtnGo);
   }  // the player closes the game during the wait
   LaunchRun next("English", "", &store);
   EXPECT_EQ(record().Selected_Partner_Monster, monster_of(2));
@@ -188,14 +189,14 @@ TEST(PartnerChoice, TheBackKeyOpensTheConfirmationOnlyBeforeGo) {
   LaunchRun run;
   run.open(kChoice);
   run.press_back();
-  EXPECT_TRUE(run.shown("UI_1_EXIT"));
-  run.click("Btn_X");
-  EXPECT_FALSE(run.shown("UI_1_EXIT"));
-  run.click("Btn_Area_1");
-  run.click("Btn_Go");
+  EXPECT_TRUE(run.shown(names::launch::kUi1Exit));
+  run.click(names::launch::kBtnX);
+  EXPECT_FALSE(run.shown(names::launch::kUi1Exit));
+  run.click(names::launch::kBtnArea(1));
+  run.click(names::launch::kBtnGo);
   run.press_back();
-  EXPECT_FALSE(run.shown("UI_1_EXIT"));
-  EXPECT_TRUE(run.shown("UI_1_WAIT"));
+  EXPECT_FALSE(run.shown(names::launch::kUi1Exit));
+  EXPECT_TRUE(run.shown(names::launch::kUi1Wait));
   EXPECT_EQ(run.engine().find_first<Script_Select_Mon>()->State_All, 0);
   EXPECT_EQ(run.frames_until(kNext, kWaitFrames), kWaitFrames - 1);
 }
@@ -203,16 +204,16 @@ TEST(PartnerChoice, TheBackKeyOpensTheConfirmationOnlyBeforeGo) {
 TEST(PartnerChoice, TheQuitConfirmationQuits) {
   LaunchRun run;
   run.open(kChoice);
-  run.click("Btn_Exit");
-  run.click("Btn_Quit");
+  run.click(names::launch::kBtnExit);
+  run.click(names::launch::kBtnQuit);
   EXPECT_TRUE(run.engine().app().quit_requested());
 }
 
 TEST(PartnerChoice, ASecondPressOfGoDuringTheWaitReachesNothing) {
   LaunchRun run;
   run.open(kChoice);
-  run.click("Btn_Area_3");
-  const eng::Obj go = run.engine().find_by_name("Btn_Go");
+  run.click(names::launch::kBtnArea(3));
+  const eng::Obj go = run.engine().find_by_name(names::launch::kBtnGo);
   run.engine().ui().click(go);
   run.engine().ui().click(go);  // both in one frame: the first hides the view before the second
   run.engine().step(testing::kFrame);

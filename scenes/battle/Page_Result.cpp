@@ -1,7 +1,8 @@
-#include "scenes/battle/BattleResultPanels.hpp"
+#include "scenes/battle/Page_Result.hpp"
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "battle/GameScript_Adv_MMS.hpp"
 #include "battle/hud/UI_Mon_Lobby.hpp"
@@ -14,10 +15,11 @@
 #include "feedback/widgets/Set_Star_Grade.hpp"
 #include "scenes/kit/TemplateKit.hpp"
 
-namespace rvd {
+namespace rvd::scene {
 
 namespace {
 
+namespace n = names::battle;
 using MMS = GameScript_Adv_MMS;
 
 constexpr int kStars = 3;
@@ -36,7 +38,7 @@ using kit::ui_label;
 using kit::ui_sprite;
 
 /// An item cell showing a currency: its icon and its amount label.
-eng::Obj currency_cell(eng::SceneBuilder& b, eng::Obj items, const std::string& name, const std::string& icon,
+eng::Obj currency_cell(eng::SceneBuilder& b, eng::Obj items, std::string_view name, const std::string& icon,
                        eng::Ref<eng::ui::Label>& amount) {
   const eng::Obj cell = b.object(name, items, false);
   ui_sprite(b, "Icon", cell, icon);
@@ -46,11 +48,12 @@ eng::Obj currency_cell(eng::SceneBuilder& b, eng::Obj items, const std::string& 
 
 /// An item cell showing a drop: icon, frames, number, rarity, the new mark; the monster's cell has a
 /// level label, the soul cell its soul icon and count.
-eng::Obj drop_cell(eng::SceneBuilder& b, eng::Obj items, const std::string& name, eng::Ref<Result_UI_Equipmnet>& out,
-                   bool level, bool soul) {
+eng::Obj drop_cell(eng::SceneBuilder& b, eng::Obj items, std::string_view name,
+                   eng::Ref<Result_UI_Equipmnet>& out, bool level, bool soul) {
   const eng::Obj cell = b.object(name, items, false);
   Result_UI_Equipmnet& c = b.add<Result_UI_Equipmnet>(cell);
-  c.Sprite_Frame = {ui_sprite(b, "Frame_0", cell, "result_frame_0"), ui_sprite(b, "Frame_1", cell, "result_frame_1")};
+  c.Sprite_Frame = {ui_sprite(b, "Frame_0", cell, "result_frame_0"),
+                    ui_sprite(b, "Frame_1", cell, "result_frame_1")};
   c.Sprite_Equipmnet = ui_sprite(b, "Sprite_Equipmnet", cell, "");
   c.Sprite_Glow_New = ui_sprite(b, "Sprite_Glow_New", cell, "result_glow_new");
   c.Label_No = ui_label(b, "Label_No", cell);
@@ -67,9 +70,10 @@ eng::Obj drop_cell(eng::SceneBuilder& b, eng::Obj items, const std::string& name
 }
 
 eng::Ref<Result_UI_Material> material_cell(eng::SceneBuilder& b, eng::Obj items, int i) {
-  const eng::Obj cell = b.object("Material_" + std::to_string(i), items, false);
+  const eng::Obj cell = b.object(n::kMaterial(i), items, false);
   Result_UI_Material& c = b.add<Result_UI_Material>(cell);
-  c.Sprite_Frame = {ui_sprite(b, "Frame_0", cell, "result_frame_0"), ui_sprite(b, "Frame_1", cell, "result_frame_1")};
+  c.Sprite_Frame = {ui_sprite(b, "Frame_0", cell, "result_frame_0"),
+                    ui_sprite(b, "Frame_1", cell, "result_frame_1")};
   c.Sprite_Mat = ui_sprite(b, "Sprite_Mat", cell, "");
   c.Label_Numb = ui_label(b, "Label_Numb", cell);
   return &c;
@@ -78,7 +82,7 @@ eng::Ref<Result_UI_Material> material_cell(eng::SceneBuilder& b, eng::Obj items,
 /// A result card: the filled and the empty face, the element icon, the two rings, the portrait, the
 /// star row and the level; with `exp` also the experience text, the gain, the bar before the battle,
 /// the yellow bar after it and the level-up mark, hidden until the card shows it.
-eng::Ref<UI_Mon_Lobby> result_card(eng::SceneBuilder& b, const std::string& name, eng::Obj parent, bool exp) {
+eng::Ref<UI_Mon_Lobby> result_card(eng::SceneBuilder& b, std::string_view name, eng::Obj parent, bool exp) {
   const eng::Obj card = b.object(name, parent);
   UI_Mon_Lobby& c = b.add<UI_Mon_Lobby>(card);
   c.OB_ACTIVE = b.object("OB_ACTIVE", card);
@@ -120,8 +124,8 @@ void statistic(eng::SceneBuilder& b, eng::Obj row, const std::string& name, eng:
 
 }  // namespace
 
-void BattleResultPanels::build(eng::SceneBuilder& b, GameScript_Adv_MMS& m) {
-  const eng::Obj stars = b.object("Stars", m.UI_CLEAR);
+void build_result_page(eng::SceneBuilder& b, GameScript_Adv_MMS& m) {
+  const eng::Obj stars = b.object(n::kStars, m.UI_CLEAR);
   for (int i = 0; i < kStars; ++i) {
     const eng::Obj star = b.object("Star_" + std::to_string(i), stars, false);
     star->transform().set_local_position({static_cast<float>(i) * kStarStep, 0, 0});
@@ -129,35 +133,35 @@ void BattleResultPanels::build(eng::SceneBuilder& b, GameScript_Adv_MMS& m) {
     m.OB_STAR_CLEAR.push_back(star);
   }
 
-  const eng::Obj items = b.object("GetItems", m.UI_CLEAR);
-  const eng::Obj gold = currency_cell(b, items, "Item_Gold", "Icon_Gold", m.Label_Get_Gold);
+  const eng::Obj items = b.object(n::kGetItems, m.UI_CLEAR);
+  const eng::Obj gold = currency_cell(b, items, n::kItemGold, "Icon_Gold", m.Label_Get_Gold);
   m.Label_Get_Gold_Plus_Passive = ui_label(b, "Label_Get_Gold_Plus_Passive", gold);
   m.OB_GETITEMS = {
       gold,
-      currency_cell(b, items, "Item_Ruby", "Icon_Ruby", m.Label_Get_Ruby),
-      currency_cell(b, items, "Item_BCoin", "Icon_Bcoin", m.Label_Get_BCoin),
-      currency_cell(b, items, "Item_ExpStone", "Icon_ExpStone", m.Label_Get_ExpStone),
-      drop_cell(b, items, "Item_Monster", m.OB_GETEQ_MONSTER, true, false),
-      drop_cell(b, items, "Item_Eq1", m.OB_GETEQ_EQ1, false, false),
-      drop_cell(b, items, "Item_Eq2", m.OB_GETEQ_EQ2, false, false),
-      drop_cell(b, items, "Item_Soul", m.OB_GETEQ_MONSTER_SOUL, false, true),
+      currency_cell(b, items, n::kItemRuby, "Icon_Ruby", m.Label_Get_Ruby),
+      currency_cell(b, items, n::kItemBCoin, "Icon_Bcoin", m.Label_Get_BCoin),
+      currency_cell(b, items, n::kItemExpStone, "Icon_ExpStone", m.Label_Get_ExpStone),
+      drop_cell(b, items, n::kItemMonster, m.OB_GETEQ_MONSTER, true, false),
+      drop_cell(b, items, n::kItemEq1, m.OB_GETEQ_EQ1, false, false),
+      drop_cell(b, items, n::kItemEq2, m.OB_GETEQ_EQ2, false, false),
+      drop_cell(b, items, n::kItemSoul, m.OB_GETEQ_MONSTER_SOUL, false, true),
   };
   for (int i = 0; i < MMS::kResultCells; ++i) m.OB_GETMATS.push_back(material_cell(b, items, i));
 
-  const eng::Obj cards = b.object("Result_Cards", m.UI_CLEAR);
+  const eng::Obj cards = b.object(n::kResultCards, m.UI_CLEAR);
   cards->transform().set_local_position({0, kCardsY, 0});
-  m.Result_UI_Trainer = result_card(b, "Result_UI_Trainer", cards, true);
+  m.Result_UI_Trainer = result_card(b, n::kResultUiTrainer, cards, true);
   for (int i = 0; i < MMS::kFightingSlots; ++i) {
-    const eng::Ref<UI_Mon_Lobby> card = result_card(b, "Result_UI_Monster_" + std::to_string(i), cards, true);
+    const eng::Ref<UI_Mon_Lobby> card = result_card(b, n::kResultUiMonster(i), cards, true);
     card->Mon_Number = i;
     card->obj()->transform().set_local_position({static_cast<float>(i + 1) * kCardStep, 0, 0});
     m.Result_UI_Monster[static_cast<std::size_t>(i)] = card;
   }
 
-  const eng::Obj infor = b.object("Result_Infor", m.UI_POTION_SHOP);
+  const eng::Obj infor = b.object(n::kResultInfor, m.UI_POTION_SHOP);
   for (int i = 0; i < MMS::kFightingSlots; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
-    const eng::Obj row = b.object("Row_" + std::to_string(i), infor);
+    const eng::Obj row = b.object(n::kRow(i), infor);
     row->transform().set_local_position({0, static_cast<float>(i) * kRowStep, 0});
     const eng::Ref<UI_Mon_Lobby> card = result_card(b, "Result_UI_Monster_Infor", row, false);
     card->Mon_Number = i;
@@ -166,8 +170,9 @@ void BattleResultPanels::build(eng::SceneBuilder& b, GameScript_Adv_MMS& m) {
               m.Label_Infor_Attack_Damage_Persent[k]);
     statistic(b, row, "Infor_Hitted_Damage", m.Label_Infor_Hitted_Damage[k], m.Bar_Infor_Hitted_Damage[k],
               m.Label_Infor_Hitted_Damage_Persent[k]);
-    statistic(b, row, "Infor_Heal", m.Label_Infor_Heal[k], m.Bar_IInfor_Heal[k], m.Label_Infor_Heal_Persent[k]);
+    statistic(b, row, "Infor_Heal", m.Label_Infor_Heal[k], m.Bar_IInfor_Heal[k],
+              m.Label_Infor_Heal_Persent[k]);
   }
 }
 
-}  // namespace rvd
+}  // namespace rvd::scene

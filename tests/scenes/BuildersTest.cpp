@@ -1,0 +1,540 @@
+// Every registered scene, built headless on the shipped content after the first scene has brought
+// up the carried managers: every button has a handler and a touch area; the names the pages' names
+// headers give exist in their scene, and a name that the autoplay, a runner or a component finds by
+// name is the only one of its kind; every template list that a component of the scene reads holds
+// a template.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/GameScript_Adv_Battle.hpp"
+#include "battle/flights/MMR_T_Success_Move.hpp"
+#include "battle/pickups/Pickup.hpp"
+#include "battle/spawn/ItemManager_InBattle.hpp"
+#include "battle/trainer/Player_Trainer.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/testing/TestConfig.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/TouchArea.hpp"
+#include "feedback/EffectManager.hpp"
+#include "feedback/battle_fx/EffectManager_Battle.hpp"
+#include "feedback/battle_fx/UIEF_Battle_Script.hpp"
+#include "scenes/Managers.hpp"
+#include "scenes/SceneRegistry.hpp"
+#include "scenes/battle/Page_Controls.hpp"
+#include "scenes/battle/Page_Field.hpp"
+#include "scenes/battle/Page_Hud.hpp"
+#include "scenes/battle/Page_PotionShop.hpp"
+#include "scenes/battle/Page_Result.hpp"
+#include "scenes/battle/Page_Taming.hpp"
+#include "scenes/battle/Page_Tutorials.hpp"
+#include "scenes/kit/BattleTemplates.hpp"
+#include "scenes/kit/EditorValues.hpp"
+#include "scenes/launch/Page_AD.hpp"
+#include "scenes/launch/Page_Consent.hpp"
+#include "scenes/launch/Page_SelectMon.hpp"
+#include "scenes/lobby/Page_Input.hpp"
+#include "scenes/lobby/Page_Lobby.hpp"
+#include "scenes/lobby/Page_Rank.hpp"
+#include "scenes/lobby/Page_SelectMap.hpp"
+#include "scenes/lobby/Page_Settings.hpp"
+#include "scenes/world/Page_World.hpp"
+
+namespace rvd::testing {
+namespace {
+
+constexpr float kFrame = 1.0f / 64.0f;
+
+/// A name a scene holds. `looked_up`: the autoplay, a runner, a component or a builder finds the
+/// object by its name, so it must be the only object of that name.
+struct Named {
+  std::string name;
+  bool looked_up = false;
+};
+
+/// `name`, found by name.
+Named found(std::string_view name) { return {std::string(name), true}; }
+/// `name`, only built.
+Named built(std::string_view name) { return {std::string(name), false}; }
+/// The names `row(first)` to `row(last)`.
+std::vector<Named> row(const names::Numbered& row, int first, int last, bool looked_up = false) {
+  std::vector<Named> out;
+  for (int i = first; i <= last; ++i) out.push_back({row(i), looked_up});
+  return out;
+}
+
+/// The names one scene must hold.
+struct SceneNames {
+  std::string_view scene;
+  std::vector<std::vector<Named>> groups;
+};
+
+/// Every registered scene built in turn on one engine.
+class Builders : public ::testing::Test {
+ protected:
+  Builders() : engine(config()) {
+    SceneRegistry::define_all(engine.scenes());
+    engine.scenes().load_now(SceneRegistry::first_scene());
+    engine.step(kFrame);  // the carried managers start: a new game
+  }
+
+  static eng::Config config() {
+    eng::Config c = eng::testing::config();
+    c.assets_dir = std::filesystem::path(RVD_SOURCE_DIR) / "assets";
+    return c;
+  }
+
+  /// Builds `scene` (its components wake but do not start).
+  void open(std::string_view scene) { engine.scenes().load_now(std::string(scene)); }
+
+  /// Living objects named `name`.
+  int count(std::string_view name) const {
+    int n = 0;
+    for (const auto& o : engine.objects()) n += o->alive() && o->name() == name;
+    return n;
+  }
+
+  eng::Engine engine;
+};
+
+TEST_F(Builders, EveryButtonOfEverySceneHasAHandlerAndATouchArea) {
+  for (const std::string& scene : SceneRegistry::names()) {
+    SCOPED_TRACE(scene);
+    open(scene);
+    for (const auto& o : engine.objects()) {
+      if (!o->alive()) continue;
+      const auto* button = o->find<eng::ui::Button>();
+      if (!button) continue;
+      SCOPED_TRACE(o->name());
+      EXPECT_FALSE(button->on_click.empty());
+      for (const std::function<void()>& binding : button->on_click) EXPECT_TRUE(binding);
+      EXPECT_TRUE(o->find<eng::ui::TouchArea>()) << "a button no press reaches";
+    }
+  }
+}
+
+TEST_F(Builders, TheNamesOfThePagesExistInTheirScenesAndTheOnesFoundByNameAreUnique) {
+  namespace launch = names::launch;
+  namespace lobby = names::lobby;
+  namespace map = names::map;
+  namespace world = names::world;
+  namespace battle = names::battle;
+  const std::vector<Named> quit_confirmation = {built(launch::kUi0All), built(launch::kBtnExit),
+                                                built(launch::kUi1Exit), built(launch::kBtnX),
+                                                built(launch::kBtnQuit)};
+  std::vector<Named> test_builds;
+  if (editor::TestMode) test_builds = {built(lobby::kToreset), built(lobby::kTotest)};
+  const SceneNames scenes[] = {
+      {"GDPR_TAVRIN",
+       {quit_confirmation,
+        {built(launch::kPolicyMain), built(launch::kUiNone), built(launch::kUiCheckimgKorea),
+         built(launch::kUiCheckingGdpr), built(launch::kBtnGdprSite), found(launch::kBtnGdprAccept),
+         built(launch::kBtnMoreGames)},
+        row(launch::kBtnKoreaCheck, 0, 1, true),
+        row(launch::kCheckKorea, 0, 1, true)}},
+      {"1_AD",
+       {{built(launch::kGDriver), built(launch::kAdOb), built(launch::kImgTexture), built(launch::kBtnX)}}},
+      {"3_SelectMon",
+       {quit_confirmation,
+        {built(launch::kScriptSelectMon), built(launch::kSounds), built(launch::kUi0Normal),
+         built(launch::kLabelNameSelected), found(launch::kBtnGo), built(launch::kGlowGo),
+         built(launch::kPopupMonsterInfor), built(launch::kLabelName), built(launch::kSpriteFrameName),
+         built(launch::kLabelEle), built(launch::kLabelType), built(launch::kLabelSkill),
+         built(launch::kSpriteIconType), built(launch::kUi1Wait)},
+        row(launch::kBtnArea, 1, 5, true),
+        row(launch::kSelectArea, 0, 5),
+        row(launch::kSelectedMark, 0, 5)}},
+      {"Gameplay_Lobby",
+       {{built(lobby::kLobbyMain), found(lobby::kBtnWorld), built(lobby::kGoogleLogin),
+         built(lobby::kFullAdIngame), built(lobby::kTutorials), built(lobby::kArrowLv0World),
+         built(lobby::kArrowMonsterBtn), built(lobby::kArrowPotionBtn), built(lobby::kArrowEquipmentBtn),
+         built(lobby::kArrowTrainerBtn), built(lobby::kArrowShopBtn), built(lobby::kArrowCraftBtn),
+         built(lobby::kArrowMineBtn), built(lobby::kArrowQuestBtn), built(lobby::kEffectManager),
+         built(lobby::kEffectManagerClick), built(lobby::kBgmManager)},
+        {built(lobby::kCamRig), built(lobby::kCam2D), built(lobby::kObWeather), built(lobby::kBird),
+         built(lobby::kMine), built(lobby::kPotionObject), built(lobby::kAutoAttackObject)},
+        {built(lobby::kUiMasterNormal), built(lobby::kUiMasterLoading), built(lobby::kUiMasterExit),
+         built(lobby::kUiAllNone),      built(lobby::kUiAllMenu),       built(lobby::kUiAllReview),
+         built(lobby::kUiAllCloudWait), built(lobby::kUiAllCloudSave),  built(lobby::kUiAllCloudLoad),
+         built(lobby::kGameOption),     found(lobby::kBtnOption),       built(lobby::kBtnRank),
+         built(lobby::kCamBtnLeft),     built(lobby::kCamBtnRight),     found(lobby::kToxClose),
+         built(lobby::kReviewToreview), built(lobby::kReviewToxClose),  found(lobby::kTosave),
+         built(lobby::kCloudSaveTox),   found(lobby::kToloadBtn),       built(lobby::kCloudLoadTox),
+         built(lobby::kToxExit),        built(lobby::kToexit)},
+        row(lobby::kUiPage, 0, 15),
+        row(lobby::kBtnFps, 0, 2),
+        {built(lobby::kBtnText1), built(lobby::kBtnText2), built(lobby::kBtnPopupPower),
+         built(lobby::kBtnEffect2d), built(lobby::kBtnBgm), built(lobby::kBtnEffectsound),
+         built(lobby::kBtnLAutoattack), built(lobby::kBtnWide)},
+        row(lobby::kBtnWideType, 0, 2),
+        row(lobby::kBtnLanguage, 0, 9),
+        {built(lobby::kTofacebook),
+         built(lobby::kTocommunity),
+         built(lobby::kToreview),
+         built(lobby::kTomoregame),
+         built(lobby::kToyoutube),
+         built(lobby::kBtnSocialLogin),
+         built(lobby::kBtnSocialLogined),
+         built(lobby::kToachieve),
+         built(lobby::kToleader),
+         found(lobby::kUiCloudLive),
+         found(lobby::kUiCloudLocked),
+         found(lobby::kToSSave),
+         found(lobby::kToSLoad),
+         built(lobby::kLabelPlayerName),
+         built(lobby::kLabelUserId),
+         built(lobby::kLabelVersion),
+         found(lobby::kLabelCloudDelayTime),
+         found(lobby::kLabelSavedTime),
+         built(lobby::kLabelPowerRank),
+         built(lobby::kLabelPlayerAdvanturer)},
+        test_builds,
+        {built(lobby::kRankManager), built(lobby::kBtnTopRank), built(lobby::kRankActive),
+         built(lobby::kRankDeactive)},
+        row(lobby::kRankNumb, 0, 10),
+        row(lobby::kRankId, 0, 10),
+        row(lobby::kRankValue, 0, 10)}},
+      {"SelectMap",
+       {{built(map::kSelectMap), found(map::kBtnWorld), found(map::kBtnMode1Stage1), built(map::kBtnBack),
+         built(map::kTutorials), built(map::kLockWorld), built(map::kArrowWorld), built(map::kArrowSpDungeon),
+         built(map::kArrowSpChallenge)},
+        row(map::kHighlightMode, 1, 5)}},
+      {"GamePlay_World",
+       {{built(world::kToBackBtn), built(world::kPlayerTrainer), built(world::kPosStart),
+         found(world::kJoystick), built(world::kTopViewPlayer), built(world::kGlowRight),
+         built(world::kGlowLeft), built(world::kGlowUp), built(world::kGlowDown), built(world::kWorldScript),
+         found(world::kLabelPos), built(world::kCam2D), built(world::kGameScriptOptionWorld),
+         built(world::kTocam), built(world::kLabelCam)}}},
+      {"Gameplay_Qel",
+       {// The field, with the names the taming flight and the pickups look up.
+        {built(battle::kGround), built(battle::kItembox), found(Pickup::kCollector), built(battle::kPosPMm),
+         built(battle::kPosEMm), built(battle::kPosEMmTower), built(battle::kPosETaming),
+         built(battle::kTrainerPlayer), built(battle::kTrainerEnemy), found(MMR_T_Success_Move::kPlayerHand),
+         built(battle::kHandEnemy)},
+        // The manager's panels and the HUD.
+        {built(battle::kUiStart),
+         built(battle::kUiGame),
+         built(battle::kUiGameMonsterInfor),
+         built(battle::kUiPause),
+         built(battle::kUiClearWait),
+         built(battle::kUiOverWait),
+         built(battle::kUiClear),
+         built(battle::kUiOver),
+         built(battle::kUiTaming),
+         built(battle::kUiPotionShop),
+         built(battle::kLabelModeStage),
+         built(battle::kSpriteColorModeStage),
+         built(battle::kLabelModeStageOption),
+         built(battle::kLabelModeStageClear),
+         built(battle::kLabelModeStageOver),
+         built(battle::kLabelWaveNumber),
+         built(battle::kPosWaveUi),
+         built(battle::kLabelPotion),
+         built(battle::kSpriteGreenPotion),
+         built(battle::kSpriteGreenPotionBtn),
+         built(battle::kLabelGreenPotion),
+         built(battle::kLabelEgg0)},
+        row(battle::kTab, 0, 1),
+        {built(battle::kBarPlayer),
+         built(battle::kLabelPlayerHp),
+         built(battle::kBarEnemy),
+         built(battle::kLabelEnemyHp),
+         built(battle::kBtnYelloPotion),
+         built(battle::kBtnYoutube),
+         built(battle::kCardMiddleTrainer),
+         built(battle::kCardMiddlePet),
+         built(battle::kCardBotTrainer),
+         built(battle::kCardBotPet),
+         built(battle::kBtnSkillTrainer),
+         built(battle::kBtnPotionTrainer),
+         built(battle::kBtnSkillPet),
+         built(battle::kBtnAutoSkillTrainer),
+         built(battle::kBtnAutoPotionTrainer),
+         built(battle::kBtnAutoSkillPet),
+         built(battle::kUiefBattleScript),
+         built(battle::kPopupInfor),
+         built(battle::kPopupTrainer),
+         built(battle::kPopupGetMat)},
+        row(battle::kCardMiddleMonster, 0, 5),
+        row(battle::kCardBotMonster, 0, 5),
+        row(battle::kBtnSkillMonster, 0, 5),
+        row(battle::kBtnPotionMonster, 0, 5),
+        row(battle::kBtnAutoSkill, 0, 5),
+        row(battle::kBtnAutoPotion, 0, 5),
+        // The taming panel; the HUD's pulse and the option panel find three of its buttons by name.
+        {built(battle::kBtnTameBtns), built(battle::kBtnTameChoose), built(battle::kBtnTameWait),
+         found(battle::kBtnEgg), found(battle::kBtnGiveup), found(battle::kBtnTamingIcon),
+         built(battle::kUiViewTameMon), built(battle::kLabelViewTamePersent)},
+        row(battle::kBtnFruit, 1, 2),
+        // The potion panel and the result.
+        {built(battle::kShopBattleManager), built(battle::kLabelPotionMonster),
+         built(battle::kLabelPotionTrainer), built(battle::kLabelEgg),
+         built(battle::kSpriteIconTrainerPotion), built(battle::kLabelGem),
+         built(battle::kBtnPotionFullCharge), built(battle::kBtnPotionFullChargedEnd),
+         built(battle::kSpriteAlphaPotionFullCharge), built(battle::kLabelPricePotionFullCharge),
+         built(battle::kBtnPotionBuyGem), built(battle::kBtnPotionBuyLock), built(battle::kPotionShopOpen),
+         built(battle::kPotionShopFolded)},
+        {built(battle::kStars), built(battle::kGetItems), built(battle::kItemGold), built(battle::kItemRuby),
+         built(battle::kItemBCoin), built(battle::kItemExpStone), built(battle::kItemMonster),
+         built(battle::kItemEq1), built(battle::kItemEq2), built(battle::kItemSoul),
+         built(battle::kResultCards), built(battle::kResultUiTrainer), built(battle::kResultInfor)},
+        row(battle::kMaterial, 0, 9),
+        row(battle::kResultUiMonster, 0, 3),
+        row(battle::kRow, 0, 3),
+        // The controls.
+        {built(battle::kGameScriptOptionGame),
+         built(battle::kBtnPause),
+         built(battle::kBtn15X),
+         built(battle::kObLockedSpdup),
+         built(battle::kObTutorialSpdup),
+         built(battle::kBtnSkAuto),
+         built(battle::kUiRepeatsDropItem),
+         built(battle::kUiRepeatsTop),
+         built(battle::kLabelRepeatsTop),
+         built(battle::kBtnRepeatOnOff),
+         built(battle::kBtnResume),
+         built(battle::kBtnExitPause),
+         built(battle::kUiRepeatsDropItemOption),
+         built(battle::kBtnCam),
+         built(battle::kLabelCam),
+         built(battle::kBtnDamageText),
+         built(battle::kBtnAutoskill),
+         built(battle::kBtnBgm),
+         built(battle::kBtnEffectsound),
+         built(battle::kBarRedPotion),
+         built(battle::kLabelPersentViewTaming),
+         built(battle::kUiBtnsClear),
+         found(battle::kBtnExitClear),
+         built(battle::kBtnNextRestartAll),
+         built(battle::kBtnRestartClear),
+         built(battle::kBtnNextClear),
+         built(battle::kBtnRepeat10x),
+         built(battle::kBtnNextRestartAllEtcMode),
+         built(battle::kBtnRestartEtc),
+         built(battle::kBtnNextEtc),
+         built(battle::kObTicketEtc),
+         built(battle::kUiRepeatsClear),
+         built(battle::kLabelRepeatsClear),
+         found(battle::kBtnExitOver),
+         built(battle::kBtnRestartOver)},
+        row(battle::kDropItem, 0, 2),
+        row(battle::kBtnTab, 0, 1),
+        row(battle::kUiOption, 0, 1),
+        row(battle::kBtnFps, 0, 2),
+        row(battle::kBtnAutoTamingOption, 0, 1),
+        row(battle::kBtnAutoRareEgg, 0, 1),
+        row(battle::kBtnAutoTaming, 0, 1),
+        row(battle::kBtnSelectEgg, 0, 9),
+        // The tutorial arrows.
+        {built(battle::kTutorials), built(battle::kArrowTaming), built(battle::kArrowMonsterSkill),
+         built(battle::kArrowTrainerSkill)},
+        row(battle::kArrowPotion, 0, 3)}},
+  };
+  for (const SceneNames& s : scenes) {
+    SCOPED_TRACE(s.scene);
+    open(s.scene);
+    // The carried managers' root is found by name in every scene.
+    EXPECT_EQ(count(Managers::kObjectName), 1);
+    for (const std::vector<Named>& group : s.groups) {
+      for (const Named& n : group) {
+        SCOPED_TRACE(n.name);
+        if (n.looked_up) {
+          EXPECT_EQ(count(n.name), 1);
+        } else {
+          EXPECT_GE(count(n.name), 1);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Builders, TheBattleTutorialPopupsHoldTheButtonsTheAutoplayPresses) {
+  open("Gameplay_Qel");
+  const EffectManager* hub = engine.find_first<EffectManager>();
+  ASSERT_TRUE(hub);
+  ASSERT_FALSE(hub->SMSG_TUTO_INGAME.empty());
+  for (const eng::TemplateRef t : hub->SMSG_TUTO_INGAME) {
+    ASSERT_TRUE(t);
+    SCOPED_TRACE(t->name);
+    const eng::Obj copy = eng::spawn_in_place(t);
+    ASSERT_TRUE(copy);
+    for (const std::string_view button : {names::battle::kBtnNext, names::battle::kBtnEnd}) {
+      int found = 0;
+      for (const eng::Obj& child : copy->children()) found += child->name() == button;
+      EXPECT_EQ(found, 1) << button;
+    }
+  }
+}
+
+/// A template list a component of a scene reads, with its templates (none without the component).
+struct ReadList {
+  std::string_view scene;
+  std::string_view list;
+  std::function<eng::TemplateList(const eng::Engine&)> templates;
+};
+
+/// The list `member` of the first component `C` of the scene.
+template <class C>
+std::function<eng::TemplateList(const eng::Engine&)> list_of(eng::TemplateList C::*member) {
+  return [member](const eng::Engine& e) {
+    const C* c = e.find_first<C>();
+    return c ? c->*member : eng::TemplateList{};
+  };
+}
+/// The single template `member` of the first component `C` of the scene, as a list of one.
+template <class C>
+std::function<eng::TemplateList(const eng::Engine&)> list_of(eng::TemplateRef C::*member) {
+  return [member](const eng::Engine& e) {
+    const C* c = e.find_first<C>();
+    return c ? eng::TemplateList{c->*member} : eng::TemplateList{};
+  };
+}
+
+/// The battle's player trainer (the enemy's throws nothing), or none.
+const Player_Trainer* player_trainer(const eng::Engine& e) {
+  const GameScript_Adv_Battle* battle = e.find_first<GameScript_Adv_Battle>();
+  return battle ? battle->Trainer_Player.get() : nullptr;
+}
+
+/// Whether `list` holds at least one template (lists by monster or by index leave entry 0 unset).
+bool filled(const eng::TemplateList& list) {
+  for (const eng::TemplateRef t : list)
+    if (t) return true;
+  return false;
+}
+
+TEST_F(Builders, EveryTemplateListAComponentOfTheSceneReadsHoldsATemplate) {
+  using IM = ItemManager_InBattle;
+  using FX = EffectManager_Battle;
+  using UI = UIEF_Battle_Script;
+  const std::vector<ReadList> lists = {
+      // The lobby's hub: its system messages, the wallet's toasts, the grants' popups, the level-up
+      // popup and the power notice.
+      {"Gameplay_Lobby", "EffectManager::SystemMessageOb", list_of(&EffectManager::SystemMessageOb)},
+      {"Gameplay_Lobby", "EffectManager::SMSG_Material", list_of(&EffectManager::SMSG_Material)},
+      {"Gameplay_Lobby", "EffectManager::SMSG_Gem", list_of(&EffectManager::SMSG_Gem)},
+      {"Gameplay_Lobby", "EffectManager::SMSG_Gold", list_of(&EffectManager::SMSG_Gold)},
+      {"Gameplay_Lobby", "EffectManager::SMSG_GET_ITEMS", list_of(&EffectManager::SMSG_GET_ITEMS)},
+      {"Gameplay_Lobby", "EffectManager::SMSG_GETEQ_1X", list_of(&EffectManager::SMSG_GETEQ_1X)},
+      {"Gameplay_Lobby", "EffectManager::SMSG_LVUP", list_of(&EffectManager::SMSG_LVUP)},
+      {"Gameplay_Lobby", "EffectManager::SMSG_POWER_UPDOWN", list_of(&EffectManager::SMSG_POWER_UPDOWN)},
+      // The battle's hub: its system messages and the tutorial popups.
+      {"Gameplay_Qel", "EffectManager::SystemMessageOb", list_of(&EffectManager::SystemMessageOb)},
+      {"Gameplay_Qel", "EffectManager::SMSG_TUTO_INGAME", list_of(&EffectManager::SMSG_TUTO_INGAME)},
+      // The spawn factory.
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_PLAYER_RIVIDUDO", list_of(&IM::OB_PLAYER_RIVIDUDO)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_PLAYER_RIVIDUDO_ATTACK_0",
+       list_of(&IM::OB_PLAYER_RIVIDUDO_ATTACK_0)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_PLAYER_RIVIDUDO_ATTACK_1",
+       list_of(&IM::OB_PLAYER_RIVIDUDO_ATTACK_1)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_PLAYER_RIVIDUDO_ATTACK_Melee_Elementa",
+       list_of(&IM::OB_PLAYER_RIVIDUDO_ATTACK_Melee_Elementa)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_RIVIDUDO_SKILL", list_of(&IM::OB_RIVIDUDO_SKILL)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_RIVIDUDO_SKILL_High", list_of(&IM::OB_RIVIDUDO_SKILL_High)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_ENEMY_RIVIDUDO", list_of(&IM::OB_ENEMY_RIVIDUDO)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_BOSS_ENEMY_RIVIDUDO", list_of(&IM::OB_BOSS_ENEMY_RIVIDUDO)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_BOSS_ENEMY_CUSTOM", list_of(&IM::OB_BOSS_ENEMY_CUSTOM)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_BOSS_ENEMY_ANCIENT", list_of(&IM::OB_BOSS_ENEMY_ANCIENT)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_BOSS_ENEMY_ANCIENT_Small",
+       list_of(&IM::OB_BOSS_ENEMY_ANCIENT_Small)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_MONSTER_TAMING", list_of(&IM::OB_MONSTER_TAMING)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_MONSTER_TAMING_BYE", list_of(&IM::OB_MONSTER_TAMING_BYE)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_HPBAR_NORMAL", list_of(&IM::OB_HPBAR_NORMAL)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_HPBAR_BOSS", list_of(&IM::OB_HPBAR_BOSS)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_CONDITION", list_of(&IM::OB_CONDITION)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_CONDITION_POTION", list_of(&IM::OB_CONDITION_POTION)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_LEVEL", list_of(&IM::OB_LEVEL)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_TRAINER_SKILL", list_of(&IM::OB_TRAINER_SKILL)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_ITEM_MATERIAL", list_of(&IM::OB_ITEM_MATERIAL)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_ITEM_GOLD", list_of(&IM::OB_ITEM_GOLD)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_ITEM_ITEMS", list_of(&IM::OB_ITEM_ITEMS)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_ITEM_ITEMS_BIG", list_of(&IM::OB_ITEM_ITEMS_BIG)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_ITEM_MON_SOUL", list_of(&IM::OB_ITEM_MON_SOUL)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_ITEM_EQUIPMENT", list_of(&IM::OB_ITEM_EQUIPMENT)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_EMOTE", list_of(&IM::OB_EMOTE)},
+      {"Gameplay_Qel", "ItemManager_InBattle::Sprite_Number_Damage", list_of(&IM::Sprite_Number_Damage)},
+      {"Gameplay_Qel", "ItemManager_InBattle::Sprite_Number_Damage_Color",
+       list_of(&IM::Sprite_Number_Damage_Color)},
+      {"Gameplay_Qel", "ItemManager_InBattle::Sprite_Number_Heal", list_of(&IM::Sprite_Number_Heal)},
+      {"Gameplay_Qel", "ItemManager_InBattle::Sprite_TxT_Etc", list_of(&IM::Sprite_TxT_Etc)},
+      {"Gameplay_Qel", "ItemManager_InBattle::FX_SLASH_MONSTER", list_of(&IM::FX_SLASH_MONSTER)},
+      {"Gameplay_Qel", "ItemManager_InBattle::FX_SLASH_PET", list_of(&IM::FX_SLASH_PET)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_ATTACK_PET", list_of(&IM::OB_ATTACK_PET)},
+      {"Gameplay_Qel", "ItemManager_InBattle::FX_SLASH_TRAINER", list_of(&IM::FX_SLASH_TRAINER)},
+      {"Gameplay_Qel", "ItemManager_InBattle::OB_ATTACK_TRAINER", list_of(&IM::OB_ATTACK_TRAINER)},
+      // The battle's effect players.
+      {"Gameplay_Qel", "EffectManager_Battle::FX_POTION", list_of(&FX::FX_POTION)},
+      {"Gameplay_Qel", "EffectManager_Battle::FX_POTION_DOWN", list_of(&FX::FX_POTION_DOWN)},
+      {"Gameplay_Qel", "EffectManager_Battle::FX_POTION_UP", list_of(&FX::FX_POTION_UP)},
+      {"Gameplay_Qel", "EffectManager_Battle::FX_EGG_UP", list_of(&FX::FX_EGG_UP)},
+      {"Gameplay_Qel", "EffectManager_Battle::FX_MONSTER_MAKE", list_of(&FX::FX_MONSTER_MAKE)},
+      {"Gameplay_Qel", "EffectManager_Battle::FX_MONSTER_MAKE_ENEMY", list_of(&FX::FX_MONSTER_MAKE_ENEMY)},
+      {"Gameplay_Qel", "EffectManager_Battle::FX_MONSTER_DEATH", list_of(&FX::FX_MONSTER_DEATH)},
+      {"Gameplay_Qel", "EffectManager_Battle::FX_SKILL_PING", list_of(&FX::FX_SKILL_PING)},
+      {"Gameplay_Qel", "EffectManager_Battle::FX_SKILL_CHARGE", list_of(&FX::FX_SKILL_CHARGE)},
+      {"Gameplay_Qel", "EffectManager_Battle::FX_HIT_CONDITION", list_of(&FX::FX_HIT_CONDITION)},
+      {"Gameplay_Qel", "EffectManager_Battle::FX_HIT_ETC", list_of(&FX::FX_HIT_ETC)},
+      {"Gameplay_Qel", "EffectManager_Battle::FX_Elect", list_of(&FX::FX_Elect)},
+      {"Gameplay_Qel", "EffectManager_Battle::FX_Dust", list_of(&FX::FX_Dust)},
+      {"Gameplay_Qel", "EffectManager_Battle::FX_Get", list_of(&FX::FX_Get)},
+      {"Gameplay_Qel", "EffectManager_Battle::FX_LVUP", list_of(&FX::FX_LVUP)},
+      {"Gameplay_Qel", "EffectManager_Battle::Effect_UI_ALPHA", list_of(&FX::Effect_UI_ALPHA)},
+      {"Gameplay_Qel", "UIEF_Battle_Script::FX_UI_2D_UPGRADE", list_of(&UI::FX_UI_2D_UPGRADE)},
+      {"Gameplay_Qel", "UIEF_Battle_Script::FX_UI_2D_POTION_EAT", list_of(&UI::FX_UI_2D_POTION_EAT)},
+      {"Gameplay_Qel", "UIEF_Battle_Script::UI_EFFECT", list_of(&UI::UI_EFFECT)},
+      // The player's trainer throws the taming ball and the fruit.
+      {"Gameplay_Qel", "Player_Trainer::OB_TAMING_EGG",
+       [](const eng::Engine& e) {
+         const Player_Trainer* t = player_trainer(e);
+         return t ? eng::TemplateList{t->OB_TAMING_EGG} : eng::TemplateList{};
+       }},
+      {"Gameplay_Qel", "Player_Trainer::OB_THROW_FRUIT",
+       [](const eng::Engine& e) {
+         const Player_Trainer* t = player_trainer(e);
+         return t ? t->OB_THROW_FRUIT : eng::TemplateList{};
+       }},
+  };
+  std::string_view built;
+  for (const ReadList& r : lists) {
+    SCOPED_TRACE(std::string(r.scene) + " " + std::string(r.list));
+    if (r.scene != built) {
+      open(r.scene);  // the table holds each scene's lists together
+      built = r.scene;
+    }
+    EXPECT_TRUE(filled(r.templates(engine)));
+  }
+}
+
+// The lists below are read by components of their scenes but stay empty until the screens that
+// bring their templates land; each test then checks its lists like the one above.
+
+TEST_F(Builders, TheBattleNoticeTemplatesAreFilled) {
+  open("Gameplay_Qel");
+  const EffectManager* hub = engine.find_first<EffectManager>();
+  ASSERT_TRUE(hub);
+  if (!filled(hub->SMSG_INGAME_GET_EQ) && !hub->SMSG_INGAME_DISCOVER_MON && !hub->SMSG_INGAME_FAIL)
+    GTEST_SKIP() << "the battle's loot, discovery and failed-taming notices are filled by the later work "
+                    "\"Result cards, odds views, ...\"";
+  // Entry 0 shows a monster, entry 1 any other kind.
+  ASSERT_GE(hub->SMSG_INGAME_GET_EQ.size(), 2u);
+  for (const eng::TemplateRef t : hub->SMSG_INGAME_GET_EQ) EXPECT_TRUE(t);
+  EXPECT_TRUE(hub->SMSG_INGAME_DISCOVER_MON);
+  EXPECT_TRUE(hub->SMSG_INGAME_FAIL);
+}
+
+TEST_F(Builders, TheLobbyTutorialPagesAreFilled) {
+  open("Gameplay_Lobby");
+  const EffectManager* hub = engine.find_first<EffectManager>();
+  ASSERT_TRUE(hub);
+  if (!filled(hub->SMSG_TUTO))
+    GTEST_SKIP() << "the lobby's tutorial pages are filled by the later work \"Lobby hub: ...\"";
+  for (const eng::TemplateRef t : hub->SMSG_TUTO) EXPECT_TRUE(t);
+}
+
+}  // namespace
+}  // namespace rvd::testing
