@@ -9,7 +9,7 @@
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/MessageMap.hpp"
-#include "engine/input/Input.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/Label.hpp"
@@ -18,11 +18,12 @@
 #include "scenes/Managers.hpp"
 #include "scenes/SceneRegistry.hpp"
 #include "shell/services/RewardManager.hpp"
+#include "support/ScreenDriver.hpp"
 
 namespace rvd {
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 /// Long enough for every arrow's wait (3 s at most).
 constexpr int kAllDecided = 200;
 
@@ -106,8 +107,7 @@ TEST_F(Scenes, TheWorldWalksWithTheStickAndLeavesByTheBackKey) {
   EXPECT_FALSE(shown("Glow_Left"));
   EXPECT_EQ(engine.find_by_name("Label_Pos")->find<eng::ui::Label>()->text, "(3,-2)");
 
-  engine.input().queue_key_down(eng::Key::Escape);
-  engine.step(kFrame);
+  testing::ScreenDriver(engine).back();
   engine.step(kFrame);
   EXPECT_EQ(engine.scenes().active_name(), "Loading_tolobby");
 }

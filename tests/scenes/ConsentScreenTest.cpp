@@ -129,10 +129,10 @@ TEST(ConsentScreen, TheBackKeyOpensAndClosesTheQuitConfirmationAndLeavesTheConse
     SCOPED_TRACE(c.country);
     LaunchRun run("English", c.country);
     run.open(kConsent);
-    run.press_back();
+    run.back();
     EXPECT_TRUE(run.shown("UI_1_EXIT"));
     EXPECT_FALSE(run.shown("UI_0_ALL"));  // with the panel's buttons out of reach meanwhile
-    run.press_back();
+    run.back();
     EXPECT_FALSE(run.shown("UI_1_EXIT"));
     EXPECT_EQ(panel(run), c.panel);
     EXPECT_EQ(settings::GDPR_COUNTY_AGREE.get(), c.agreed);

@@ -187,13 +187,13 @@ TEST(PartnerChoice, TheChoiceSurvivesReopeningTheStoreAndTheChainThenSkipsIt) {
 TEST(PartnerChoice, TheBackKeyOpensTheConfirmationOnlyBeforeGo) {
   LaunchRun run;
   run.open(kChoice);
-  run.press_back();
+  run.back();
   EXPECT_TRUE(run.shown("UI_1_EXIT"));
   run.click("Btn_X");
   EXPECT_FALSE(run.shown("UI_1_EXIT"));
   run.click("Btn_Area_1");
   run.click("Btn_Go");
-  run.press_back();
+  run.back();
   EXPECT_FALSE(run.shown("UI_1_EXIT"));
   EXPECT_TRUE(run.shown("UI_1_WAIT"));
   EXPECT_EQ(run.engine().find_first<Script_Select_Mon>()->State_All, 0);
