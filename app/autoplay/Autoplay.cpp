@@ -49,6 +49,7 @@ void Autoplay::begin() {
 Autoplay::State Autoplay::step(float dt) {
   if (state_ != State::Playing) return state_;
   e_.step(dt);
+  note_presses();
   if (e_.scenes().load_count() != seen_loads_) {
     seen_loads_ = e_.scenes().load_count();
     on_scene(e_.scenes().active_name());
@@ -127,20 +128,29 @@ std::function<bool()> Autoplay::click(std::string name, bool at_once) {
   return [this, name = std::move(name), at_once] {
     const eng::Obj target = e_.find_by_name(name);
     if (!target) return false;
-    write("click " + name);
-    if (at_once) {
-      e_.ui().click_now(target);
-    } else {
-      e_.ui().click(target);
-    }
+    press(name, target, at_once);
     return true;
   };
 }
 
+void Autoplay::press(const std::string& name, const eng::Obj& target, bool at_once) {
+  write("click " + name);
+  if (!at_once) {
+    pressed_.push_back({e_.ui().click(target), name});
+  } else if (!e_.ui().click_now(target)) {
+    write("click " + name + " reached nothing");
+  }
+}
+
+void Autoplay::note_presses() {
+  for (const Pressed& p : pressed_)
+    if (e_.ui().reached(p.tap) == false) write("click " + p.name + " reached nothing");
+  pressed_.clear();
+}
+
 bool Autoplay::consent() {
   if (const eng::Obj accept = e_.find_by_name("Btn_GDPR_Accept")) {
-    write("click Btn_GDPR_Accept");
-    e_.ui().click(accept);
+    press("Btn_GDPR_Accept", accept);
     return true;
   }
   // The two boxes of the Korean agreement, in an order of the player's own; a box is ticked while
@@ -154,8 +164,7 @@ bool Autoplay::consent() {
   if (unticked.empty()) return false;  // no panel (yet): the screen leads on by itself when none is needed
   const std::string& box =
       unticked[static_cast<std::size_t>(random_.range(0, static_cast<int>(unticked.size())))];
-  write("click " + box);
-  e_.ui().click(e_.find_by_name(box));
+  press(box, e_.find_by_name(box));
   then([this] { return consent(); });  // the other box, or the panel that follows
   return true;
 }
