@@ -9,12 +9,13 @@
 #include "data/record/DataManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "scenes/Managers.hpp"
 
 namespace rvd::testing {
 
-inline constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 class ShippedScene : public ::testing::Test {
  protected:

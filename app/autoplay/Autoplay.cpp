@@ -69,6 +69,7 @@ void Autoplay::begin() {
 Autoplay::State Autoplay::step(float dt) {
   if (state_ != State::Playing) return state_;
   e_.step(dt);
+  note_presses();
   if (e_.scenes().load_count() != seen_loads_) {
     seen_loads_ = e_.scenes().load_count();
     on_scene(e_.scenes().active_name());
@@ -159,12 +160,7 @@ bool Autoplay::tap(const std::string& name, bool at_once, bool through_gate) {
   if (!through_gate && !input_gate_open()) return false;
   const eng::Obj target = e_.find_by_name(name);
   if (!target) return false;
-  write("click " + name);
-  if (at_once) {
-    e_.ui().click_now(target);
-  } else {
-    e_.ui().click(target);
-  }
+  press(name, target, at_once);
   return true;
 }
 
@@ -184,17 +180,30 @@ bool Autoplay::popup() {
     write("popup " + root->name() + said);
   }
   if (now + eng::Time::kTolerance < popup_close_at_) return true;
-  write(std::string("click ") + kPopupClose);
-  e_.ui().click(close);
+  press(kPopupClose, close);
   // Looked at again after another think should the popup stay (its close may not have taken).
   popup_close_at_ = now + think();
   return true;
 }
 
+void Autoplay::press(const std::string& name, const eng::Obj& target, bool at_once) {
+  write("click " + name);
+  if (!at_once) {
+    pressed_.push_back({e_.ui().click(target), name});
+  } else if (!e_.ui().click_now(target)) {
+    write("click " + name + " reached nothing");
+  }
+}
+
+void Autoplay::note_presses() {
+  for (const Pressed& p : pressed_)
+    if (e_.ui().reached(p.tap) == false) write("click " + p.name + " reached nothing");
+  pressed_.clear();
+}
+
 bool Autoplay::consent() {
   if (const eng::Obj accept = e_.find_by_name(names::launch::kBtnGdprAccept)) {
-    write("click " + std::string(names::launch::kBtnGdprAccept));
-    e_.ui().click(accept);
+    press(std::string(names::launch::kBtnGdprAccept), accept);
     return true;
   }
   // The two boxes of the Korean agreement, in an order of the player's own; a box is ticked while
@@ -208,8 +217,7 @@ bool Autoplay::consent() {
   if (unticked.empty()) return false;  // no panel (yet): the screen leads on by itself when none is needed
   const std::string& box =
       unticked[static_cast<std::size_t>(random_.range(0, static_cast<int>(unticked.size())))];
-  write("click " + box);
-  e_.ui().click(e_.find_by_name(box));
+  press(box, e_.find_by_name(box));
   then([this] { return consent(); });  // the other box, or the panel that follows
   return true;
 }

@@ -32,6 +32,7 @@
 #include "engine/core/Math.hpp"
 #include "engine/core/Obj.hpp"
 #include "engine/io/Random.hpp"
+#include "engine/ui/Events.hpp"
 
 namespace eng {
 class Engine;
@@ -113,6 +114,11 @@ class Autoplay {
   /// While a popup is open: writes what it says when it first shows, and after a look taps its close
   /// button. True while one is open, so the planned steps wait.
   bool popup();
+  /// Writes the click on `name` and taps `target`; a tap that reaches no enabled button is a line of
+  /// its own, at once for `at_once`, else after the frame that delivers it (note_presses()).
+  void press(const std::string& name, const eng::Obj& target, bool at_once = false);
+  /// Writes the taps of the frame just run that reached nothing.
+  void note_presses();
   /// The action of pressing the back key.
   std::function<bool()> back();
   /// The consent screen: accepts the GDPR panel when it shows, else ticks an unticked box of the
@@ -169,6 +175,12 @@ class Autoplay {
   std::vector<std::string> transcript_;
   Plan plan_;
   std::deque<Step> steps_;
+  /// A tap waiting for the frame that delivers it.
+  struct Pressed {
+    eng::ui::Events::Ticket tap;
+    std::string name;
+  };
+  std::vector<Pressed> pressed_;
   /// Runs after every frame of the current scene (cleared at each scene change).
   std::function<void()> watch_;
   bool cloud_done_ = false;  ///< the settings page's cloud has been used (or found locked)

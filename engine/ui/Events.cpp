@@ -19,13 +19,22 @@ bool touchable(const SceneObject& o) {
 
 }  // namespace
 
-void Events::click(Obj o) { queue_.push_back({Kind::Click, std::move(o)}); }
+Events::Ticket Events::click(Obj o) {
+  queue_.push_back({Kind::Click, std::move(o), false, ++last_ticket_});
+  return last_ticket_;
+}
 void Events::double_click(Obj o) { queue_.push_back({Kind::DoubleClick, std::move(o)}); }
 void Events::press(Obj o, bool down) { queue_.push_back({Kind::Press, std::move(o), down}); }
 void Events::hover(Obj o, bool over) { queue_.push_back({Kind::Hover, std::move(o), over}); }
 void Events::select(Obj o, bool selected) { queue_.push_back({Kind::Select, std::move(o), selected}); }
 
 bool Events::click_now(Obj o) { return deliver({Kind::Click, std::move(o)}); }
+
+std::optional<bool> Events::reached(Ticket t) const {
+  for (const auto& [ticket, reached] : last_clicks_)
+    if (ticket == t) return reached;
+  return std::nullopt;
+}
 
 bool Events::highlighted(Obj o) const { return o && hovered_ == o; }
 
@@ -36,7 +45,11 @@ Vec2 Events::last_pointer_screen() const { return e_.input().pointer_screen(); }
 void Events::dispatch() {
   if (queue_.empty()) return;
   const auto batch = std::exchange(queue_, {});
-  for (const Event& ev : batch) deliver(ev);
+  last_clicks_.clear();
+  for (const Event& ev : batch) {
+    const bool reached = deliver(ev);
+    if (ev.kind == Kind::Click) last_clicks_.emplace_back(ev.ticket, reached);
+  }
 }
 
 bool Events::deliver(const Event& ev) {

@@ -21,7 +21,9 @@
 #include "engine/core/Engine.hpp"
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
+#include "engine/ui/TouchArea.hpp"
 #include "scenes/kit/EditorValues.hpp"
 #include "scenes/SceneRegistry.hpp"
 
@@ -31,7 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::RunResult;
 
-constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 constexpr double kLimit = 600.0;
 
 RunResult autoplay(const std::vector<std::string>& args) {
@@ -321,6 +323,31 @@ TEST(Autoplay, TheSameSeedGivesTheSameTranscript) {
   EXPECT_EQ(in_process(9, "Korean", "de"), first);
   ASSERT_FALSE(first.empty());
   EXPECT_TRUE(has(first.back(), "lobby: back from the battle, level "));
+}
+
+TEST(Autoplay, ATapThatReachesNoEnabledButtonIsALineOfItsOwn) {
+  eng::Config c = eng::testing::config();
+  c.assets_dir = fs::path(RVD_SOURCE_DIR) / "assets";
+  eng::Engine e(std::move(c));
+  SceneRegistry::define_all(e.scenes());
+  autoplay::Autoplay player(e, 3);
+  player.begin();
+  // The first-partner choice's go button is locked while it shows; the run stops at the line that
+  // says so (or when the tap got through after all).
+  const auto locked_go = [&] {
+    if (const eng::Obj go = e.find_by_name("Btn_Go"))
+      for (eng::ui::TouchArea* area : go->find_all<eng::ui::TouchArea>()) area->set_enabled(false);
+    return !has(player.transcript().back(), "reached nothing") &&
+           e.scenes().active_name() != "Loading_tolobby_main";
+  };
+  EXPECT_EQ(player.run(kFrame, kLimit, locked_go), autoplay::Autoplay::State::Stopped);
+  std::vector<std::string> clicks;
+  for (const std::string& line : player.transcript())
+    if (const std::size_t at = line.find(" click "); at != std::string::npos) clicks.push_back(line.substr(at + 1));
+  ASSERT_EQ(clicks.size(), 3u);
+  EXPECT_EQ(clicks[0].substr(0, 15), "click Btn_Area_");  // the area's tap reached its button
+  EXPECT_EQ(clicks[1], "click Btn_Go");
+  EXPECT_EQ(clicks[2], "click Btn_Go reached nothing");
 }
 
 }  // namespace

@@ -87,6 +87,21 @@ class BattleProfile {
  private:
   testing::TempDir tmp_;
 };
+/// The last line of `rividudo battle --mode 1 --stage 1 --seed 1`: the state of the first stage of a new
+/// game (past the first-partner choice, area 1) after its run, pinned so that any change to what a battle does shows here. A change that
+/// moves it says in its commit message why the battle now ends elsewhere.
+constexpr const char* kFirstStageHash = "hash e1f11c3d0511cc58";
+
+TEST(BattleCommand, TheFirstStageOfANewGameFromSeedOneEndsInItsPinnedHash) {
+  // As the command plays it, in this process: without the automatic taming the battle waits at its
+  // taming choice until the command's frame cap of 36000 frames.
+  eng::Engine e(BattleRun::memory_config(1));
+  BattleRun run(e);
+  run.choose_first_partner(1);
+  run.open(1, 1);
+  for (int frame = 0; frame < 36000 && !run.finished(); ++frame) run.step();
+  EXPECT_EQ(run.hash_line(), kFirstStageHash);
+}
 
 TEST(BattleCommand, ABattleFromASeedPrintsItsStartAndSpawnsAndEndsInTheSameHash) {
   const std::vector<std::string> args = {"--mode", "1", "--stage", "1", "--seed", "7", "--frames", "400"};

@@ -21,6 +21,7 @@
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/testing/Frame.hpp"
 #include "scenes/kit/EditorValues.hpp"
 #include "shell/services/LocalGameServices.hpp"
 #include "engine/testing/TestConfig.hpp"
@@ -259,11 +260,11 @@ TEST(Rividudo, TheServicesCommandShowsWhatTheLocalServicesKeep) {
     const auto services = editor::local_services();
     services->initialise_runtime();
     services->start_sign_in();
-    eng::current().run_frames(2, 1.0f / 64.0f);
+    eng::current().run_frames(2, eng::testing::kFrame);
     services->open_saved_game(std::string(editor::String_Name), [services](SavedGameOpened opened) {
       services->write_saved_game(opened.game, {'a', 'b', 'c'}, [](SavedGameWritten) {});
     });
-    eng::current().run_frames(2, 1.0f / 64.0f);
+    eng::current().run_frames(2, eng::testing::kFrame);
     services->seed_score(std::string(editor::A_Rank[12]), "someone-else", 40);
     services->report_score(std::string(editor::A_Rank[12]), 17);
     services->unlock_achievement(std::string(editor::A_Achieve[0]));

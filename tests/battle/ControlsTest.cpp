@@ -18,15 +18,14 @@
 #include "collection/views/UI_EQUIPMENT_VIEW.hpp"
 #include "data/tables/Map_Csv_Manager.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/io/Prefs.hpp"
-#include "engine/ui/Events.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Database_Etc.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
 #include "shell/flow/State_Manager.hpp"
+#include "support/ScreenDriver.hpp"
 
 namespace rvd {
 namespace {
@@ -38,22 +37,10 @@ using MMS = GameScript_Adv_MMS;
 /// itself without a fight in the way.
 constexpr int kWaitingLevel = 3;
 
-class Controls : public testing::BattleScene {
+class Controls : public testing::BattleScene, public testing::ScreenDriver {
  protected:
+  Controls() { drive(engine); }
   eng::Obj named(const std::string& name) { return engine.find_by_name(name); }
-  /// Clicks the active object `name` and runs the frame that delivers it.
-  void press(const std::string& name, float frame = kFrame) {
-    const eng::Obj o = named(name);
-    ASSERT_TRUE(o) << "no active " << name;
-    engine.ui().click(o);
-    engine.step(frame);
-  }
-  /// The back key, down and up within one frame.
-  void back() {
-    engine.input().queue_key_down(eng::Key::Escape);
-    engine.input().queue_key_up(eng::Key::Escape);
-    engine.step(kFrame);
-  }
   void to_fight() { ASSERT_TRUE(run_until([&] { return manager().State_UI == MMS::kStateFight; })); }
   /// The controller ends the stage as cleared; the result is computed on the next frame.
   void clear() {
@@ -64,7 +51,6 @@ class Controls : public testing::BattleScene {
   float scale() { return engine.time().scale(); }
   int pref(const char* key) { return engine.prefs().get_int(key); }
   std::uint64_t loads() { return engine.scenes().load_count(); }
-  bool shown(const std::string& name) { return static_cast<bool>(named(name)); }
   std::string text_of(const std::string& name) {
     const eng::Obj o = named(name);
     return o && o->find<eng::ui::Label>() ? o->find<eng::ui::Label>()->text : "?";
@@ -98,8 +84,9 @@ TEST_F(Controls, AtSpeedTwoTheCountdownTakesEightyFramesAndPauseHoldsTheFight) {
     popup = engine.find_first<UI_Tuto_Popup_inBattle>();
   }
   ASSERT_NE(popup, nullptr);
-  while (popup->BTN_NEXT->active_in_tree()) press("BTN_NEXT", kSixtieth);
-  press("BTN_END", kSixtieth);
+  testing::ScreenDriver player(engine, kSixtieth);
+  while (popup->BTN_NEXT->active_in_tree()) player.click("BTN_NEXT");
+  player.click("BTN_END");
   ASSERT_EQ(engine.find_first<UI_Tuto_Popup_inBattle>(), nullptr);
   const double real_from = engine.time().unscaled_now();
   for (int frame = 1; frame <= 80; ++frame) {
@@ -113,7 +100,7 @@ TEST_F(Controls, AtSpeedTwoTheCountdownTakesEightyFramesAndPauseHoldsTheFight) {
 
   run_until([&] { return static_cast<bool>(battle().INS_OB_IN_PLAYERMM_RARE[0]); });
   for (int i = 0; i < 30; ++i) engine.step(kSixtieth);  // the party walks in
-  press("BTN_Pause", kSixtieth);
+  player.click("BTN_Pause");
   ASSERT_EQ(manager().State_UI, MMS::kStatePause);
   EXPECT_EQ(scale(), 0.0f);
   EXPECT_TRUE(manager().UI_PAUSE->active_self());
@@ -222,7 +209,7 @@ TEST_F(Controls, TheAutomaticSkillButtonFlipsItsKeyAndItsColour) {
     open(1, 1);
     EXPECT_EQ(manager().Sprite_AutoSkill->color, c.stored != 0 ? MMS::kColorOn : MMS::kColorOff);
     to_fight();
-    press("BTN_SK_AUTO");
+    click("BTN_SK_AUTO");
     EXPECT_EQ(pref("AUTOSKILL"), c.after);
     EXPECT_EQ(manager().Sprite_AutoSkill->color, c.after != 0 ? MMS::kColorOn : MMS::kColorOff);
     EXPECT_EQ(manager().Label_AutoSkill->color, manager().Sprite_AutoSkill->color);
@@ -275,7 +262,7 @@ TEST_F(Controls, AGameOverEndsASeriesWithoutAReload) {
   EXPECT_EQ(loads(), before);
   EXPECT_TRUE(manager().UI_OVER->active_self());
   EXPECT_EQ(pref("REPEAT_NUM"), 5);  // until the player leaves; every way out writes 0
-  press("BTN_Exit_Over");
+  click("BTN_Exit_Over");
   EXPECT_EQ(pref("REPEAT_NUM"), 0);
 }
 
@@ -294,7 +281,7 @@ TEST_F(Controls, TheSpeedButtonReachesTheSecondStepOnlyFromItsLevel) {
     open(1, 1);
     to_fight();
     for (const int step : c.after) {
-      press("BTN_15X");
+      click("BTN_15X");
       EXPECT_EQ(pref("GAMESPEED"), step);
       EXPECT_EQ(scale(), manager().Time_Scale_GameSpeed);
     }
@@ -306,9 +293,9 @@ TEST_F(Controls, ExitFromThePauseReachesTheLobbyAtScaleOne) {
   engine.prefs().set_int("REPEAT_NUM", 4);
   open(1, 1);
   to_fight();
-  press("BTN_Pause");
+  click("BTN_Pause");
   ASSERT_EQ(scale(), 0.0f);
-  press("BTN_Exit_Pause");
+  click("BTN_Exit_Pause");
   EXPECT_EQ(engine.scenes().active_name(), "Loading_tolobby_game");
   ASSERT_TRUE(run_until([&] { return engine.scenes().active_name() == "Gameplay_Lobby"; }, 10));
   EXPECT_EQ(scale(), 1.0f);
@@ -341,7 +328,7 @@ TEST_F(Controls, RestartAndNextWorkOnlyWithATicketLeftAfterTheClear) {
     EXPECT_EQ(named("BTN_Restart_Etc")->find<eng::ui::Sprite>()->color.a, alpha);
     EXPECT_EQ(named("BTN_Next_Etc")->find<eng::ui::Sprite>()->color.a, alpha);
     const std::uint64_t before = loads();
-    press(c.button);
+    click(c.button);
     engine.step(kFrame);
     EXPECT_EQ(loads() > before, c.loads);
     EXPECT_EQ(engine.scenes().active_name(), c.loads ? "Loading_togame" : "Gameplay_Qel");
@@ -401,7 +388,7 @@ TEST_F(Controls, ASeriesCountsItsRunsReloadsAfterFiveSecondsAndStopsWhereThePlay
     engine.step(kFrame);
     EXPECT_FALSE(manager().UI_REPEATS[0]->active_self());
     clear();
-    press("BTN_Repeat_10x");
+    click("BTN_Repeat_10x");
     ASSERT_EQ(pref("REPEAT_NUM"), 30);
     int battles = 0;
     for (;;) {
@@ -417,7 +404,7 @@ TEST_F(Controls, ASeriesCountsItsRunsReloadsAfterFiveSecondsAndStopsWhereThePlay
           EXPECT_EQ(label->text, std::to_string(battles) + " / 30");
       }
       if (battles == c.stop_at) {
-        press("BTN_Repeat_OnOff");
+        click("BTN_Repeat_OnOff");
         EXPECT_EQ(manager().Sprite_Onoff_Repeat_10x->sprite_name, "checkmark_off");
       }
       // The wait starts with the clear, which the frame after it computes.

@@ -17,12 +17,13 @@
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "feedback/widgets/IText.hpp"
 
 namespace rvd::fx_testing {
 
-inline constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 /// Numbers as the notes write them: "%g", comma-separated ("2,12,0,100,0").
 template <class Array>

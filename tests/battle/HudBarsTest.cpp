@@ -48,7 +48,7 @@ TEST_F(HudBars, TheSkillButtonWorksOnlyOnceTheBarIsFullAndTheSignShowsExactlyThe
     EXPECT_EQ(battle().skill_ready(0), c.ready);
     EXPECT_EQ(middle(0).OB_SKILL_IN->active_self(), c.ready);
     const std::size_t on_card = middle(0).object().children().size();
-    ASSERT_TRUE(press("BTN_Skill_Monster_0"));
+    ASSERT_TRUE(try_click("BTN_Skill_Monster_0"));
     EXPECT_EQ(u.Bool_Is_Skilling, c.casts);
     // A cast flashes the slot's card.
     EXPECT_EQ(middle(0).object().children().size(), on_card + (c.casts ? 1 : 0));
@@ -181,7 +181,7 @@ TEST_F(HudBars, ThePlaylistButtonOpensTheGamesPlaylistOutsideTheFight) {
   ASSERT_FALSE(battle().InBattle);
   manager().State_UI = GameScript_Adv_MMS::kStatePause;  // the button stands on the pause panel
   engine.step(kFrame);
-  ASSERT_TRUE(press("BTN_Youtube"));
+  ASSERT_TRUE(try_click("BTN_Youtube"));
   ASSERT_FALSE(engine.app().opened_urls().empty());
   EXPECT_EQ(engine.app().opened_urls().back(), editor::URL_YOUTUBE_THIS_GAME);
 }

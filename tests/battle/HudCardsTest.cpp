@@ -33,13 +33,13 @@ TEST_F(HudCards, ButtonsAndTogglesOpenWithThePlayersLevel) {
     Player_Rividudo& u = party_unit(0);
     u.Hp = u.Hp_Max * 0.1;  // low enough for the potion glow, where the glow may show
     manager().Now_Potion = 3;
-    EXPECT_TRUE(press("BTN_Skill_Trainer")) << "the trainer skill is open from level 1";
+    EXPECT_TRUE(try_click("BTN_Skill_Trainer")) << "the trainer skill is open from level 1";
     EXPECT_TRUE(battle().Middle_UI_Trainer->Ob_On_Use_Trainer_Skill->active_self());
-    EXPECT_EQ(press("BTN_Potion_Monster_0"), c.potion);
-    EXPECT_EQ(press("BTN_Potion_Trainer"), c.potion);
+    EXPECT_EQ(try_click("BTN_Potion_Monster_0"), c.potion);
+    EXPECT_EQ(try_click("BTN_Potion_Trainer"), c.potion);
     EXPECT_EQ(middle(0).Ob_Lock_Use_Potion->active_self(), !c.potion);
-    for (const char* button : {"BTN_Auto_Skill_0", "BTN_Auto_Skill_Trainer"}) EXPECT_EQ(press(button), c.auto_skill) << button;
-    for (const char* button : {"BTN_Auto_Potion_0", "BTN_Auto_Potion_Trainer"}) EXPECT_EQ(press(button), c.auto_potion) << button;
+    for (const char* button : {"BTN_Auto_Skill_0", "BTN_Auto_Skill_Trainer"}) EXPECT_EQ(try_click(button), c.auto_skill) << button;
+    for (const char* button : {"BTN_Auto_Potion_0", "BTN_Auto_Potion_Trainer"}) EXPECT_EQ(try_click(button), c.auto_potion) << button;
     EXPECT_EQ(bottom(0).Ob_Lock_Auto_Skill->active_self(), !c.auto_skill);
     EXPECT_EQ(bottom(0).Ob_Lock_Auto_Potion->active_self(), !c.auto_potion);
     // Below the potion's level the glow never shows, however low the HP.
@@ -79,11 +79,11 @@ TEST_F(HudCards, AToggleIsOnOnlyAtOneAndAPressFlipsItsKey) {
       return s->color;
     };
     EXPECT_EQ(face(), "Btn_Off") << "2 is not on";
-    ASSERT_TRUE(press(c.button));
+    ASSERT_TRUE(try_click(c.button));
     EXPECT_EQ(engine.prefs().get_int(c.key), 0);
     EXPECT_EQ(face(), "Btn_Off");
     EXPECT_EQ(icon(), DataBaseScript::instance->Get_Color_Gray());
-    ASSERT_TRUE(press(c.button));
+    ASSERT_TRUE(try_click(c.button));
     EXPECT_EQ(engine.prefs().get_int(c.key), 1);
     EXPECT_EQ(face(), "Btn_On");
     EXPECT_EQ(icon(), DataBaseScript::instance->Get_Color_Orange());

@@ -1,7 +1,7 @@
 #pragma once
 // The battle scene as the game builds it, for the tests of its HUD: the player's level is the
-// test's, a party unit can be put into a slot of the controller, and a button is pressed by its
-// object name as a player would tap it (delivered in the next frame).
+// test's, a party unit can be put into a slot of the controller, and the screen is driven as a
+// player drives it.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -13,12 +13,14 @@
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "battle/unit/Player_Rividudo.hpp"
 #include "engine/core/Template.hpp"
-#include "engine/ui/Events.hpp"
+#include "support/ScreenDriver.hpp"
 
 namespace rvd::testing {
 
-class HudScene : public BattleScene {
+class HudScene : public BattleScene, public ScreenDriver {
  protected:
+  HudScene() { drive(engine); }
+
   /// Opens the battle of mode 1, stage 1 for a player of `level` and runs until the cards are
   /// filled (the frame after the scene starts). Levels 0 to 3 stop at their tutorial popup, so no
   /// wave ever comes.
@@ -45,17 +47,6 @@ class HudScene : public BattleScene {
 
   UI_Mon_Battle& middle(int slot) { return *battle().Middle_UI_Monster[static_cast<std::size_t>(slot)]; }
   UI_Mon_Battle& bottom(int slot) { return *battle().Bot_UI_Monster[static_cast<std::size_t>(slot)]; }
-
-  /// Taps the object named `name` and runs the frame that delivers the tap; false when the tap was
-  /// dropped (the object hidden or its touch area disabled).
-  bool press(const std::string& name) {
-    const eng::Obj o = engine.find_by_name(name);
-    EXPECT_TRUE(o) << name;
-    const int dropped = engine.ui().dropped();
-    engine.ui().click(o);
-    engine.step(kFrame);
-    return engine.ui().dropped() == dropped;
-  }
 };
 
 }  // namespace rvd::testing

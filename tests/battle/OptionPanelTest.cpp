@@ -20,6 +20,7 @@
 #include "engine/ui/TouchArea.hpp"
 #include "feedback/widgets/Img_Text.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
+#include "support/ScreenDriver.hpp"
 
 namespace rvd {
 namespace {
@@ -27,19 +28,14 @@ namespace {
 using testing::kFrame;
 using MMS = GameScript_Adv_MMS;
 
-class OptionPanel : public testing::BattleScene {
+class OptionPanel : public testing::BattleScene, public testing::ScreenDriver {
  protected:
+  OptionPanel() { drive(engine); }
   GameScript_Option_Game& option() { return *GameScript_Option_Game::instance; }
-  void press(const std::string& name) {
-    const eng::Obj o = engine.find_by_name(name);
-    ASSERT_TRUE(o) << "no active " << name;
-    engine.ui().click(o);
-    engine.step(kFrame);
-  }
   /// The fight, then its pause panel with the option pages.
   void to_pause() {
     ASSERT_TRUE(run_until([&] { return manager().State_UI == MMS::kStateFight; }));
-    press("BTN_Pause");
+    click("BTN_Pause");
     ASSERT_EQ(manager().State_UI, MMS::kStatePause);
   }
   std::string text(int id) { return DataTableManager::Instance->GetLanguageData(id); }
@@ -64,14 +60,14 @@ TEST_F(OptionPanel, TheZoomPreferenceWinsOverTheStartSizeAndTheCameraButtonCycle
   const Step steps[] = {{28, -1, "2"}, {32, -2, "3"}, {24, 0, "1"}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.label);
-    press("BTN_Cam");
+    click("BTN_Cam");
     EXPECT_EQ(manager().Cam_2D->ortho_size, s.size);
     EXPECT_EQ(option().Pos_Cam->transform().position().y, s.y);
     EXPECT_EQ(option().Label_Cam->text, s.label);
   }
   // A stored step outside the table leaves the camera and stays.
   engine.prefs().set_int("WideCam", 9);
-  press("BTN_Cam");
+  click("BTN_Cam");
   EXPECT_EQ(pref("WideCam"), 9);
   EXPECT_EQ(manager().Cam_2D->ortho_size, 24.0f);
 }
@@ -88,7 +84,7 @@ TEST_F(OptionPanel, QualityWritesItsEffectSwitchesAndShowsThePlainReplacements) 
   to_pause();
   for (const Case& c : cases) {
     SCOPED_TRACE("quality " + std::to_string(c.quality));
-    press("BTN_Fps_" + std::to_string(c.quality));
+    click("BTN_Fps_" + std::to_string(c.quality));
     EXPECT_EQ(pref("Performance"), c.quality);
     EXPECT_EQ(pref("Ef_Slash"), c.slash_weather_glow[0]);
     EXPECT_EQ(pref("Ef_Weather"), c.slash_weather_glow[1]);
@@ -125,10 +121,10 @@ TEST_F(OptionPanel, TheNumberSwitchHidesEveryFloatingNumberOfTheFight) {
     engine.prefs().set_int("texton1", 0);
     open(1, 1);
     to_pause();
-    if (hidden) press("BTN_DamageText");
+    if (hidden) click("BTN_DamageText");
     EXPECT_EQ(pref("texton1"), hidden);
     EXPECT_EQ(option().Sprite_ONOFF_DAM_TEXT->sprite_name, hidden ? "Btn_Off" : "Btn_On");
-    press("BTN_Resume");
+    click("BTN_Resume");
     const bool seen = run_until([&] { return engine.find_first<Img_Text>() != nullptr; }, 15);
     EXPECT_EQ(seen, !hidden);
   }
@@ -156,7 +152,7 @@ TEST_F(OptionPanel, TheChosenEggShowsItsBonusAndTheThrowButtonGreysWithoutOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE("egg " + std::to_string(c.egg));
     manager().Now_Eggs[static_cast<std::size_t>(c.egg)] = c.have;
-    press("BTN_Select_Egg_" + std::to_string(c.egg));
+    click("BTN_Select_Egg_" + std::to_string(c.egg));
     EXPECT_EQ(battle().Selected_Tame_Egg, c.egg);
     EXPECT_EQ(option().Persent_up_Taming, c.bonus);
     EXPECT_EQ(option().Label_Persent_View_Taming->text, text(668) + "(" + c.colour + text(c.wording) + "[-]) ");
@@ -167,7 +163,7 @@ TEST_F(OptionPanel, TheChosenEggShowsItsBonusAndTheThrowButtonGreysWithoutOne) {
   }
   // While a throw is under way the choice is refused.
   battle().State_Taming = GameScript_Adv_Battle::kTamingUnderWay;
-  press("BTN_Select_Egg_2");
+  click("BTN_Select_Egg_2");
   EXPECT_EQ(battle().Selected_Tame_Egg, 5);
 }
 
@@ -194,7 +190,7 @@ TEST_F(OptionPanel, TheEggSwitchChoosesAnEggOnlyWhenOneIsLeft) {
   const Case cases[] = {{0, 0, 1, 2}, {0, 1, 1, kElement}, {1, 1, 1, 0}, {1, 1, 0, 2}, {7, 1, 1, 2}};
   open(1, 1);
   to_pause();
-  press("BTN_Tab_1");
+  click("BTN_Tab_1");
   for (const Case& c : cases) {
     SCOPED_TRACE("EGG_USE_ON " + std::to_string(c.numb) + " with " + std::to_string(c.element_eggs) + " of the element");
     battle().GET_MONSTER_ELEMENTAL = kElement;
@@ -202,7 +198,7 @@ TEST_F(OptionPanel, TheEggSwitchChoosesAnEggOnlyWhenOneIsLeft) {
     manager().Now_Eggs[kElement] = c.element_eggs;
     manager().Now_Eggs[0] = c.basic_eggs;
     if (c.numb == 0 || c.numb == 1) {
-      press("BTN_AUTO_RARE_EGG_" + std::to_string(c.numb));
+      click("BTN_AUTO_RARE_EGG_" + std::to_string(c.numb));
     } else {
       option().BTN_AUTO_RARE_EGG(c.numb);
     }
@@ -234,7 +230,7 @@ TEST_F(OptionPanel, TheSpeedButtonOpensAtItsLevelWithAHintThere) {
       else if (const eng::Obj end = engine.find_by_name("BTN_END")) engine.ui().click(end);
       return manager().State_UI == MMS::kStateFight;
     }));
-    press("BTN_15X");
+    EXPECT_EQ(try_click("BTN_15X"), c.open) << "a locked button cannot be touched";
     EXPECT_EQ(pref("GAMESPEED"), c.open ? 1 : 0);
   }
 }

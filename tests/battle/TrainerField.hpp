@@ -18,6 +18,7 @@
 #include "engine/core/MessageMap.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "rules/ConditionPacket.hpp"
 #include "scenes/Managers.hpp"
@@ -26,7 +27,7 @@ namespace rvd::trainer_testing {
 
 using fx_testing::numbers;
 
-inline constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 using Notes = std::vector<std::string>;
 
 /// Notes its object's creation ("+Name@x") and the set-up messages it hears.

@@ -8,6 +8,7 @@
 
 #include "ShippedTables.hpp"
 #include "data/tables/DataTableManager.hpp"
+#include "engine/testing/Frame.hpp"
 #include "scenes/kit/EditorValues.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/Prefs.hpp"
@@ -19,7 +20,7 @@ using namespace content_test;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 64;
+using eng::testing::kFrame;
 
 eng::Config shipped_config() {
   eng::Config c = eng::testing::config();

@@ -8,6 +8,7 @@
 
 #include "ShippedTables.hpp"
 #include "data/tables/DataTableManager.hpp"
+#include "engine/testing/Frame.hpp"
 #include "scenes/kit/EditorValues.hpp"
 #include "data/tables/Map_Csv_Manager.hpp"
 #include "engine/core/Engine.hpp"
@@ -19,7 +20,7 @@ namespace ed = rvd::editor;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 64;
+using eng::testing::kFrame;
 constexpr int kArena = 11;  // draws a random opponent from the player's record; its rows are checked as a table
 
 int as_int(float v) { return static_cast<int>(v); }

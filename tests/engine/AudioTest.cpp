@@ -4,12 +4,13 @@
 #include "engine/audio/AudioLog.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/eng.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace {
 
 using eng::AudioEvent;
-constexpr float kDt = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 TEST(AudioSource, EveryRequestIsLoggedWithItsFrame) {
   eng::Engine e(eng::testing::config());
@@ -17,16 +18,16 @@ TEST(AudioSource, EveryRequestIsLoggedWithItsFrame) {
   auto& src = o->add<eng::AudioSource>();
   src.clip = {"bgm_lobby"};
   src.loop = true;
-  e.step(kDt);
+  e.step(kFrame);
   src.play();
   src.play_once({"click"});
   src.play_once({"click"});  // two clicks in one frame are both heard
-  e.step(kDt);
+  e.step(kFrame);
   src.set_mute(true);
   src.set_mute(true);  // no change, nothing logged
   src.play();          // starts over from the beginning
   src.set_mute(false);
-  e.step(kDt);
+  e.step(kFrame);
   src.stop();
   src.stop();
   struct Row {

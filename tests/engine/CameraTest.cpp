@@ -5,6 +5,7 @@
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/physics/CircleCollider.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Events.hpp"
 #include "engine/view/Camera.hpp"
@@ -78,7 +79,7 @@ TEST(Camera, AFrameSeesCamerasSwitchedOnEarlierInIt) {
   auto& look = e.create_object("look")->add<SwitchOnAndLook>();
   look.target = &cam;
   EXPECT_EQ(eng::main_camera(), nullptr);
-  e.step(1.0f / 64);  // its component starts and its hook runs in this frame
+  e.step(eng::testing::kFrame);  // its component starts and its hook runs in this frame
   EXPECT_EQ(look.seen, &cam);
 }
 

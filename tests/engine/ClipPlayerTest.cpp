@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/eng.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/view/ClipPlayer.hpp"
 #include "engine/view/SpriteRenderer.hpp"
@@ -16,7 +17,7 @@ using eng::Clip;
 using eng::ClipPlayer;
 using eng::Obj;
 using eng::SceneObject;
-constexpr float kDt = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 std::vector<std::string> g_fired;
 
@@ -50,7 +51,7 @@ using Fired = std::vector<std::string>;
 TEST_F(Clips, DefaultClipPlaysOnEnableWithItsEventsAtGameTime) {
   ClipPlayer& p = player();
   EXPECT_TRUE(p.is_playing("pop"));
-  e.run_frames(20, kDt);
+  e.run_frames(20, kFrame);
   // Frame k ends at k/64 s: the event at 0.125 s falls in frame 8, the end (0.25 s) in frame 16.
   EXPECT_EQ(g_fired, (Fired{"pop start@1", "pop mid@8", "pop end@16"}));
   EXPECT_FALSE(p.is_playing());
@@ -59,11 +60,11 @@ TEST_F(Clips, DefaultClipPlaysOnEnableWithItsEventsAtGameTime) {
 
 TEST_F(Clips, PlayByNameStopsTheOthersAndLoopsWrap) {
   ClipPlayer& p = player();
-  e.run_frames(4, kDt);
+  e.run_frames(4, kFrame);
   EXPECT_TRUE(p.play("idle"));
   EXPECT_FALSE(p.is_playing("pop"));
   g_fired.clear();
-  e.run_frames(17, kDt);  // frames 5..21: 17/64 s of a 0.125 s loop
+  e.run_frames(17, kFrame);  // frames 5..21: 17/64 s of a 0.125 s loop
   // Played in frame 4; each lap is 8 frames and the event at 0 fires once as each lap begins.
   EXPECT_EQ(g_fired, (Fired{"idle@5", "idle@12", "idle@20"}));
   EXPECT_TRUE(p.is_playing("idle"));
@@ -94,7 +95,7 @@ TEST(ClipPlayer, SpeedScalesTheClipAndTimeScaleZeroHoldsIt) {
     p.set_speed("pop", c.speed);
     g_fired.clear();
     p.play("pop");
-    local.run_frames(c.frames, kDt);
+    local.run_frames(c.frames, kFrame);
     EXPECT_EQ(g_fired, c.fired);
     EXPECT_FLOAT_EQ(p.speed("pop"), c.speed) << "speed is kept across plays";
   }
@@ -111,7 +112,7 @@ TEST_F(Clips, EventThatDestroysItsObjectEndsTheClipAndErrorsAreLogged) {
                    mark(0.0f, "after death")},
                   {}}};
   p.play("die");
-  e.run_frames(3, kDt);
+  e.run_frames(3, kFrame);
   EXPECT_FALSE(o);
   EXPECT_EQ(g_fired, Fired{});
   EXPECT_TRUE(e.log().contains("ClipPlayer clip event: bad event"));
@@ -131,23 +132,23 @@ TEST_F(Clips, TracksMoveScaleAndFade) {
                    {P::Alpha, {{0, {0, 0, 0}}, {0.25f, {1, 0, 0}}}}}}};
   p.play("show");
   EXPECT_EQ(sprite.color.a, 0) << "the first key applies at once";
-  e.run_frames(16, kDt);  // 0.25 s
+  e.run_frames(16, kFrame);  // 0.25 s
   EXPECT_EQ(o->transform().local_position(), (eng::Vec3{2, 1, 0}));
   EXPECT_EQ(o->transform().local_scale(), (eng::Vec3{1, 1, 1}));
   EXPECT_EQ(sprite.color.a, 1);
-  e.run_frames(32, kDt);
+  e.run_frames(32, kFrame);
   EXPECT_EQ(o->transform().local_position(), (eng::Vec3{4, 2, 0}));
   EXPECT_EQ(o->transform().local_scale(), (eng::Vec3{2, 2, 1}));
 }
 
 TEST_F(Clips, ReshowingReplaysTheDefaultClipFromItsStart) {
   ClipPlayer& p = player();
-  e.run_frames(10, kDt);
+  e.run_frames(10, kFrame);
   p.object().set_active(false);
   p.object().set_active(true);
   EXPECT_FLOAT_EQ(p.time("pop"), 0);
   g_fired.clear();
-  e.run_frames(1, kDt);
+  e.run_frames(1, kFrame);
   EXPECT_EQ(g_fired, (Fired{"pop start@11"}));
   ClipPlayer& still = player(false);
   EXPECT_FALSE(still.is_playing());

@@ -14,11 +14,12 @@
 #include "engine/eng.hpp"
 #include "engine/net/Http.hpp"
 #include "engine/net/Sntp.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace {
 
-constexpr float kDt = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 std::vector<std::string>* g_events = nullptr;
 
@@ -85,12 +86,12 @@ TEST_F(EngineTest, AppEventsReachActiveComponentsAndQuitTearsDown) {
     eng::Obj hidden = e.create_object("h");
     hidden->add<AppProbe>().id = "h";
     hidden->set_active(false);
-    e.step(kDt);
+    e.step(kFrame);
     e.pause_app();
     e.resume_app();
     e.quit();
     EXPECT_TRUE(e.has_quit());
-    e.step(kDt);  // nothing runs after quitting
+    e.step(kFrame);  // nothing runs after quitting
     EXPECT_EQ(e.time().frame(), 1u);
   }
   EXPECT_EQ(events, (std::vector<std::string>{"a.pause", "a.resume", "a.quit", "a.destroyed", "h.destroyed"}));
@@ -106,20 +107,20 @@ TEST_F(EngineTest, PostedCallbacksRunInTheNextRoutinePhaseInOrder) {
   e.post([&] { order.push_back(2); });
   e.post([] { throw std::runtime_error("late reply"); });
   EXPECT_TRUE(order.empty());
-  e.step(kDt);
+  e.step(kFrame);
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
   EXPECT_TRUE(e.log().contains("posted callback: late reply"));
-  e.step(kDt);
+  e.step(kFrame);
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(EngineTest, DebugGuiButtonsAnswerQueuedClicksOnce) {
   eng::Engine e(eng::testing::config());
   auto& g = e.create_object("gui")->add<GuiProbe>();
-  e.step(kDt);
+  e.step(kFrame);
   e.gui().queue_click("Save");
-  e.step(kDt);
-  e.step(kDt);
+  e.step(kFrame);
+  e.step(kFrame);
   EXPECT_EQ(g.clicks, 1);
   ASSERT_EQ(e.gui().draws().size(), 2u);
   EXPECT_EQ(e.gui().draws()[0].text, "TestMode");
@@ -175,22 +176,22 @@ TEST(Assets, TextsComeFromTheDirectoryOrFromTestsButNeverFromOutsideIt) {
 TEST(RunHelpers, RunForAndRunUntilCountRealTime) {
   eng::Engine e(eng::testing::config());
   e.time().set_scale(2.0f);
-  e.run_for(1.0, kDt);
+  e.run_for(1.0, kFrame);
   EXPECT_EQ(e.time().frame(), 64u);
   EXPECT_DOUBLE_EQ(e.time().now(), 2.0);
-  EXPECT_TRUE(e.run_until([&] { return e.time().frame() == 70; }, 1.0, kDt));
-  EXPECT_FALSE(e.run_until([] { return false; }, 0.5, kDt));
+  EXPECT_TRUE(e.run_until([&] { return e.time().frame() == 70; }, 1.0, kFrame));
+  EXPECT_FALSE(e.run_until([] { return false; }, 0.5, kFrame));
   EXPECT_EQ(e.time().frame(), 102u);
 }
 
 TEST(Time, AScaleChangeAppliesFromTheNextFrame) {
   eng::Engine e(eng::testing::config());
-  e.step(kDt);
+  e.step(kFrame);
   e.time().set_scale(1.5f);
-  EXPECT_EQ(e.time().delta(), kDt);
-  e.step(kDt);
-  EXPECT_EQ(e.time().delta(), kDt * 1.5f);
-  EXPECT_EQ(e.time().unscaled_delta(), kDt);
+  EXPECT_EQ(e.time().delta(), kFrame);
+  e.step(kFrame);
+  EXPECT_EQ(e.time().delta(), kFrame * 1.5f);
+  EXPECT_EQ(e.time().unscaled_delta(), kFrame);
   e.time().set_scale(-3.0f);
   EXPECT_EQ(e.time().scale(), 0.0f);
 }
@@ -231,7 +232,7 @@ TEST(LiveComponents, StayAsTheyWereDuringAWalk) {
   eng::Engine e(eng::testing::config());
   e.create_object("t")->add<Tracked>();
   auto& reader = e.create_object("r")->add<TrackedReader>();
-  e.run_frames(2, kDt);
+  e.run_frames(2, kFrame);
   // Inside on_frame the snapshot holds; between phases it catches up.
   EXPECT_EQ(reader.seen_before, 2u);
   EXPECT_EQ(reader.seen_after, 2u);
@@ -250,7 +251,7 @@ TEST(LiveComponents, AListFirstAskedForDuringAWalkIsFilledAtOnce) {
   e.create_object("x")->add<FirstAsked>();
   e.create_object("y")->add<FirstAsked>();
   auto& asker = e.create_object("asker")->add<FirstAsker>();
-  e.run_frames(2, kDt);  // the first on_frame is the first request for this type
+  e.run_frames(2, kFrame);  // the first on_frame is the first request for this type
   EXPECT_EQ(asker.seen, 2u);
 }
 

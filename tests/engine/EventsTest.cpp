@@ -1,11 +1,14 @@
-// UI pointer events: delivery only to touchable, visible objects; hooks then button bindings.
+// UI pointer events: delivery only to touchable, visible objects; hooks then button bindings; a
+// queued click's ticket tells whether it reached its object.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/eng.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Events.hpp"
@@ -14,7 +17,7 @@
 namespace {
 
 using eng::Obj;
-constexpr float kDt = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 std::vector<std::string> g_calls;
 
@@ -37,6 +40,12 @@ class Clicky : public eng::Component {
 class Throws : public eng::Component {
  public:
   void on_click() override { throw std::runtime_error("locked"); }
+};
+
+/// Hides its object when it starts: in the frame after a click was queued, before the UI phase.
+class HideOnStart : public eng::Component {
+ public:
+  void on_start() override { obj()->set_active(false); }
 };
 
 class UiEvents : public ::testing::Test {
@@ -77,6 +86,8 @@ TEST_F(UiEvents, ClickReachesOnlyVisibleObjectsWithAnEnabledTouchArea) {
          b->add<eng::ui::TouchArea>();
        },
        true},
+      {"hidden when its frame starts, after the click was queued",
+       [](eng::Engine&, Obj b) { b->add<HideOnStart>(); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,8 +98,10 @@ TEST_F(UiEvents, ClickReachesOnlyVisibleObjectsWithAnEnabledTouchArea) {
     clicky.name = "b";
     const int dropped_before = e.ui().dropped();
     c.setup(e, b);
-    e.ui().click(b);
-    e.step(kDt);
+    const eng::ui::Events::Ticket tap = e.ui().click(b);
+    EXPECT_EQ(e.ui().reached(tap), std::nullopt) << "not known before its UI phase";
+    e.step(kFrame);
+    EXPECT_EQ(e.ui().reached(tap), c.delivered);
     const bool got = std::find_if(g_calls.begin(), g_calls.end(), [](const std::string& s) {
                        return s.rfind("b click", 0) == 0;
                      }) != g_calls.end();
@@ -97,7 +110,7 @@ TEST_F(UiEvents, ClickReachesOnlyVisibleObjectsWithAnEnabledTouchArea) {
     EXPECT_EQ(e.ui().dropped() - dropped_before, c.delivered ? 0 : 1);
     take();
     if (b) e.destroy(b);
-    e.step(kDt);
+    e.step(kFrame);
     take();
   }
 }
@@ -107,7 +120,7 @@ TEST_F(UiEvents, ObjectWithoutTouchAreaReceivesNothing) {
   plain->add<Clicky>();
   EXPECT_FALSE(e.ui().click_now(plain));
   e.ui().press(plain, true);
-  e.step(kDt);
+  e.step(kFrame);
   EXPECT_EQ(e.ui().dropped(), 2);
   for (const auto& call : take()) EXPECT_EQ(call.rfind("frame@", 0), 0u) << call;
 }
@@ -134,7 +147,7 @@ TEST_F(UiEvents, HooksRunOnEnabledComponentsThenEnabledButtonBindings) {
 TEST_F(UiEvents, QueuedEventsArriveInTheNextUiPhaseBeforeThatFramesUpdate) {
   Obj b = button();
   b->add<Clicky>().name = "b";
-  e.step(kDt);  // frame 1: started
+  e.step(kFrame);  // frame 1: started
   take();
   e.ui().click(b);
   e.ui().press(b, true);
@@ -144,13 +157,38 @@ TEST_F(UiEvents, QueuedEventsArriveInTheNextUiPhaseBeforeThatFramesUpdate) {
   e.ui().select(b, false);
   EXPECT_EQ(e.ui().pending(), 6u);
   EXPECT_EQ(take(), Calls{}) << "nothing is delivered before the next step";
-  e.step(kDt);
+  e.step(kFrame);
   EXPECT_EQ(take(), (Calls{"b click@2", "b press down@2", "b press up@2", "b double@2", "b hover over@2",
                            "b deselect@2", "frame@2"}));
   EXPECT_TRUE(e.ui().highlighted(b));
   e.ui().hover(b, false);
-  e.step(kDt);
+  e.step(kFrame);
   EXPECT_FALSE(e.ui().highlighted(b));
+}
+
+class DestroyOnClick : public eng::Component {
+ public:
+  void on_click() override { engine().destroy(obj()); }
+};
+
+TEST_F(UiEvents, EachClickOfAPhaseKeepsItsOwnAnswerUntilTheNextPhaseThatDeliversEvents) {
+  Obj closing = button("closing");
+  closing->add<DestroyOnClick>();
+  Obj hidden = button("hidden");
+  hidden->set_active(false);
+  const eng::ui::Events::Ticket first = e.ui().click(closing);
+  const eng::ui::Events::Ticket second = e.ui().click(hidden);
+  EXPECT_NE(first, second);
+  e.step(kFrame);
+  EXPECT_FALSE(closing) << "its own handler destroyed it";
+  EXPECT_EQ(e.ui().reached(first), true);
+  EXPECT_EQ(e.ui().reached(second), false);
+  e.step(kFrame);  // a phase without events keeps the answers
+  EXPECT_EQ(e.ui().reached(first), true);
+  e.ui().hover(button("other"), true);
+  e.step(kFrame);
+  EXPECT_EQ(e.ui().reached(first), std::nullopt);
+  EXPECT_EQ(e.ui().reached(second), std::nullopt);
 }
 
 class ClickAgain : public eng::Component {
@@ -166,7 +204,7 @@ TEST_F(UiEvents, EventQueuedByAHandlerWaitsForTheNextFrame) {
   Obj b = button();
   b->add<ClickAgain>();
   e.ui().click(b);
-  e.run_frames(3, kDt);
+  e.run_frames(3, kFrame);
   EXPECT_EQ(take(), (Calls{"click@1", "click@2"}));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/eng.hpp"
 #include "engine/net/FakeHttp.hpp"
 #include "engine/net/FakeSntp.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using eng::net::FakeHttp;
 using eng::net::FakeSntp;
 using eng::net::HttpResult;
-constexpr float kDt = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 std::vector<std::string> g_seen;
 
@@ -79,12 +80,12 @@ TEST(FakeHttp, RepliesComeTheNextFrameInRequestOrder) {
     res.body = "no " + r.url;
     return res;
   });
-  f.e->step(kDt);
+  f.e->step(kFrame);
   f.d->fetch("http://sheet/a");
   f.d->fetch("http://other/b");
   f.d->fetch("http://sheet/a");
   EXPECT_EQ(g_seen, Seen{}) << "a request never answers in the call that makes it";
-  f.e->step(kDt);
+  f.e->step(kFrame);
   EXPECT_EQ(g_seen, (Seen{"http://sheet/a 200 A@2", "http://other/b 404 no http://other/b@2", "http://sheet/a 200 A@2"}));
   ASSERT_EQ(f.http->requests().size(), 3u);
   EXPECT_EQ(f.http->requests()[1].method, "GET");
@@ -94,7 +95,7 @@ TEST(FakeHttp, RepliesComeTheNextFrameInRequestOrder) {
 TEST(FakeHttp, UnscriptedAddressesFailAndPostsAreRecorded) {
   Fixture f;
   f.d->send("http://coupon/use", R"({"code":"X"})");
-  f.e->run_frames(2, kDt);
+  f.e->run_frames(2, kFrame);
   EXPECT_EQ(g_seen, (Seen{"http://coupon/use error @1"}));
   const auto& r = f.http->requests().at(0);
   EXPECT_EQ(r.method, "POST");
@@ -107,27 +108,27 @@ TEST(FakeHttp, DelayedAndOnDemandReplies) {
   f.http->respond_text("u", "x");
   f.http->frames = 3;
   f.d->fetch("u");  // frame 0
-  f.e->run_frames(2, kDt);
+  f.e->run_frames(2, kFrame);
   EXPECT_EQ(g_seen, Seen{});
-  f.e->step(kDt);
+  f.e->step(kFrame);
   EXPECT_EQ(g_seen, (Seen{"u 200 x@3"}));
   g_seen.clear();
   f.http->frames = 0;
   f.d->fetch("u");
-  f.e->run_frames(20, kDt);
+  f.e->run_frames(20, kFrame);
   EXPECT_EQ(g_seen, Seen{}) << "frames 0 waits for complete_pending";
   f.http->complete_pending();
-  f.e->step(kDt);
+  f.e->step(kFrame);
   EXPECT_EQ(g_seen, (Seen{"u 200 x@24"}));
 }
 
 TEST(FakeSntp, ScriptedReplyOrFailure) {
   Fixture f;
   f.d->ask_time();
-  f.e->run_frames(2, kDt);
+  f.e->run_frames(2, kFrame);
   f.sntp->reply({3913056000u, 0});
   f.d->ask_time();
-  f.e->run_frames(2, kDt);
+  f.e->run_frames(2, kFrame);
   EXPECT_EQ(g_seen, (Seen{"timed out@1", "3913056000@3"}));
   ASSERT_EQ(f.sntp->queries().size(), 2u);
   EXPECT_EQ(f.sntp->queries()[0].host, "pool.example");
@@ -137,7 +138,7 @@ TEST(FakeSntp, ScriptedReplyOrFailure) {
 TEST(FakeHttp, DefaultEngineFailsEveryRequest) {
   eng::Engine e(eng::testing::config());
   auto op = e.http().get("http://anything");
-  e.step(kDt);
+  e.step(kFrame);
   ASSERT_TRUE(op->done());
   EXPECT_TRUE(op->result().network_error);
 }

@@ -16,6 +16,7 @@
 
 #include "engine/eng.hpp"
 #include "engine/net/CurlHttp.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace {
@@ -244,7 +245,7 @@ class Fetcher : public eng::Component {
 // Steps frames with a short pause between them, as a real-time runner does, until the fetch ends.
 void run_until_fetched(eng::Engine& e, const Fetcher& f) {
   for (int i = 0; i < kMaxPolls && f.finished_frame == 0; ++i) {
-    e.step(1.0f / 64);
+    e.step(eng::testing::kFrame);
     if (f.finished_frame == 0) std::this_thread::sleep_for(kPollPause);
   }
 }

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "engine/eng.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace {
 
-constexpr float kDt = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 std::vector<std::string>* g_trace = nullptr;
 
@@ -94,53 +95,53 @@ TEST_F(Lifecycle, OrderOfHooksAcrossFrames) {
        [](eng::Engine& e, std::vector<std::string>&) {
          e.scenes().define("S", [](eng::SceneBuilder& b) { b.add<Probe>(b.object("a")); });
          e.scenes().load_now("S");
-         e.run_frames(2, kDt);
+         e.run_frames(2, kFrame);
        },
        {"a.created@0", "a.enabled@0", "a.start@1"}},
       {"hidden object wakes only when first shown",
        [](eng::Engine& e, std::vector<std::string>& t) {
          e.scenes().define("S", [](eng::SceneBuilder& b) { b.add<Probe>(b.object("h", {}, false)); });
          e.scenes().load_now("S");
-         e.run_frames(2, kDt);
+         e.run_frames(2, kFrame);
          t.push_back("show");
          for (const auto& o : e.objects()) if (o->name() == "h") o->set_active(true);
-         e.run_frames(1, kDt);
+         e.run_frames(1, kFrame);
        },
        {"show", "h.created@2", "h.enabled@2", "h.start@3"}},
       {"re-show calls on_enabled only",
        [](eng::Engine& e, std::vector<std::string>& t) {
          e.scenes().define("S", [](eng::SceneBuilder& b) { b.add<Probe>(b.object("a")); });
          e.scenes().load_now("S");
-         e.run_frames(1, kDt);
+         e.run_frames(1, kFrame);
          eng::Obj a = e.find_by_name("a");
          a->set_active(false);
          t.push_back("hidden");
          a->set_active(true);
-         e.run_frames(1, kDt);
+         e.run_frames(1, kFrame);
        },
        {"a.created@0", "a.enabled@0", "a.start@1", "a.disabled@1", "hidden", "a.enabled@1"}},
       {"spawned at run time: created now, start next frame, destroyed at the flush",
        [](eng::Engine& e, std::vector<std::string>& t) {
          e.scenes().define("S", [](eng::SceneBuilder&) {});
          e.scenes().load_now("S");
-         e.run_frames(1, kDt);
+         e.run_frames(1, kFrame);
          eng::Obj o = e.create_object("r");
          o->add<Probe>();
          t.push_back("added");
-         e.run_frames(1, kDt);
+         e.run_frames(1, kFrame);
          e.destroy(o);
          t.push_back(o ? "still there" : "gone at once");
-         e.run_frames(1, kDt);
+         e.run_frames(1, kFrame);
        },
        {"r.created@1", "r.enabled@1", "added", "r.start@2", "gone at once", "r.disabled@3", "r.destroyed@3"}},
       {"start waits until the component is enabled",
        [](eng::Engine& e, std::vector<std::string>& t) {
          eng::Obj o = e.create_object("d");
          o->add<Probe>().set_enabled(false);
-         e.run_frames(2, kDt);
+         e.run_frames(2, kFrame);
          t.push_back("enable");
          o->find<Probe>()->set_enabled(true);
-         e.run_frames(1, kDt);
+         e.run_frames(1, kFrame);
        },
        {"d.created@0", "d.enabled@0", "d.disabled@0", "enable", "d.enabled@2", "d.start@3"}},
       {"a child under a hidden parent wakes with the parent",
@@ -150,7 +151,7 @@ TEST_F(Lifecycle, OrderOfHooksAcrossFrames) {
            b.add<Probe>(b.object("c", p));
          });
          e.scenes().load_now("S");
-         e.run_frames(1, kDt);
+         e.run_frames(1, kFrame);
          t.push_back("show");
          e.objects().front()->set_active(true);
          t.push_back("hide");
@@ -160,7 +161,7 @@ TEST_F(Lifecycle, OrderOfHooksAcrossFrames) {
       {"overrides that call the base hooks keep running every frame",
        [](eng::Engine& e, std::vector<std::string>&) {
          e.create_object("b")->add<BaseCaller>();
-         e.run_frames(3, kDt);  // fixed steps of 0.02 s come in frames 2 and 3
+         e.run_frames(3, kFrame);  // fixed steps of 0.02 s come in frames 2 and 3
        },
        {"b.frame@1", "b.late@1", "b.gui@1", "b.fixed@2", "b.frame@2", "b.late@2", "b.gui@2", "b.fixed@3",
         "b.frame@3", "b.late@3", "b.gui@3"}},
@@ -171,7 +172,7 @@ TEST_F(Lifecycle, OrderOfHooksAcrossFrames) {
            b.add<Probe>(b.object("b"));
          });
          e.scenes().load_now("S");
-         e.run_frames(1, kDt);
+         e.run_frames(1, kFrame);
        },
        {"a.created@0", "b.created@0", "b.enabled@0", "b.Hello@0", "a.enabled@0", "a.start@1", "b.start@1"}},
       {"a message sent inside the recipe is refused: nothing there is created yet",
@@ -192,7 +193,7 @@ TEST_F(Lifecycle, OrderOfHooksAcrossFrames) {
          e.scenes().define("S", [](eng::SceneBuilder& b) { b.add<Probe>(b.object("h", {}, false)); });
          e.scenes().load_now("S");
          e.destroy(e.objects().front()->handle());
-         e.run_frames(1, kDt);
+         e.run_frames(1, kFrame);
          t.push_back("flushed");
        },
        {"flushed"}},
@@ -200,14 +201,14 @@ TEST_F(Lifecycle, OrderOfHooksAcrossFrames) {
        [](eng::Engine& e, std::vector<std::string>& t) {
          e.scenes().define("S", [](eng::SceneBuilder& b) { b.add<Probe>(b.object("a")).record_frames = true; });
          e.scenes().load_now("S");
-         e.run_frames(1, kDt);
+         e.run_frames(1, kFrame);
          eng::Obj a = e.find_by_name("a");
          a->set_active(false);
          e.create_object("x");  // membership changes while it is hidden
-         e.run_frames(2, kDt);
+         e.run_frames(2, kFrame);
          t.push_back("show");
          a->set_active(true);
-         e.run_frames(2, kDt);
+         e.run_frames(2, kFrame);
        },
        {"a.created@0", "a.enabled@0", "a.start@1", "a.frame@1", "a.disabled@1", "show", "a.enabled@3", "a.frame@4",
         "a.frame@5"}},
@@ -221,13 +222,13 @@ TEST_F(Lifecycle, OrderOfHooksAcrossFrames) {
            b.add<Probe>(b.object("last"));
          });
          e.scenes().load_now("S");
-         e.run_frames(1, kDt);
+         e.run_frames(1, kFrame);
          t.clear();
          e.destroy(e.find_by_name("last"));
          e.destroy(e.find_by_name("middle"));
          e.destroy(e.find_by_name("first"));
          e.destroy(e.find_by_name("early"));
-         e.run_frames(1, kDt);
+         e.run_frames(1, kFrame);
          t.push_back(e.find_by_name("late") ? "late stays" : "late gone");
        },
        {"early.disabled@2", "early.destroyed@2", "first.destroyed@2", "middle.disabled@2", "middle.destroyed@2",
@@ -277,7 +278,7 @@ TEST(LifecycleErrors, AnExceptionInAHookIsLoggedAndTheNextComponentStillRuns) {
   eng::Obj o = e.create_object("o");
   o->add<Thrower>();
   auto& t = o->add<Ticker>();
-  e.run_frames(3, kDt);
+  e.run_frames(3, kFrame);
   EXPECT_EQ(t.frames, 3);
   EXPECT_EQ(e.log().count("Thrower on_frame: bad row"), 3u);
 }
@@ -290,13 +291,13 @@ TEST(LifecycleErrors, AnObjectDestroyedInsideItsOwnHookStopsAtOnce) {
   o->add<Ticker>().also = &after_frames;  // after the destroyer on the same object
   eng::Obj other = e.create_object("other");
   auto& t2 = other->add<Ticker>();
-  e.step(kDt);  // start
-  e.step(kDt);  // the destroyer's first frame; memory is freed in this frame's flush
+  e.step(kFrame);  // start
+  e.step(kFrame);  // the destroyer's first frame; memory is freed in this frame's flush
   EXPECT_FALSE(o);
   EXPECT_EQ(after_frames, 0);
   EXPECT_EQ(t2.frames, 2);
   EXPECT_EQ(e.find_by_name("o"), eng::Obj());
-  e.run_frames(2, kDt);
+  e.run_frames(2, kFrame);
   EXPECT_EQ(t2.frames, 4);
   EXPECT_EQ(e.objects().size(), 1u);
 }

@@ -13,6 +13,7 @@
 #include "engine/physics/Contact.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/WorldShape.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace {
@@ -24,7 +25,7 @@ using eng::Obj;
 using eng::Vec2;
 using eng::Vec3;
 
-constexpr float kDt = 1.0f / 64.0f;  // two frames hold at least one fixed step of 0.02 s
+using eng::testing::kFrame;  // two frames hold at least one fixed step of 0.02 s
 
 std::vector<std::string> g_events;
 
@@ -66,7 +67,7 @@ class Triggers : public ::testing::Test {
     o->add<Recorder>();
     return o;
   }
-  void frames(int n = 2) { e.run_frames(n, kDt); }
+  void frames(int n = 2) { e.run_frames(n, kFrame); }
   std::vector<std::string> take() { return std::exchange(g_events, {}); }
 
   eng::Engine e{eng::testing::config()};
@@ -304,7 +305,7 @@ TEST(Physics, ATapInMidFrameSeesCollidersSwitchedOnEarlierInIt) {
   auto& tap = e.create_object("tap")->add<SwitchOnAndTap>();
   tap.target = &col;
   EXPECT_EQ(e.physics().point_query({0, 0}), nullptr);
-  e.step(kDt);  // its component starts and its hook runs in this frame
+  e.step(kFrame);  // its component starts and its hook runs in this frame
   EXPECT_EQ(tap.hit, &col);
 }
 
@@ -360,11 +361,11 @@ TEST(Body2D, SleepHoldsTheBodyUntilAForceWakesIt) {
   eng::Engine e(eng::testing::config());
   Obj o = e.create_object("unit");
   auto& body = o->add<eng::Body2D>();
-  e.run_frames(10, kDt);
+  e.run_frames(10, kFrame);
   ASSERT_LT(body.velocity.y, 0);
   body.sleep();
   const Vec3 held = o->transform().position();
-  e.run_frames(10, kDt);
+  e.run_frames(10, kFrame);
   EXPECT_EQ(body.velocity, (Vec2{0, 0}));
   EXPECT_EQ(o->transform().position(), held);
   body.add_force({0, 100});
@@ -381,7 +382,7 @@ TEST(Body2D, FallsBySecondsOfGameTimeNotByFrames) {
     e.time().set_scale(scale);
     Obj o = e.create_object("unit");
     auto& body = o->add<eng::Body2D>();
-    e.run_frames(static_cast<int>(64 / scale), kDt);
+    e.run_frames(static_cast<int>(64 / scale), kFrame);
     EXPECT_NEAR(body.velocity.y, -9.81f, 1e-3f);
   }
 }

@@ -12,6 +12,7 @@
 #include "engine/io/MemoryPrefs.hpp"
 #include "engine/io/PrefsFlusher.hpp"
 #include "engine/io/SqlitePrefs.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace {
@@ -117,9 +118,9 @@ TEST(Prefs, TheEngineWritesOneCommitPerFrameWithChanges) {
   eng::Engine e(std::move(c));
   e.prefs().set_int("x", 1);
   e.prefs().set_int("y", 2);
-  e.step(1.0f / 64);
+  e.step(eng::testing::kFrame);
   EXPECT_EQ(mem->commits(), 1);
-  e.step(1.0f / 64);
+  e.step(eng::testing::kFrame);
   EXPECT_EQ(mem->commits(), 1);  // nothing changed
   e.prefs().set_int("x", 3);
   e.pause_app();
@@ -143,7 +144,7 @@ TEST(Prefs, AStoreThatCannotBeWrittenIsLoggedOncePerReasonAndTriedAtMostOnceASec
   const auto frames_with_changes = [&e](int n) {
     for (int i = 0; i < n; ++i) {
       e.prefs().set_int("frame", i);
-      e.step(1.0f / 64);
+      e.step(eng::testing::kFrame);
     }
   };
 

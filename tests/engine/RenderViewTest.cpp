@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/eng.hpp"
 #include "engine/render/RenderView.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Sprite.hpp"
@@ -54,7 +55,7 @@ TEST(RenderView, SpritesAndWidgetsComeInDrawOrder) {
   widget("middle", 3, root);
   widget("outside", 0, {});  // not under a UiRoot
   e.create_object("bar", panel)->add<eng::ui::Sprite>().sprite_name = "bar_fill";
-  e.step(1.0f / 64);
+  e.step(eng::testing::kFrame);
 
   const eng::RenderView v = e.view();
   std::vector<std::string> sprites, widgets;
@@ -72,8 +73,8 @@ TEST(RenderView, SpritesAndWidgetsComeInDrawOrder) {
 TEST(RenderView, AudioSourcesAndThisFramesSounds) {
   eng::Engine e(eng::testing::config());
   auto& src = e.create_object("sfx")->add<eng::AudioSource>();
-  e.step(1.0f / 64);
-  e.step(1.0f / 64);
+  e.step(eng::testing::kFrame);
+  e.step(eng::testing::kFrame);
   src.play_once({"hit"});
   const eng::RenderView v = e.view();
   ASSERT_EQ(v.audio_sources().size(), 1u);

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "engine/eng.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace {
 
-constexpr float kDt = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 /// Records "<label>@<frame>" lines; owns the routines under test.
 class Runner : public eng::Component {
@@ -114,12 +115,12 @@ TEST_F(RoutineTest, WaitsCountGameTimeAndFramesAsTheScaleSays) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"0.25 s at scale 1", 1.0f, kDt, 0.25f, 20, {"w.begin@0", "w.end@16"}},
+      {"0.25 s at scale 1", 1.0f, kFrame, 0.25f, 20, {"w.begin@0", "w.end@16"}},
       // 0.3 s of game time at scale 1.5 is 0.2 s of real time: 8 frames of 1/40 s.
       {"0.3 s at scale 1.5", 1.5f, 1.0f / 40.0f, 0.3f, 20, {"w.begin@0", "w.end@8"}},
-      {"seconds(0) is one frame even at scale 0", 0.0f, kDt, 0.0f, 5, {"w.begin@0", "w.end@1"}},
-      {"next_frame resumes at scale 0", 0.0f, kDt, -1.0f, 5, {"w.begin@0", "w.end@1"}},
-      {"a timed wait stands still at scale 0", 0.0f, kDt, 0.1f, 50, {"w.begin@0"}},
+      {"seconds(0) is one frame even at scale 0", 0.0f, kFrame, 0.0f, 5, {"w.begin@0", "w.end@1"}},
+      {"next_frame resumes at scale 0", 0.0f, kFrame, -1.0f, 5, {"w.begin@0", "w.end@1"}},
+      {"a timed wait stands still at scale 0", 0.0f, kFrame, 0.1f, 50, {"w.begin@0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,7 +148,7 @@ TEST_F(RoutineTest, SameFrameResumptionsFollowStartOrder) {
   runner->start_routine(runner->WaitNextFrame("b"));
   runner->start_routine(runner->WaitSeconds("c", 0.125f));
   runner->start_routine(runner->StartsAnother("d"));
-  e.run_frames(8, kDt);
+  e.run_frames(8, kFrame);
   const std::vector<std::string> expected = {"a.begin@0", "b.begin@0", "c.begin@0", "b.end@1", "d.resumed@1",
                                              // The inner routine's first segment runs at once, inside d.
                                              "d-inner.begin@1", "d.started-inner@1",
@@ -158,7 +159,7 @@ TEST_F(RoutineTest, SameFrameResumptionsFollowStartOrder) {
 
 TEST_F(RoutineTest, AwaitedChildRunsAtOnceAndTheParentContinuesWhenItEnds) {
   runner->start_routine(runner->AwaitChild("p"));
-  e.run_frames(4, kDt);
+  e.run_frames(4, kFrame);
   const std::vector<std::string> expected = {"p.begin@0", "p.child-end@2", "p.after-child@2", "p.child-end@2",
                                              "p.after-instant-child@2"};
   EXPECT_EQ(trace, expected);
@@ -167,10 +168,10 @@ TEST_F(RoutineTest, AwaitedChildRunsAtOnceAndTheParentContinuesWhenItEnds) {
 TEST_F(RoutineTest, EndOfFrameResumesAfterLateFrameWork) {
   auto& late = obj->add<LateProbe>();
   late.runner = runner;
-  e.step(kDt);  // LateProbe starts
+  e.step(kFrame);  // LateProbe starts
   trace.clear();
   runner->start_routine(runner->WaitEndOfFrame("r"));
-  e.step(kDt);
+  e.step(kFrame);
   EXPECT_EQ(trace, (std::vector<std::string>{"late@2", "r.eof@2"}));
 }
 
@@ -181,7 +182,7 @@ TEST_F(RoutineTest, OperationResumesItsWaitersInTheFrameItCompletes) {
   completer.at_frame = 3;
   runner->start_routine(runner->AwaitOperation("x", op));
   runner->start_routine(runner->AwaitOperation("y", op));
-  e.run_frames(5, kDt);
+  e.run_frames(5, kFrame);
   EXPECT_EQ(trace, (std::vector<std::string>{"x.done@3", "y.done@3"}));
   // Awaiting an operation that is already done goes on without waiting.
   trace.clear();
@@ -193,14 +194,14 @@ TEST_F(RoutineTest, UntilIsCheckedOncePerFrameFromTheNextFrame) {
   bool flag = true;
   runner->start_routine(runner->AwaitUntil("u", &flag));
   EXPECT_TRUE(trace.empty());
-  e.step(kDt);
+  e.step(kFrame);
   EXPECT_EQ(trace, (std::vector<std::string>{"u.until@1"}));
 }
 
 TEST_F(RoutineTest, AThrowingRoutineLogsAndEndsWhileOthersGoOn) {
   auto h = runner->start_routine(runner->Throws("t"), "Throws");
   runner->start_routine(runner->WaitSeconds("w", 0.03125f));
-  e.run_frames(3, kDt);
+  e.run_frames(3, kFrame);
   EXPECT_EQ(trace, (std::vector<std::string>{"w.begin@0", "t.before-throw@1", "w.end@2"}));
   EXPECT_TRUE(e.log().contains("Runner routine 'Throws': boom"));
   EXPECT_FALSE(h.running());
@@ -248,9 +249,9 @@ TEST(RoutineEnd, EndsWithItsOwnerButNotWhenOnlyDisabled) {
     World w;
     std::vector<eng::RoutineHandle> hs = {w.runner->start_routine(w.runner->WaitSeconds("w", 0.0625f)),
                                           w.runner->start_routine(w.runner->AwaitChild("p", 4))};
-    w.e.step(kDt);
+    w.e.step(kFrame);
     c.act(w, hs);
-    w.e.run_frames(6, kDt);
+    w.e.run_frames(6, kFrame);
     EXPECT_EQ(w.has_prefix("w.end@"), c.survives);
     EXPECT_EQ(w.has_prefix("p.after-child@"), c.survives);
     EXPECT_FALSE(hs[0].running());
@@ -279,9 +280,9 @@ TEST_F(RoutineTest, ARoutineMayDestroyItsOwnObject) {
   };
   auto& s = obj->add<SelfDestroyer>();
   s.start_routine(s.Run());
-  e.step(kDt);
+  e.step(kFrame);
   EXPECT_FALSE(obj);
-  e.run_frames(3, kDt);
+  e.run_frames(3, kFrame);
 }
 
 }  // namespace

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "engine/eng.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace {
 
-constexpr float kDt = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 std::vector<std::string>* g_log = nullptr;
 
@@ -57,16 +58,16 @@ class SceneTest : public ::testing::Test {
 
 TEST_F(SceneTest, TheFirstLoadOfAFrameWinsAndRunsAtTheFrameEnd) {
   e.scenes().load_now("A");
-  e.step(kDt);
+  e.step(kFrame);
   log.clear();
   e.scenes().load("B");
   e.scenes().load("C");
   EXPECT_EQ(e.scenes().active_name(), "A");
   EXPECT_TRUE(e.log().contains("scene load 'C' ignored: 'B' was requested first"));
-  e.step(kDt);
+  e.step(kFrame);
   EXPECT_EQ(e.scenes().active_name(), "B");
   EXPECT_EQ(log, (std::vector<std::string>{"a-obj destroyed", "created value=0"}));
-  e.step(kDt);
+  e.step(kFrame);
   EXPECT_EQ(log.back(), "start");  // the new scene's first frame
   EXPECT_EQ(e.scenes().load_count(), 2u);
 }
@@ -74,7 +75,7 @@ TEST_F(SceneTest, TheFirstLoadOfAFrameWinsAndRunsAtTheFrameEnd) {
 TEST_F(SceneTest, AnUndefinedSceneKeepsTheCurrentOne) {
   e.scenes().load_now("A");
   e.scenes().load("Nowhere");
-  e.step(kDt);
+  e.step(kFrame);
   EXPECT_EQ(e.scenes().active_name(), "A");
   EXPECT_TRUE(e.log().contains("scene 'Nowhere' is not defined"));
   EXPECT_TRUE(e.find_by_name("a-obj"));
@@ -100,14 +101,14 @@ TEST_F(SceneTest, AKeptSubtreeSurvivesLoadsAndTheRestGoes) {
 
 TEST_F(SceneTest, SpawnIsTwoPhaseAndMessagesArriveBeforeStart) {
   e.scenes().load_now("C");
-  e.step(kDt);
+  e.step(kFrame);
   log.clear();
   eng::Obj parent = e.create_object("parent");
   parent->transform().set_position({10, 0, 0});
   eng::Obj p = eng::spawn(&kPopup, {3, 4, 0}, eng::Quat::euler_deg(0, 0, 90), parent);
   ASSERT_TRUE(p);
   eng::send(p, "SetLabel", std::string("hi"));
-  e.step(kDt);
+  e.step(kFrame);
   EXPECT_EQ(log, (std::vector<std::string>{"created value=7", "SetLabel hi", "start"}));
   EXPECT_EQ(p->parent(), parent);
   EXPECT_NEAR(p->transform().position().x, 3.0f, 1e-5f);
@@ -164,13 +165,13 @@ TEST_F(SceneTest, DelayedDestroyCountsGameTimeAndFiresWhileHidden) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     e.time().set_scale(c.scale);
-    e.step(kDt);  // the scale applies from this frame
+    e.step(kFrame);  // the scale applies from this frame
     eng::Obj o = e.create_object("doomed");
     e.destroy(o, 0.5f);
     if (c.hide) o->set_active(false);
     int frames = 0;
     while (o && frames < 100) {
-      e.step(kDt);
+      e.step(kFrame);
       ++frames;
     }
     EXPECT_EQ(frames, c.frames_until_gone);
@@ -186,7 +187,7 @@ TEST_F(SceneTest, DestroyTakesTheSubtreeAndUnlinksFromTheParent) {
   EXPECT_FALSE(c1);
   EXPECT_FALSE(gc);
   EXPECT_EQ(p->children(), (std::vector<eng::Obj>{c2}));
-  e.step(kDt);
+  e.step(kFrame);
   EXPECT_EQ(e.objects().size(), 2u);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/eng.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/view/SpriteRenderer.hpp"
@@ -12,7 +13,7 @@ namespace {
 using eng::Obj;
 using eng::Tween;
 using eng::Vec3;
-constexpr float kDt = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 TEST(Tween, MovesItsPropertyOverGameTimeAfterItsDelay) {
   struct Case {
@@ -43,7 +44,7 @@ TEST(Tween, MovesItsPropertyOverGameTimeAfterItsDelay) {
     t.duration = 0.5f;
     t.delay = 0.25f;
     o->set_active(true);
-    e.run_frames(c.frames, kDt);
+    e.run_frames(c.frames, kFrame);
     const Vec3 v = c.prop == Tween::Prop::Scale ? o->transform().local_scale() : o->transform().local_position();
     EXPECT_EQ(v, c.expect);
   }
@@ -61,16 +62,16 @@ TEST(Tween, AlphaFadesEverySpriteAndWidgetAndRestartsFromTheBeginning) {
   t.duration = 0.25f;
   o->set_active(true);
   EXPECT_EQ(sprite.color.a, 1);
-  e.run_frames(8, kDt);
+  e.run_frames(8, kFrame);
   EXPECT_EQ(sprite.color.a, 0.5f);
   EXPECT_EQ(label.color.a, 0.5f);
-  e.run_frames(20, kDt);
+  e.run_frames(20, kFrame);
   EXPECT_EQ(label.color.a, 0);
   EXPECT_FALSE(t.playing());
   t.restart();
   EXPECT_EQ(sprite.color.a, 1) << "a restart shows the start value at once";
   EXPECT_TRUE(t.playing());
-  e.run_frames(4, kDt);
+  e.run_frames(4, kFrame);
   EXPECT_EQ(sprite.color.a, 0.75f);
 }
 

@@ -15,17 +15,18 @@
 #include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "feedback/EffectManager.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "scenes/kit/FeedbackTemplates.hpp"
 #include "shell/flow/State_Manager.hpp"
+#include "support/ScreenDriver.hpp"
 
 namespace rvd::testing {
 
-/// Frame time of the tests: exact in binary.
-inline constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 class HubScene : public ::testing::Test {
  protected:
@@ -111,6 +112,8 @@ class HubScene : public ::testing::Test {
   bool gate() const { return State_Manager::instance->UI_ACTIVE; }
 
   eng::Engine engine;
+
+  ScreenDriver screen{engine};  ///< Taps and the back key, as a player gives them.
   State_Manager* state = nullptr;
   EffectManager* hub = nullptr;
   EffectManager_Click* click = nullptr;

@@ -12,7 +12,6 @@
 #include "engine/audio/AudioLog.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
-#include "engine/ui/Events.hpp"
 #include "engine/ui/Label.hpp"
 #include "feedback/widgets/Label_Message.hpp"
 #include "scenes/kit/FeedbackTemplates.hpp"
@@ -213,8 +212,7 @@ TEST_F(HubSlots, AGoldToastReplacesAGemToastWhileASystemMessageStays) {
 TEST_F(HubSlots, AToastThatClosedItselfLeavesNothingToReplace) {
   hub->UIPOPUP_GET_GEM_LINE(20);
   engine.step(kFrame);
-  engine.ui().click(engine.find_by_name("Btn_Close"));
-  engine.step(kFrame);
+  screen.click("Btn_Close");
   EXPECT_FALSE(hub->UI_ON_EXIST);
   hub->UIPOPUP_GET_GOLD_LINE(5);
   EXPECT_EQ(text_of(hub->UI_ON_EXIST), "+5");
@@ -244,8 +242,7 @@ TEST_F(HubSlots, TheGateStaysClosedOnlyWhileAModalPopupIsOpen) {
     hub->SystemMessage("two", 1);
     EXPECT_EQ(gate(), c.gate_after_replacing);
     engine.step(kFrame);
-    engine.ui().click(engine.find_by_name("Btn_Close"));
-    engine.step(kFrame);
+    screen.click("Btn_Close");
     EXPECT_EQ(living("Second"), 0);
     EXPECT_EQ(gate(), c.gate_after_closing);
   }

@@ -11,7 +11,6 @@
 #include "engine/audio/AudioLog.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
-#include "engine/ui/Events.hpp"
 #include "engine/ui/Label.hpp"
 #include "scenes/kit/FeedbackTemplates.hpp"
 #include "shop/cards/Draw_Weapon.hpp"
@@ -29,11 +28,11 @@ class Popups : public HubScene {
   T& popup(const char* name) {
     return *engine.find_by_name(name)->find<T>();
   }
-  /// Closes the popup `name` with its close button.
-  void close(const char* name) {
+  /// The close button of the popup `name` (each popup has one of that name).
+  eng::Obj close_button(const char* name) {
     for (const eng::Obj& child : engine.find_by_name(name)->children())
-      if (child->name() == "Btn_Close") engine.ui().click(child);
-    engine.step(kFrame);
+      if (child->name() == "Btn_Close") return child;
+    return {};
   }
   /// Each card as "kind:index", with "*" when marked new.
   static std::vector<std::string> cards(const UI_GetWp_11x& p, std::size_t n) {
@@ -56,7 +55,7 @@ TEST_F(Popups, TheSingleCardIsMarkedNewOnlyForANewItemAndHoldsTheGate) {
   EXPECT_TRUE(gate());  // closed from the card's first frame
   engine.step(kFrame);
   EXPECT_FALSE(gate());
-  close("Card_1x");
+  screen.click(close_button("Card_1x"));
   EXPECT_TRUE(gate());
 
   hub->UIPOPUP_GETEQ_1X(0, 12, true);
@@ -76,7 +75,7 @@ TEST_F(Popups, ElevenCardsAreFilledFromTheKindsAndFlagsSentBeforeTheIndexes) {
                                                     "1:27", "1:28", "1:29", "1:30*"}));
   engine.step(kFrame);
   EXPECT_FALSE(gate());  // the batch holds the gate, not its cards
-  close("Cards_11x");
+  screen.click(close_button("Cards_11x"));
   EXPECT_TRUE(gate());
   EXPECT_EQ(living("Card_0"), 0);
 }
@@ -101,7 +100,7 @@ TEST_F(Popups, TheOneItemPopupGetsItsFirstCellAndHoldsTheGateUntilItCloses) {
   engine.step(kFrame);
   EXPECT_FALSE(gate());
   engine.audio().clear();
-  close("Get_Items");
+  screen.click(close_button("Get_Items"));
   EXPECT_TRUE(gate());
   EXPECT_EQ(engine.audio().count(eng::AudioEvent::OneShot, "sfx_click"), 1u);
 }
@@ -117,7 +116,7 @@ TEST_F(Popups, TheFourRewardPopupShowsOnlyRewardsCountedAndKeepsTheArrays) {
   EXPECT_EQ(p.Get_Data_Item_Numb, counts);
   engine.step(kFrame);
   EXPECT_FALSE(gate());
-  close("Get_Items_4");
+  screen.click(close_button("Get_Items_4"));
   EXPECT_TRUE(gate());
 }
 

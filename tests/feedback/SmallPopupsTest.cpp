@@ -12,7 +12,6 @@
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/input/Key.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Random.hpp"
@@ -56,9 +55,11 @@ class SmallPopups : public HubScene {
       if (panels[i]->active_self()) s += std::to_string(i);
     return s;
   }
-  void press(const char* popup, const char* button) {
+  /// The button `button` of the popup `popup` (popups share their buttons' names).
+  eng::Obj button_of(const char* popup, const char* button) {
     for (const eng::Obj& child : engine.find_by_name(popup)->children())
-      if (child->name() == button) engine.ui().click(child);
+      if (child->name() == button) return child;
+    return {};
   }
   std::size_t clicks() { return engine.audio().count(eng::AudioEvent::OneShot, "sfx_click"); }
 };
@@ -87,8 +88,7 @@ TEST_F(SmallPopups, AnOfferWithoutPanelsShowsNothingAndStillCloses) {
   engine.step(kFrame);
   EXPECT_TRUE(engine.log().contains("UI_Iap_Ads: no offer panel 0"));
   EXPECT_FALSE(gate());
-  engine.input().queue_key_down(eng::Key::Escape);
-  engine.step(kFrame);
+  screen.back();
   EXPECT_EQ(living("Offer"), 0);
   EXPECT_TRUE(gate());
 }
@@ -110,14 +110,20 @@ TEST_F(SmallPopups, OfTheCataloguesThreeOfferPanelsTheFirstShowsTwiceAsOftenAndT
 TEST_F(SmallPopups, TheOfferClosesOnTheBackKeyItsButtonsOrAfterThirtySecondsOfGameTime) {
   struct Case {
     const char* what;
-    std::function<void()> close;  ///< ends one frame before the popup is gone
+    std::function<void()> close;  ///< runs the frame in which the popup goes
     bool shop;
   };
   const Case cases[] = {
-      {"back key", [this] { engine.input().queue_key_down(eng::Key::Escape); }, false},
-      {"close button", [this] { press("IAP_Ads", "Btn_Close"); }, false},
-      {"shop button", [this] { press("IAP_Ads", "Btn_Shop"); }, true},
-      {"timer", [this] { engine.run_frames(kOpenFrames - 1, kFrame); }, false},
+      {"back key", [this] { screen.back(); }, false},
+      {"close button", [this] { screen.click(button_of("IAP_Ads", "Btn_Close")); }, false},
+      {"shop button", [this] { screen.click(button_of("IAP_Ads", "Btn_Shop")); }, true},
+      {"timer",
+       [this] {
+         engine.run_frames(kOpenFrames - 1, kFrame);
+         EXPECT_EQ(living("IAP_Ads"), 1);
+         engine.step(kFrame);
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -127,9 +133,8 @@ TEST_F(SmallPopups, TheOfferClosesOnTheBackKeyItsButtonsOrAfterThirtySecondsOfGa
     EXPECT_FALSE(gate());
     engine.log().clear();
     engine.audio().clear();
-    c.close();
     EXPECT_EQ(living("IAP_Ads"), 1);
-    engine.step(kFrame);
+    c.close();
     EXPECT_EQ(living("IAP_Ads"), 0);
     EXPECT_TRUE(gate());
     EXPECT_EQ(clicks(), 1u);
@@ -147,8 +152,7 @@ TEST_F(SmallPopups, ThePausedGameHoldsTheOfferOpenAndTheBackKeyStillClosesIt) {
   engine.run_frames(kOpenFrames / 2 - 1, kFrame);
   EXPECT_EQ(living("IAP_Ads"), 1);
   engine.time().set_scale(0);
-  engine.input().queue_key_down(eng::Key::Escape);
-  engine.step(kFrame);
+  screen.back();
   EXPECT_EQ(living("IAP_Ads"), 0);
 }
 
@@ -156,8 +160,7 @@ TEST_F(SmallPopups, TheBackKeyAndTheTimerInOneFrameCloseTheOfferOnce) {
   hub->SystemMessage_IAP_ADS_View();
   engine.run_frames(kOpenFrames, kFrame);  // the first frame starts the timer
   engine.audio().clear();
-  engine.input().queue_key_down(eng::Key::Escape);
-  engine.step(kFrame);
+  screen.back();
   EXPECT_EQ(living("IAP_Ads"), 0);
   EXPECT_EQ(clicks(), 1u);
   EXPECT_TRUE(gate());
@@ -178,12 +181,10 @@ TEST_F(SmallPopups, APlainPopupTouchesTheGateOnlyWhenModal) {
     engine.step(kFrame);
     EXPECT_EQ(gate(), c.gate_open);
     engine.run_frames(kOpenFrames + 1, kFrame);       // no timer
-    engine.input().queue_key_down(eng::Key::Escape);  // and no back key
-    engine.step(kFrame);
+    screen.back();  // and no back key
     EXPECT_EQ(living("Plain"), 1);
     engine.audio().clear();
-    press("Plain", "Btn_Close");
-    engine.step(kFrame);
+    screen.click(button_of("Plain", "Btn_Close"));
     EXPECT_EQ(living("Plain"), 0);
     EXPECT_EQ(gate(), c.gate_after);
     EXPECT_EQ(clicks(), 1u);
@@ -194,8 +195,7 @@ TEST_F(SmallPopups, AShopPackNoticeIsAModalPlainPopup) {
   hub->SystemMessage_IAP_Buy(18);
   engine.step(kFrame);
   EXPECT_FALSE(gate());
-  press("IAP_Pack_18", "Btn_Close");
-  engine.step(kFrame);
+  screen.click(button_of("IAP_Pack_18", "Btn_Close"));
   EXPECT_EQ(living("IAP_Pack_18"), 0);
   EXPECT_TRUE(gate());
 }

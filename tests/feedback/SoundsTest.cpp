@@ -14,6 +14,7 @@
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "feedback/sound/BGM_MANAGER.hpp"
@@ -33,7 +34,7 @@
 namespace rvd {
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 using Events = std::vector<std::string>;
 
 /// The sounds asked for since the log was last cleared, as "kind source clip".

@@ -9,7 +9,6 @@
 #include "HubScene.hpp"
 #include "engine/audio/AudioLog.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/ui/Events.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "engine/view/SpriteRenderer.hpp"
@@ -197,8 +196,7 @@ TEST_F(Widgets, LabelAndIconReceiversTakeTheirTextsAndOnlyAModalLabelTouchesTheG
     EXPECT_EQ(engine.find_by_name("Icon")->find<eng::ui::Sprite>()->sprite_name, "m151");
     EXPECT_EQ(gate(), !modal);
     engine.audio().clear();
-    engine.ui().click(engine.find_by_name("Btn_Close"));
-    engine.step(kFrame);
+    screen.click("Btn_Close");
     EXPECT_EQ(living("Toast"), 0);
     EXPECT_TRUE(gate());
     EXPECT_EQ(engine.audio().count(eng::AudioEvent::OneShot, "sfx_click"), 1u);
@@ -207,8 +205,7 @@ TEST_F(Widgets, LabelAndIconReceiversTakeTheirTextsAndOnlyAModalLabelTouchesTheG
   state->UI_ACTIVE = false;
   templates.push_back(FeedbackTemplates::label_popup("Toast", false));
   engine.spawn_in_place(&templates.back());
-  engine.ui().click(engine.find_by_name("Btn_Close"));
-  engine.step(kFrame);
+  screen.click("Btn_Close");
   EXPECT_FALSE(gate());
 }
 

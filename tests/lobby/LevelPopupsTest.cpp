@@ -10,7 +10,6 @@
 #include "engine/core/MessageMap.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Template.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "lobby/hub/UI_LV_Up.hpp"
 #include "lobby/hub/UI_Tuto_Popup.hpp"
@@ -90,9 +89,7 @@ TEST_F(LevelPopups, ClosingTheLevelUpPopupOpensTheTutorialOfTheNewLevel) {
     eng::Ref<UI_LV_Up> p(&level_up_popup());
     eng::send(p->obj(), "GetNum_", c.new_level - 1);
     const std::size_t clicks = played("sfx_click");
-    engine.input().queue_key_down(eng::Key::Escape);  // the back key closes it
-    engine.step(kFrame);
-    engine.input().queue_key_up(eng::Key::Escape);
+    back();  // the back key closes it
     EXPECT_FALSE(p);
     EXPECT_TRUE(gate());
     EXPECT_EQ(played("sfx_click"), clicks + 1);

@@ -31,6 +31,7 @@
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/view/ClipPlayer.hpp"
@@ -46,6 +47,7 @@
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
 #include "scenes/kit/FeedbackTemplates.hpp"
+#include "support/ScreenDriver.hpp"
 #include "scenes/kit/LobbyTemplates.hpp"
 #include "shell/globals/Event_Analy.hpp"
 #include "shell/services/GPC_SaveLoad.hpp"
@@ -56,8 +58,7 @@
 
 namespace rvd::testing {
 
-/// Frame time of the tests: exact in binary.
-inline constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 /// Monsters the fixture's item count covers.
 inline constexpr int kFixtureMonsters = 14;
 /// Tutorial templates of the hub: 0..25.
@@ -78,9 +79,10 @@ struct LobbyNeighbours {
   bool bar = true;      ///< the currency bar with every label
 };
 
-class LobbyScene : public ::testing::Test {
+class LobbyScene : public ::testing::Test, public ScreenDriver {
  protected:
   LobbyScene() : engine(config()) {
+    drive(engine);
     engine.scenes().define("Boot", [](eng::SceneBuilder& b) {
       eng::Obj managers = b.object("Managers");
       b.add<Main_DontDes>(managers);

@@ -11,11 +11,12 @@
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "shell/flow/State_Manager.hpp"
 
 namespace {
-constexpr float kDt = 1.0f / 64.0f;
+using eng::testing::kFrame;
 constexpr const char* kScene = "2_Main";
 /// Frames after which it stops by itself, should nobody kill it.
 constexpr int kMaxFrames = 100000;
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
       b.add<rvd::DataManager>(o).ThisScene = kScene;
     });
     e.scenes().load_now(kScene);
-    e.step(kDt);  // the owner loads the record or creates a new game
+    e.step(kFrame);  // the owner loads the record or creates a new game
     rvd::DataManager& owner = *e.find_first<rvd::DataManager>();
     if (!owner.ready() || !owner.gameData.User_ID) {
       std::fprintf(stderr, "save_loop: no record to change\n");
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     for (int frame = 0; frame < kMaxFrames; ++frame) {
       owner.gameData.gold += 1;
       owner.SaveData();
-      e.step(kDt);  // the frame's end writes the store
+      e.step(kFrame);  // the frame's end writes the store
       if (e.prefs().dirty()) continue;
       std::printf("committed %.0f\n", owner.gameData.gold);
       std::fflush(stdout);

@@ -18,6 +18,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/io/DebugLog.hpp"
+#include "engine/testing/Frame.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
@@ -40,7 +41,7 @@ class ItemsScene : public ::testing::Test {
       unlock = &b.add<Unlock_Lv_Manager>(o);
     });
     engine.scenes().load_now("Items");
-    engine.step(1.0f / 64.0f);
+    engine.step(eng::testing::kFrame);
     record() = GameData{};
     engine.log().clear();
   }

@@ -13,6 +13,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/testing/Frame.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Database_Etc.hpp"
@@ -26,8 +27,7 @@ inline void PrintTo(const Color& c, std::ostream* os) {
 
 namespace rvd::testing {
 
-/// Frame time of the tests: exact in binary.
-inline constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 class RulesScene : public ::testing::Test {
  protected:

@@ -35,6 +35,7 @@
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/testing/Frame.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Database_Sp.hpp"
@@ -64,7 +65,7 @@ class StatsScene : public ::testing::Test {
     });
     engine.scenes().load_now("Stats");
     if (start) {
-      engine.step(1.0f / 64.0f);
+      engine.step(eng::testing::kFrame);
       record() = GameData{};
       // A new record wears weapon 1 and skin 1; the tests start from bare slots.
       record().Equiped_1_Wp = 0;

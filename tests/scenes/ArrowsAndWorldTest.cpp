@@ -10,7 +10,7 @@
 #include "engine/audio/AudioLog.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/MessageMap.hpp"
-#include "engine/input/Input.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/Label.hpp"
@@ -23,11 +23,12 @@
 #include "scenes/lobby/Page_SelectMap.hpp"
 #include "scenes/world/Page_World.hpp"
 #include "shell/services/RewardManager.hpp"
+#include "support/ScreenDriver.hpp"
 
 namespace rvd {
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 /// Long enough for every arrow's wait (3 s at most).
 constexpr int kAllDecided = 200;
 
@@ -113,8 +114,7 @@ TEST_F(Scenes, TheWorldWalksWithTheStickAndLeavesByTheBackKey) {
   EXPECT_EQ(engine.find_by_name(names::world::kLabelPos)->find<eng::ui::Label>()->text, "(3,-2)");
 
   EXPECT_EQ(engine.audio().count(eng::AudioEvent::OneShot, "sfx_button"), 0u);
-  engine.input().queue_key_down(eng::Key::Escape);
-  engine.step(kFrame);
+  testing::ScreenDriver(engine).back();
   engine.step(kFrame);
   EXPECT_EQ(engine.scenes().active_name(), "Loading_tolobby");
   // The back key sounds through the world's own hub, as in every scene it leaves.

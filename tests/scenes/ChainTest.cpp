@@ -12,6 +12,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/net/FakeHttp.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Events.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
@@ -26,7 +27,7 @@
 namespace rvd {
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 struct Chain : ::testing::Test {
   eng::Engine engine{[] {
@@ -159,6 +160,7 @@ TEST_F(Chain, TheSelectionScreensWorldButtonLeadsIntoTheWorldAndItsBackKeyOut) {
   EXPECT_EQ(frames_until("Loading_toworld", 2), 1);
   EXPECT_EQ(frames_until("GamePlay_World", 200), 64);
   engine.input().queue_key_down(eng::Key::Escape);
+  engine.input().queue_key_up(eng::Key::Escape);
   EXPECT_EQ(frames_until("Loading_tolobby", 2), 1);
 }
 

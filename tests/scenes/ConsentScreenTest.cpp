@@ -132,10 +132,10 @@ TEST(ConsentScreen, TheBackKeyOpensAndClosesTheQuitConfirmationAndLeavesTheConse
     SCOPED_TRACE(c.country);
     LaunchRun run("English", c.country);
     run.open(kConsent);
-    run.press_back();
+    run.back();
     EXPECT_TRUE(run.shown(names::launch::kUi1Exit));
     EXPECT_FALSE(run.shown(names::launch::kUi0All));  // with the panel's buttons out of reach meanwhile
-    run.press_back();
+    run.back();
     EXPECT_FALSE(run.shown(names::launch::kUi1Exit));
     EXPECT_EQ(panel(run), c.panel);
     EXPECT_EQ(settings::GDPR_COUNTY_AGREE.get(), c.agreed);

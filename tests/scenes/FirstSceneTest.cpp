@@ -7,6 +7,7 @@
 #include "data/record/DataManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "scenes/Managers.hpp"
 #include "scenes/SceneRegistry.hpp"
@@ -15,7 +16,7 @@
 namespace rvd {
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 struct FirstScene : ::testing::Test {
   eng::Engine engine{eng::testing::config()};

@@ -12,16 +12,16 @@
 #include <system_error>
 
 #include "engine/core/Engine.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
-#include "engine/ui/Events.hpp"
 #include "scenes/SceneRegistry.hpp"
+#include "support/ScreenDriver.hpp"
 
 namespace rvd::testing {
 
-inline constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 /// A directory of its own under the system's temporary directory, removed with everything in it.
 class StoreDir {
@@ -45,12 +45,13 @@ class StoreDir {
 
 /// One launch of the game: an engine on the shipped content (and on `store` when given) with every
 /// scene defined, the language and network country code of the phone, and the first scene loaded
-/// and stepped once so the carried managers have started.
-class LaunchRun {
+/// and stepped once so the carried managers have started. It is driven as a player drives it.
+class LaunchRun : public ScreenDriver {
  public:
   explicit LaunchRun(const std::string& language = "English", const std::string& country = "",
                      const StoreDir* store = nullptr)
       : engine_(std::make_unique<eng::Engine>(config(store))) {
+    drive(*engine_);
     engine_->device().system_language = language;
     engine_->device().network_country = country;
     SceneRegistry::define_all(engine_->scenes());
@@ -64,19 +65,6 @@ class LaunchRun {
   void open(const std::string& scene) {
     engine_->scenes().load_now(scene);
     engine_->step(kFrame);
-  }
-  /// Whether an object of that name is shown.
-  bool shown(std::string_view name) const { return static_cast<bool>(engine_->find_by_name(name)); }
-  /// Clicks the shown object of that name and steps the frame that delivers it.
-  void click(std::string_view name) {
-    engine_->ui().click(engine_->find_by_name(name));
-    engine_->step(kFrame);
-  }
-  /// Presses the back key, steps the frame that sees it and lets the key go for the next one.
-  void press_back() {
-    engine_->input().queue_key_down(eng::Key::Escape);
-    engine_->step(kFrame);
-    engine_->input().queue_key_up(eng::Key::Escape);
   }
   /// Steps until `scene` is loaded; the number of frames, or 0 when `limit` frames pass first.
   int frames_until(const std::string& scene, int limit) {

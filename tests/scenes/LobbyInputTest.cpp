@@ -36,7 +36,7 @@ TEST_F(LobbyInput, TheBackKeyStepsOutOfThePanelsToTheQuitConfirmationAndBack) {
                         {0, 0, names::lobby::kUiAllNone}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.shown);
-    press_back();
+    back();
     EXPECT_EQ(lobby().UI_STATE_ALL, s.all);
     EXPECT_EQ(lobby().UI_STATE_MASTER, s.master);
     EXPECT_TRUE(shown(s.shown));
@@ -44,10 +44,10 @@ TEST_F(LobbyInput, TheBackKeyStepsOutOfThePanelsToTheQuitConfirmationAndBack) {
   EXPECT_FALSE(shown(names::lobby::kUiMasterExit));
 
   // The quit confirmation's buttons: back, or quit.
-  press_back();
+  back();
   click(names::lobby::kToxExit);
   EXPECT_EQ(lobby().UI_STATE_MASTER, 0);
-  press_back();
+  back();
   click(names::lobby::kToexit);
   EXPECT_TRUE(engine.app().quit_requested());
 }
@@ -56,11 +56,11 @@ TEST_F(LobbyInput, TheWaitPanelIgnoresTheBackKey) {
   open_signed_in_lobby();
   lobby().UI_STATE_ALL = 3;
   lobby().SetUI_ONOFF();
-  press_back();  // the key is read while the gate is open, but the wait panel has no way back
+  back();  // the key is read while the gate is open, but the wait panel has no way back
   EXPECT_EQ(lobby().UI_STATE_ALL, 3);
   State_Manager::instance->UI_ACTIVE = false;  // as during a cloud operation
   lobby().UI_STATE_ALL = 1;
-  press_back();  // with the gate closed the key is not read at all
+  back();  // with the gate closed the key is not read at all
   EXPECT_EQ(lobby().UI_STATE_ALL, 1);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The game's lobby as the player meets it, for the tests of the settings page and the lobby's input:
 // the shipped content, the first scene (a new game, the carried managers with the local game
-// services), then the lobby scene. Helpers click buttons by their names, tap the lobby's world
-// objects through the lobby camera, press the back key and read labels, faces and clicks.
+// services), then the lobby scene, driven as a player drives it; the lobby's world objects are
+// tapped through the lobby camera, and faces and button clicks read.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -17,9 +17,8 @@
 #include "data/record/GameData.hpp"
 #include "engine/audio/AudioLog.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/input/Input.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
-#include "engine/ui/Events.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "engine/view/Camera.hpp"
@@ -30,16 +29,18 @@
 #include "shell/services/GPC_SaveLoad.hpp"
 #include "shell/services/LocalGameServices.hpp"
 #include "shell/settings/Game_Option.hpp"
+#include "support/ScreenDriver.hpp"
 
 namespace rvd::testing {
 
-inline constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 /// Frames in one second of game time.
 inline constexpr int kSecond = 64;
 
-class LobbyRun : public ::testing::Test {
+class LobbyRun : public ::testing::Test, public ScreenDriver {
  protected:
   LobbyRun() {
+    drive(engine);
     SceneRegistry::define_all(engine.scenes());
     engine.scenes().load_now(SceneRegistry::first_scene());
     engine.step(kFrame);
@@ -81,43 +82,14 @@ class LobbyRun : public ::testing::Test {
       if (o->alive() && o->name() == name) found = o->handle();
     return found;
   }
-  /// Whether the object is shown (false when there is none).
-  bool shown(std::string_view name) const {
-    const eng::Obj o = object(name);
-    return o && o->active_in_tree();
-  }
-  std::string label(std::string_view name) const { return object(name)->find<eng::ui::Label>()->text; }
   std::string face(std::string_view name) const { return object(name)->find<eng::ui::Sprite>()->sprite_name; }
   eng::Color colour(std::string_view name) const { return object(name)->find<eng::ui::Sprite>()->color; }
 
-  /// Clicks the shown button and steps the frame that delivers it.
-  void click(std::string_view name) {
-    const eng::Obj o = engine.find_by_name(name);
-    ASSERT_TRUE(o) << name << " is not shown";
-    engine.ui().click(o);
-    engine.step(kFrame);
-  }
-  /// Clicks the shown button at once, between frames, so the state it leaves can be read before
-  /// the answers it asks for arrive in the next frame.
-  void click_now(std::string_view name) {
-    const eng::Obj o = engine.find_by_name(name);
-    ASSERT_TRUE(o) << name << " is not shown";
-    ASSERT_TRUE(engine.ui().click_now(o)) << name;
-  }
-  /// Presses the back key for one frame.
-  void press_back() {
-    engine.input().queue_key_down(eng::Key::Escape);
-    engine.step(kFrame);
-    engine.input().queue_key_up(eng::Key::Escape);
-    engine.step(kFrame);
-  }
-  /// Touches the screen over the world object `name` for one frame.
+  using ScreenDriver::tap;
+  /// Touches the screen over the world object `name`, seen through the lobby camera.
   void tap(std::string_view name) {
     const eng::Vec3 at = eng::main_camera()->world_to_screen(object(name)->transform().position());
-    engine.input().queue_pointer_down({at.x, at.y});
-    engine.step(kFrame);
-    engine.input().queue_pointer_up({at.x, at.y});
-    engine.step(kFrame);
+    tap(at.x, at.y);
   }
   /// Button clicks played from the sound object `source` so far.
   std::size_t clicks(std::string_view source) {

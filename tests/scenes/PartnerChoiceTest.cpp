@@ -188,13 +188,13 @@ TEST(PartnerChoice, TheChoiceSurvivesReopeningTheStoreAndTheChainThenSkipsIt) {
 TEST(PartnerChoice, TheBackKeyOpensTheConfirmationOnlyBeforeGo) {
   LaunchRun run;
   run.open(kChoice);
-  run.press_back();
+  run.back();
   EXPECT_TRUE(run.shown(names::launch::kUi1Exit));
   run.click(names::launch::kBtnX);
   EXPECT_FALSE(run.shown(names::launch::kUi1Exit));
   run.click(names::launch::kBtnArea(1));
   run.click(names::launch::kBtnGo);
-  run.press_back();
+  run.back();
   EXPECT_FALSE(run.shown(names::launch::kUi1Exit));
   EXPECT_TRUE(run.shown(names::launch::kUi1Wait));
   EXPECT_EQ(run.engine().find_first<Script_Select_Mon>()->State_All, 0);

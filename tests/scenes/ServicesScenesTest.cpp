@@ -7,6 +7,7 @@
 #include "data/record/DataManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/io/DebugLog.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "scenes/SceneRegistry.hpp"
 #include "shell/services/FullAD_Ingame.hpp"
@@ -17,7 +18,7 @@
 namespace rvd {
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 TEST(ServicesScenes, TheFacadeIsThereBeforeAnyStartAndTheLobbySignsIn) {
   eng::Config c = eng::testing::config();

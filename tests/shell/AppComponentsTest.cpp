@@ -11,11 +11,11 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/io/App.hpp"
 #include "engine/io/DebugGui.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/DeviceInfo.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Label.hpp"
 #include "feedback/EffectManager.hpp"
@@ -26,11 +26,12 @@
 #include "shell/globals/Global_GameData.hpp"
 #include "shell/globals/Label_Version.hpp"
 #include "shell/flow/ToBackBtn.hpp"
+#include "support/ScreenDriver.hpp"
 
 namespace rvd {
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 struct App : ::testing::Test {
   eng::Engine engine{eng::testing::config()};
@@ -179,8 +180,7 @@ TEST_F(App, TheBackKeyPlaysUiSoundZeroAndLoadsItsScene) {
   engine.step(kFrame);
   EXPECT_EQ(engine.scenes().active_name(), "S");
   EXPECT_EQ(engine.audio().count(eng::AudioEvent::OneShot, "ui0"), 0u);
-  engine.input().queue_key_down(eng::Key::Escape);
-  engine.step(kFrame);
+  testing::ScreenDriver(engine).back();
   EXPECT_EQ(engine.audio().count(eng::AudioEvent::OneShot, "ui0"), 1u);
   EXPECT_EQ(engine.scenes().active_name(), "Back");
 }

@@ -186,7 +186,10 @@ TEST_F(Intro, LeadsOnAfterItsWaitsAndWritesTheEvents) {
     load(c.server == Server::Down ? testing::refused_base() : host);
     const int frame0 = static_cast<int>(engine.time().frame());
     const int frames = testing::frames_until_scene(engine, "Next", 1000, [&](int f) {
-      if (f == c.back_key || f == c.second_back_key) engine.input().queue_key_down(eng::Key::Escape);
+      if (f == c.back_key || f == c.second_back_key) {  // a press: down and up within the frame
+        engine.input().queue_key_down(eng::Key::Escape);
+        engine.input().queue_key_up(eng::Key::Escape);
+      }
     });
     if (c.after_pick) {
       const std::uint64_t pick = frame_of("ERROR NOT HAVE ADS");

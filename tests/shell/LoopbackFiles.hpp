@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Config.hpp"
+#include "engine/testing/Frame.hpp"
 
 namespace eng {
 class Engine;
@@ -68,7 +69,7 @@ std::string refused_base();
 /// The test configuration with the real HTTP client.
 eng::Config loopback_config();
 /// Frame time of the tests on loopback.
-inline constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 /// One frame of kFrame; first a moment of real time while a request is in flight, so the loopback
 /// server can answer.
 void step_frame(eng::Engine& e);

@@ -11,6 +11,7 @@
 #include "engine/io/DebugGui.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/DeviceInfo.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "shell/launch/GetCountryCode.hpp"
 #include "shell/launch/Policy_Main.hpp"
@@ -18,7 +19,7 @@
 namespace rvd {
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 /// Frames of the 0.2 s wait at 1/64 s: the scene changes at the end of the 13th.
 constexpr int kLeaveFrames = 13;
 

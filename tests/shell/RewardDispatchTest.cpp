@@ -12,6 +12,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/io/DebugLog.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "shell/globals/Event_Main.hpp"
 #include "shell/services/FullAD_Ingame.hpp"
@@ -23,7 +24,7 @@
 namespace rvd {
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 /// A paying screen: registers a handler for each of its types when it is created and notes what
 /// it is paid, as (type, argument).

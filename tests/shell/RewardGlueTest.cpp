@@ -16,6 +16,7 @@
 #include "engine/io/DebugGui.hpp"
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "shell/services/RewardManager.hpp"
 #include "shell/services/RewardOffer_Main_Tavrin.hpp"
@@ -23,7 +24,7 @@
 namespace rvd {
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 /// The test clock's local time in the invariant culture's form.
 constexpr const char* kStamp = "(01/01/2024 00:00:00) ";
 

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/io/DebugLog.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/ProgressBar.hpp"
 #include "engine/ui/Sprite.hpp"
@@ -23,7 +24,7 @@
 namespace rvd {
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 constexpr const char* kLoader = "Loader";
 
 struct Flow : ::testing::Test {

@@ -13,6 +13,7 @@
 #include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Label.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -26,7 +27,7 @@
 
 namespace rvd::testing {
 
-inline constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 /// The settings screen as the wrapper sees it: notes every result, in order.
 class RecordingSettingsScreen : public eng::Component, public CloudResultSink {

@@ -1,3 +1,4 @@
+#include "engine/testing/Frame.hpp"
 #include "shell/flow/State_Manager.hpp"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 namespace rvd {
 namespace {
 
-constexpr float kDt = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 TEST(State_Manager, EachSceneStartsWithTheGateOpenAndNothingReady) {
   eng::Engine engine(eng::testing::config());
@@ -43,7 +44,7 @@ TEST(Main_DontDes, CarriesItsObjectAcrossSceneChangesOnceStarted) {
   });
   engine.scenes().define("Next", [](eng::SceneBuilder&) {});
   engine.scenes().load_now("First");
-  engine.step(kDt);  // the mark is set when the scene starts
+  engine.step(kFrame);  // the mark is set when the scene starts
   engine.scenes().load_now("Next");
   EXPECT_TRUE(engine.find_by_name("Managers"));
   EXPECT_TRUE(engine.find_by_name("child"));

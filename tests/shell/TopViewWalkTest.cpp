@@ -8,6 +8,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/MessageMap.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/Label.hpp"
@@ -17,7 +18,7 @@
 namespace rvd {
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 constexpr int kOneSecond = 64;
 
 /// Stands in for the trainer on the figure: keeps every walk flag it is told.

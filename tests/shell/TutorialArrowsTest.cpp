@@ -14,6 +14,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/io/DebugLog.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "lobby/map/Select_Map.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
@@ -25,7 +26,7 @@
 namespace rvd {
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 /// Long enough for the longest wait (3 s) to be over.
 constexpr int kAllDecided = 200;
 

@@ -20,6 +20,7 @@
 #include "engine/io/Clock.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/MemoryPrefs.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "shell/flow/State_Manager.hpp"
@@ -29,7 +30,7 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr float kDt = 1.0f / 64;
+using eng::testing::kFrame;
 // The device clock of these tests: 2024-03-10 12:00:00 UTC, shown nine hours ahead.
 const system_clock::time_point kStart = sys_days(year(2024) / 3 / 10) + hours(12);
 constexpr int kOffset = 9 * 60;
@@ -79,7 +80,7 @@ class Countdown : public ::testing::Test {
     e().scenes().load_now(s.name);
   }
 
-  void frames(int n) { e().run_frames(n, kDt); }
+  void frames(int n) { e().run_frames(n, kFrame); }
   DataStreamManager& dsm() { return *DataStreamManager::instance; }
   GameData& rec() { return DataManager::Instance()->gameData; }
   /// True when the record was saved since load() stored it.
@@ -139,7 +140,7 @@ TEST_F(Countdown, SavedRemainderDecidesWhetherASlotRunsAtStart) {
 TEST_F(Countdown, SlotReachingZeroIsClearedOnTheFollowingFrame) {
   load({});
   frames(1);
-  dsm().TimeBuff[3] = 2 * kDt;
+  dsm().TimeBuff[3] = 2 * kFrame;
   dsm().BuffBool[3] = true;
   frames(2);
   EXPECT_EQ(dsm().TimeBuff[3], 0.0f);
@@ -315,7 +316,7 @@ TEST_F(Countdown, TimeInTheBackgroundIsCaughtUpOnceAtResume) {
   e().resume_app();
   EXPECT_FLOAT_EQ(dsm().TimeBuff[16], before - 100.0f);
   frames(kPastCatchUp);
-  EXPECT_FLOAT_EQ(dsm().TimeBuff[16], before - 100.0f - kPastCatchUp * kDt);
+  EXPECT_FLOAT_EQ(dsm().TimeBuff[16], before - 100.0f - kPastCatchUp * kFrame);
 }
 
 TEST_F(Countdown, PauseBeforeTheStartCatchUpCountsEveryAbsenceOnce) {
@@ -339,15 +340,15 @@ TEST_F(Countdown, TicketTimerRestartsAndGrantsOnlyInTicketScenes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     load({.name = c.scene, .record = [](GameData& d) {
-            d.Ticket_Time[2] = kDt;
+            d.Ticket_Time[2] = kFrame;
             d.Now_Ticket[2] = 0;
-            d.Ticket_Time[5] = kDt;
+            d.Ticket_Time[5] = kFrame;
             d.Now_Ticket[5] = 1;  // at its cap of 1: stands still
           }});
     frames(2);
     EXPECT_EQ(dsm().Time_Ticket_T[2], 600.0f);
     EXPECT_EQ(rec().Now_Ticket[2], c.granted);
-    EXPECT_EQ(dsm().Time_Ticket_T[5], kDt);
+    EXPECT_EQ(dsm().Time_Ticket_T[5], kFrame);
     EXPECT_EQ(saved(), c.granted > 0);
     if (c.granted) {
       EXPECT_EQ(PlayerPrefsPro2::GetClass<GameData>(DataManager::kRecordKey).Now_Ticket[2], 1);
@@ -440,7 +441,7 @@ TEST(CountdownOnAPhone, APauseThenAKillLosesNoTimeOfTheRunningSlots) {
       b.add<DataStreamManager>(o).Time_Ticket_T.assign(kRecordTimers, 0.0f);
     });
     e.scenes().load_now("2_Main");
-    e.step(kDt);
+    e.step(kFrame);
     play(e);
     device_time = device.now_utc();
   };
@@ -449,14 +450,14 @@ TEST(CountdownOnAPhone, APauseThenAKillLosesNoTimeOfTheRunningSlots) {
     DataStreamManager::instance->TimeBuff[kSlot] = kDuration;  // the player takes the gift ...
     DataStreamManager::instance->BuffBool[kSlot] = true;
     DataManager::Instance()->SaveData();  // ... and the shop saves
-    e.run_for(kPlayed, kDt);
+    e.run_for(kPlayed, kFrame);
     e.pause_app();
     storage.kill();
   });
   device_time += duration_cast<system_clock::duration>(duration<double>(kAway));
 
   run_game([&](eng::Engine& e) {
-    e.run_frames(kPastCatchUp, kDt);
+    e.run_frames(kPastCatchUp, kFrame);
     // Paused at 600 s left; since then 100 s away and the time this run has played.
     const double left = kDuration - kPlayed - kAway - e.time().now();
     EXPECT_NEAR(DataStreamManager::instance->TimeBuff[kSlot], left, 1.0);

@@ -24,6 +24,7 @@
 #include "engine/io/Clock.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/net/UdpSntp.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/HeldResolver.hpp"
 #include "engine/testing/TestConfig.hpp"
 
@@ -32,7 +33,7 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr float kDt = 1.0f / 64;
+using eng::testing::kFrame;
 // The device clock: 2024-03-10 12:00:00 UTC, shown nine hours ahead.
 const system_clock::time_point kDeviceNow = sys_days(year(2024) / 3 / 10) + hours(12);
 constexpr int kOffset = 9 * 60;
@@ -130,7 +131,7 @@ class NetworkClock : public ::testing::Test {
   // One frame, with the server answering what arrived before it.
   void frame() {
     server().serve();
-    e().step(kDt);
+    e().step(kFrame);
   }
   // Frames until the clock's exchange has ended (the start's first one included).
   void settle() {
@@ -276,7 +277,7 @@ TEST_F(NetworkClock, ManyReadsInAFrameCostOneExchangeAndNeverWait) {
   make_engine();
   server().answer_with(reply(kSeconds2025, 0));
   load();
-  e().step(kDt);  // the clock starts and sends its request; the server has not read it yet
+  e().step(kFrame);  // the clock starts and sends its request; the server has not read it yet
   ASSERT_TRUE(clock().asking());
   // Reads while the answer is out come from the device at once: a read that waited for the server
   // would never return here, since the server only answers between frames.

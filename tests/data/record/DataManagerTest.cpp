@@ -17,6 +17,7 @@
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "shell/globals/Event_Main.hpp"
 #include "shell/services/GPC_SaveLoad.hpp"
@@ -27,7 +28,7 @@
 namespace rvd {
 namespace {
 
-constexpr float kDt = 1.0f / 64.0f;
+using eng::testing::kFrame;
 constexpr const char* kFirstScene = "2_Main";
 
 /// The record with the counters that grow every frame set back to their constructor values.
@@ -59,7 +60,7 @@ class Owner : public ::testing::Test {
   /// Loads `scene` and runs its first frame, in which the owner loads or creates the record.
   DataManager& launch(const char* scene = kFirstScene) {
     engine_.scenes().load_now(scene);
-    engine_.step(kDt);
+    engine_.step(kFrame);
     return *engine_.find_first<DataManager>();
   }
 
@@ -247,7 +248,7 @@ TEST_F(Owner, CloudUploadNeedsSignInAndAnOpenSavedGame) {
   owner.SaveData_Cloud(1);  // no saved game open: start opening it, upload nothing
   EXPECT_EQ(fake.opens_started, 1);
   EXPECT_TRUE(fake.writes.empty());
-  engine_.step(kDt);  // the open is answered
+  engine_.step(kFrame);  // the open is answered
   ASSERT_TRUE(cloud().Check_Bool_Opend());
 
   owner.gameData.gold = 77;
@@ -391,7 +392,7 @@ TEST_F(Owner, CountersGrowInScaledGameTime) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scale);
     engine_.time().set_scale(c.scale);
-    engine_.run_frames(c.frames, kDt);
+    engine_.run_frames(c.frames, kFrame);
     expected += c.grows_by;
     EXPECT_FLOAT_EQ(g.Delay_Stream_7Day, expected);
     EXPECT_FLOAT_EQ(g.Delay_Stream_Mine, expected);
@@ -407,7 +408,7 @@ TEST_F(Owner, EventsExpireAfterFortyEightHoursOfPlay) {
   Event_Main::instance->ON_Event_Gold2x = true;
   Event_Main::instance->ON_Event_Drop2x = true;
 
-  owner.Play_Time_Stream = 172800.0f - kDt;
+  owner.Play_Time_Stream = 172800.0f - kFrame;
   owner.Check_Delete_Event();
   EXPECT_EQ(settings::EVENT1.get(), 2);
   EXPECT_TRUE(Event_Main::instance->ON_Event_Gold2x);
@@ -462,11 +463,11 @@ TEST_F(Owner, AnEmptyStoredEntryIsAnErrorWithNothingToKeep) {
 
 TEST_F(Owner, DebugButtonsOnlyInTestMode) {
   DataManager& owner = launch();
-  engine_.step(kDt);
+  engine_.step(kFrame);
   EXPECT_TRUE(engine_.gui().draws().empty());
 
   owner.TestMode = true;
-  engine_.step(kDt);
+  engine_.step(kFrame);
   const auto& draws = engine_.gui().draws();
   ASSERT_EQ(draws.size(), 2u);
   EXPECT_EQ(draws[0].text, "Delete");
@@ -479,16 +480,16 @@ TEST_F(Owner, DebugButtonsOnlyInTestMode) {
 
   owner.gameData.gold = 321;
   engine_.gui().queue_click("Save");
-  engine_.step(kDt);
+  engine_.step(kFrame);
   EXPECT_EQ(stored().gold, 321.0);
   EXPECT_EQ(engine_.scenes().active_name(), "0_Logo");
 
   DataManager& again = *engine_.find_first<DataManager>();
   again.TestMode = true;
   settings::bgmoff.set(1);
-  engine_.step(kDt);
+  engine_.step(kFrame);
   engine_.gui().queue_click("Delete");
-  engine_.step(kDt);
+  engine_.step(kFrame);
   EXPECT_FALSE(PlayerPrefsPro2::HasKey("gameData"));
   EXPECT_EQ(settings::bgmoff.get(), 0);
 }

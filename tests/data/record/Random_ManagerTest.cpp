@@ -10,6 +10,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/io/Random.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace rvd {
@@ -31,7 +32,7 @@ class PreRolled : public ::testing::Test {
       b.add<Random_Manager>(o);
     });
     engine_.scenes().load_now("Fixture");
-    engine_.step(1.0f / 64);
+    engine_.step(eng::testing::kFrame);
   }
   GameData& rec() { return DataManager::Instance()->gameData; }
   bool saved() { return PlayerPrefsPro2::HasKey(DataManager::kRecordKey); }

@@ -21,13 +21,14 @@
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 namespace {
 
-constexpr float kDt = 1.0f / 64.0f;
+using eng::testing::kFrame;
 constexpr const char* kFirstScene = "2_Main";
 constexpr const char* kRefused = "SaveData refused: the save record has not been loaded or created yet";
 
@@ -56,7 +57,7 @@ class Recovery {
 
   DataManager& launch(const char* scene = kFirstScene) {
     engine_.scenes().load_now(scene);
-    engine_.step(kDt);
+    engine_.step(kFrame);
     return *engine_.find_first<DataManager>();
   }
   std::string stored_text() { return PlayerPrefsPro2::get_string("gameData"); }

@@ -10,13 +10,14 @@
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "shell/flow/Main_DontDes.hpp"
 
 namespace rvd {
 namespace {
 
-constexpr float kDt = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 class Accessor : public ::testing::Test {
  protected:
@@ -53,7 +54,7 @@ TEST_F(Accessor, MakesAKeptOwnerWhenThereIsNone) {
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->object().name(), "_DataManager");
   EXPECT_TRUE(made->ThisScene.empty());  // it can only load, never create a new game
-  engine_.step(kDt);
+  engine_.step(kFrame);
   EXPECT_FALSE(PlayerPrefsPro2::HasKey("gameData"));
 
   engine_.scenes().load_now("Empty");
@@ -62,7 +63,7 @@ TEST_F(Accessor, MakesAKeptOwnerWhenThereIsNone) {
 
 TEST_F(Accessor, ReplacesADestroyedOwnerWithOneThatLoadsTheStoredRecord) {
   engine_.scenes().load_now("KeptOwner");
-  engine_.step(kDt);
+  engine_.step(kFrame);
   DataManager* first = DataManager::Instance();
   first->gameData.gold = 42;
   first->SaveData();
@@ -76,7 +77,7 @@ TEST_F(Accessor, ReplacesADestroyedOwnerWithOneThatLoadsTheStoredRecord) {
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, first);
   EXPECT_EQ(second->object().name(), "_DataManager");
-  engine_.step(kDt);
+  engine_.step(kFrame);
   EXPECT_EQ(second->gameData.gold, 42.0);
 }
 
@@ -87,7 +88,7 @@ TEST(AccessorPerEngine, AnEngineTornDownWithAnOwnerTheAccessorMadeLeavesTheNextO
     first.scenes().define("Empty", [](eng::SceneBuilder&) {});
     first.scenes().load_now("Empty");
     DataManager::Instance()->gameData.gold = 7;
-    first.step(kDt);
+    first.step(kFrame);
     first_owner = DataManager::Instance()->object().name();
   }  // torn down with the made owner in place: its quit hook reaches this engine's accessor only
   EXPECT_EQ(first_owner, "_DataManager");
@@ -108,7 +109,7 @@ TEST(AccessorPerEngine, AnEngineLeftForTheProgramsExitTearsDownTouchingNothingFr
         g_engine_at_exit->scenes().define("Empty", [](eng::SceneBuilder&) {});
         g_engine_at_exit->scenes().load_now("Empty");
         DataManager::Instance();  // an owner the accessor makes and keeps
-        g_engine_at_exit->step(kDt);
+        g_engine_at_exit->step(kFrame);
         std::exit(0);  // the sanitizer ends the program otherwise
       },
       ::testing::ExitedWithCode(0), "");

@@ -10,6 +10,7 @@
 #include "data/store/PlayerPrefsPro2.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace rvd {
@@ -51,7 +52,7 @@ class Tracking : public ::testing::Test {
       b.add<TrackingManager>(o);
     });
     engine_.scenes().load_now("Fixture");
-    engine_.step(1.0f / 64);
+    engine_.step(eng::testing::kFrame);
   }
   GameData& rec() { return DataManager::Instance()->gameData; }
 

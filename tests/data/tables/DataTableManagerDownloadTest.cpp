@@ -16,12 +16,13 @@
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/net/CurlHttp.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace rvd {
 namespace {
 
-constexpr float kFrame = 1.0f / 64;
+using eng::testing::kFrame;
 /// Upper bound on the frames a loopback reply may take; the loop ends as soon as it is in.
 constexpr int kMaxFrames = 20'000;
 

@@ -15,12 +15,13 @@
 #include "engine/io/Assets.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 
 namespace rvd {
 namespace {
 
-constexpr float kFrame = 1.0f / 64;
+using eng::testing::kFrame;
 
 /// A folder holding every table with one row: key = the table's place in the load order (1..53),
 /// first column = the table's asset field name.

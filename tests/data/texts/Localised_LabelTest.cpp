@@ -31,13 +31,14 @@
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Label.hpp"
 
 namespace rvd {
 namespace {
 
-constexpr float kFrame = 1.0f / 64;
+using eng::testing::kFrame;
 /// The font a label has before any component changes it.
 constexpr const char* kOwnFont = "own";
 
