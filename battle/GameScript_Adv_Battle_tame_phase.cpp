@@ -24,6 +24,7 @@
 #include "feedback/EffectManager.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "feedback/battle_fx/UIEF_Battle_Script.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/ItemKindModel.hpp"
 #include "rules/Numbers.hpp"
@@ -32,7 +33,6 @@ namespace rvd {
 
 namespace {
 
-using battle_kit::show;
 
 /// The trainer's emotes of the phase.
 constexpr int kEmoteArrival = 0;
