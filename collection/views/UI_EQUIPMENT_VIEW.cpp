@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/MessageMap.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -44,13 +43,6 @@ void UI_EQUIPMENT_VIEW::SetEquipments(int eq_type, int eq_index) {
   show(Sprite_Monster.object(), monster);
   show(OB_GETTED, EQ_BOOL);
   if (EQ_BOOL && Sprite_Color_Bg[0]) Sprite_Color_Bg[0]->color.a = kOwnedBackgroundAlpha;
-}
-
-const eng::MessageMap* UI_EQUIPMENT_VIEW::message_map() const {
-  static const auto m = eng::MessageMap::of<UI_EQUIPMENT_VIEW>()
-                            .on("SetMonster_InGame_Tame", &UI_EQUIPMENT_VIEW::SetMonster_InGame_Tame)
-                            .done();
-  return &m;
 }
 
 void UI_EQUIPMENT_VIEW::SetMonster_InGame_Tame(int MON_INDEX_) {

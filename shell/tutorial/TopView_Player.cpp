@@ -1,8 +1,9 @@
 #include "shell/tutorial/TopView_Player.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/core/MessageMap.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "feedback/widgets/ScreenKit.hpp"
+#include "shell/tutorial/IWalkingFigure.hpp"
 
 namespace rvd {
 
@@ -30,7 +31,8 @@ void TopView_Player::on_frame() {
     if (Posx < 0.0f) figure.set_local_scale(Vec3_Left);
   }
   show_glows();
-  eng::send(Player_Script, "toWalk", Bool_Use_Joystick);
+  if (Player_Script)
+    for (IWalkingFigure* figure : Player_Script->find_all<IWalkingFigure>()) figure->toWalk(Bool_Use_Joystick);
 }
 
 void TopView_Player::show_glows() const {
