@@ -45,12 +45,4 @@ bool show_only(const std::vector<eng::Obj>& figures, int index, const eng::Compo
   return true;
 }
 
-void show(const eng::Obj& o, bool on) {
-  if (o) o->set_active(on);
-}
-
-void set_text(const eng::Ref<eng::ui::Label>& label, std::string text) {
-  if (eng::ui::Label* l = label.get()) l->text = std::move(text);
-}
-
 }  // namespace rvd::battle_kit

@@ -1,16 +1,12 @@
 #pragma once
 // Small steps the battle's pieces share: the throw along an object's own axes, the straight-line
 // blend of the homing of pickups and flying objects, stopping a body for a flight that moves it by
-// hand, showing one figure of a set, and showing an object or writing a label the scene may have
-// left unset.
-#include <string>
+// hand, and showing one figure of a set.
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.hpp"
 #include "engine/core/Obj.hpp"
-#include "engine/core/Ref.hpp"
-#include "engine/ui/Label.hpp"
 
 namespace eng {
 class Body2D;
@@ -42,10 +38,5 @@ void make_kinematic(eng::Body2D* body);
 /// and the answer is false.
 bool show_only(const std::vector<eng::Obj>& figures, int index, const eng::Component& owner,
                std::string_view what);
-
-/// Shows or hides `o`; nothing for an unset object.
-void show(const eng::Obj& o, bool on);
-/// Writes `text` into `label`; nothing for an unset label.
-void set_text(const eng::Ref<eng::ui::Label>& label, std::string text);
 
 }  // namespace rvd::battle_kit

@@ -142,7 +142,7 @@ class GameScript_Adv_Battle : public eng::Component {
   /// give-up is under way.
   eng::Obj BTN_TAME_BTNS;
   std::array<eng::Obj, 2> BTN_TAME;
-  /// The picture card of the monster to tame; told "SetMonster_InGame_Tame" with the monster.
+  /// The picture card of the monster to tame; its IEquipmentView draws the monster.
   eng::Obj UI_VIEW_TAME_MON;
   /// The chance of success.
   eng::Ref<eng::ui::Label> Label_View_Tame_Persent;

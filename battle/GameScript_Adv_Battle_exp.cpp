@@ -16,6 +16,7 @@
 #include "battle/hud/UI_Pet_Battle.hpp"
 #include "data/record/DataManager.hpp"
 #include "engine/core/Engine.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
 
@@ -38,10 +39,6 @@ float unit_fraction(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 /// `now` / `need`, 0 when nothing is needed (a level past every curve).
 float fraction(float now, float need) { return need > 0 ? now / need : 0.0f; }
-
-void set_bar(const eng::Ref<eng::ui::ProgressBar>& bar, float v) {
-  if (eng::ui::ProgressBar* b = bar.get()) b->set_value(v);
-}
 
 void set_fill(const eng::Ref<eng::ui::Sprite>& sprite, float v) {
   if (eng::ui::Sprite* s = sprite.get()) s->fill_amount = unit_fraction(v);
@@ -103,10 +100,10 @@ void GameScript_Adv_Battle::Start_Trainer_Exp() {
   UI_Mon_Battle* middle_trainer = Middle_UI_Trainer.get();
   if (lv_now < Max_Lv) {
     Exp_Float = unit_fraction(Exp_Float);
-    if (bot_trainer) card_look::set_text(bot_trainer->Label_Hp, percent_label(Exp_Float));
+    if (bot_trainer) set_text(bot_trainer->Label_Hp, percent_label(Exp_Float));
   } else {
     Exp_Float = Exp_Float_Trainer_Stream = 1;
-    if (bot_trainer) card_look::set_text(bot_trainer->Label_Hp, kMaxLevel);
+    if (bot_trainer) set_text(bot_trainer->Label_Hp, kMaxLevel);
   }
   for (UI_Mon_Battle* card : {bot_trainer, middle_trainer})
     if (card) {
@@ -129,10 +126,10 @@ void GameScript_Adv_Battle::Start_Trainer_Exp() {
   UI_Pet_Battle* bot_pet = Bot_UI_Pet.get();
   if (!pet_at_max()) {
     Exp_Float_pet = unit_fraction(Exp_Float_pet);
-    if (bot_pet) card_look::set_text(bot_pet->Label_Exp, percent_label(Exp_Float_pet));
+    if (bot_pet) set_text(bot_pet->Label_Exp, percent_label(Exp_Float_pet));
   } else {
     Exp_Float_pet = Exp_Float_pet_Stream = 1;
-    if (bot_pet) card_look::set_text(bot_pet->Label_Exp, kMaxLevel);
+    if (bot_pet) set_text(bot_pet->Label_Exp, kMaxLevel);
   }
   for (const eng::Ref<UI_Pet_Battle>* c : {&Middle_UI_Pet, &Bot_UI_Pet})
     if (UI_Pet_Battle* card = c->get()) {
@@ -149,10 +146,10 @@ void GameScript_Adv_Battle::Start_Trainer_Exp() {
     UI_Mon_Battle* bot = Bot_UI_Monster[k].get();
     if (mon.level < mon.max_level) {
       Exp_Float_mon_Start[k] = unit_fraction(Exp_Float_mon_Start[k]);
-      if (bot) card_look::set_text(bot->Label_Hp, percent_label(Exp_Float_mon_Start[k]));
+      if (bot) set_text(bot->Label_Hp, percent_label(Exp_Float_mon_Start[k]));
     } else {
       Exp_Float_mon_Start[k] = Exp_Float_mon_float[k] = 1;
-      if (bot) card_look::set_text(bot->Label_Hp, kMaxLevel);
+      if (bot) set_text(bot->Label_Hp, kMaxLevel);
     }
     if (bot) {
       set_bar(bot->Bar_Hp, Exp_Float_mon_Start[k]);
@@ -184,11 +181,11 @@ void GameScript_Adv_Battle::SetUI_Trainer_Exp_Change() {
     Exp_Float = unit_fraction(fraction(now_exp + float_mon_float_max_trainer * static_cast<float>(gain), need_exp));
     if (bot_trainer) {
       set_fill(bot_trainer->Bar_Hp_Slow, Exp_Float);
-      card_look::set_text(bot_trainer->Label_Hp, preview_label(Exp_Float));
+      set_text(bot_trainer->Label_Hp, preview_label(Exp_Float));
     }
   } else if (bot_trainer) {
     set_bar(bot_trainer->Bar_Hp, 1);
-    card_look::set_text(bot_trainer->Label_Hp, kMaxLevel);
+    set_text(bot_trainer->Label_Hp, kMaxLevel);
   }
 
   // The pet gains the trainer's base amount, not the level-scaled one.
@@ -197,9 +194,9 @@ void GameScript_Adv_Battle::SetUI_Trainer_Exp_Change() {
     if (!pet_at_max()) {
       const float gain_pet = f * static_cast<float>(GET_EXP_PLAYER);
       Exp_Float_pet = unit_fraction(fraction(now_exp_pet + gain_pet, need_exp_pet));
-      if (bot_pet) card_look::set_text(bot_pet->Label_Exp, preview_label(Exp_Float_pet));
+      if (bot_pet) set_text(bot_pet->Label_Exp, preview_label(Exp_Float_pet));
     } else if (bot_pet) {
-      card_look::set_text(bot_pet->Label_Exp, kMaxLevel);
+      set_text(bot_pet->Label_Exp, kMaxLevel);
     }
     if (bot_pet) set_fill(bot_pet->Bar_Hp_Slow, Exp_Float_pet);
     if (UI_Pet_Battle* middle_pet = Middle_UI_Pet.get()) set_bar(middle_pet->Bar_Hp, Exp_Float_pet);
@@ -214,7 +211,7 @@ void GameScript_Adv_Battle::SetUI_Trainer_Exp_Change() {
     if (mon.level >= mon.max_level) {
       if (bot) {
         set_bar(bot->Bar_Hp, 1);
-        card_look::set_text(bot->Label_Hp, kMaxLevel);
+        set_text(bot->Label_Hp, kMaxLevel);
       }
       continue;
     }
@@ -222,7 +219,7 @@ void GameScript_Adv_Battle::SetUI_Trainer_Exp_Change() {
     Exp_Float_mon_float[k] = unit_fraction(fraction(mon.exp + gain_mon, mon.need));
     if (bot) {
       set_fill(bot->Bar_Hp_Slow, Exp_Float_mon_float[k]);
-      card_look::set_text(bot->Label_Hp, preview_label(Exp_Float_mon_float[k]));
+      set_text(bot->Label_Hp, preview_label(Exp_Float_mon_float[k]));
     }
   }
 }

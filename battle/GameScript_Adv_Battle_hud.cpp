@@ -17,6 +17,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/io/App.hpp"
 #include "feedback/battle_fx/UIEF_Battle_Script.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "shell/globals/Global_GameData.hpp"
@@ -36,10 +37,6 @@ bool slot_ok(int slot) { return slot >= 0 && slot < GameScript_Adv_Battle::kPart
 
 float unit_fraction(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-void set_bar(const eng::Ref<eng::ui::ProgressBar>& bar, float v) {
-  if (eng::ui::ProgressBar* b = bar.get()) b->set_value(v);
-}
-
 void set_fill(const eng::Ref<eng::ui::Sprite>& sprite, float v) {
   if (eng::ui::Sprite* s = sprite.get()) s->fill_amount = unit_fraction(v);
 }
@@ -49,7 +46,7 @@ void draw_total(const eng::Ref<eng::ui::ProgressBar>& bar, const eng::Ref<eng::u
                 double max) {
   set_bar(bar, max > 0 ? static_cast<float>(now / max) : 0.0f);
   if (const DataBaseScript* db = DataBaseScript::instance.get())
-    card_look::set_text(label, db->Get_String_Number_Gold(now) + " / " + db->Get_String_Number_Gold(max));
+    set_text(label, db->Get_String_Number_Gold(now) + " / " + db->Get_String_Number_Gold(max));
 }
 
 }  // namespace
@@ -112,16 +109,16 @@ void GameScript_Adv_Battle::Stream_HP_MP_Bars() {
   for (const eng::Ref<UI_Mon_Battle>* c : {&Middle_UI_Trainer, &Bot_UI_Trainer})
     if (UI_Mon_Battle* card = c->get()) set_bar(card->Bar_Mp, m->Float_size_Y_Trainer_Skill);
   if (UI_Mon_Battle* middle = Middle_UI_Trainer.get()) {
-    card_look::show(middle->OB_SKILL_IN, m->Bool_Trainer_Skill_On);
+    show(middle->OB_SKILL_IN, m->Bool_Trainer_Skill_On);
     if (middle->Bool_Potion_On_Glow)
-      card_look::show(middle->Ob_On_Glow_Potion, m->Now_Trainer_Potion > 0 && m->Float_size_Trainer_Potion >= 1);
+      show(middle->Ob_On_Glow_Potion, m->Now_Trainer_Potion > 0 && m->Float_size_Trainer_Potion >= 1);
   }
   // The pet's charge and ready sign.
   const Player_Trainer* trainer = Trainer_Player.get();
   if (const Pet_Script* pet = trainer ? trainer->Pet_Set.get() : nullptr; pet && pet->Active_This) {
     for (const eng::Ref<UI_Pet_Battle>* c : {&Middle_UI_Pet, &Bot_UI_Pet})
       if (UI_Pet_Battle* card = c->get()) set_bar(card->Bar_Mp, pet->float_at_bar);
-    if (UI_Pet_Battle* middle = Middle_UI_Pet.get()) card_look::show(middle->OB_SKILL_IN, pet->Bool_On_Skill);
+    if (UI_Pet_Battle* middle = Middle_UI_Pet.get()) show(middle->OB_SKILL_IN, pet->Bool_On_Skill);
   }
   Steam_Calculation_Hp();
   draw_total(Bar_Player, Label_Player_Hp, Now_Hp_Player, Max_Hp_Player);
@@ -138,10 +135,10 @@ void GameScript_Adv_Battle::Stream_HP_MP_Bars() {
       set_fill(middle->Sprite_Icon_Potion, unit ? unit->X_SIZE_POTION : 0.0f);
       set_bar(middle->Bar_Mp, unit ? unit->X_SIZE_SKILL : 0.0f);
       if (!unit)
-        card_look::show(middle->Ob_On_Glow_Potion, false);
+        show(middle->Ob_On_Glow_Potion, false);
       else if (middle->Bool_Potion_On_Glow)
-        card_look::show(middle->Ob_On_Glow_Potion, unit->X_SIZE <= kPotionGlowHp && m->Now_Potion > 0);
-      card_look::show(middle->OB_SKILL_IN, Skill_MM_Rare_On[i]);
+        show(middle->Ob_On_Glow_Potion, unit->X_SIZE <= kPotionGlowHp && m->Now_Potion > 0);
+      show(middle->OB_SKILL_IN, Skill_MM_Rare_On[i]);
       if (eng::ui::Sprite* face = middle->Sprite_Btn_Potion.get()) face->color.a = m->Now_Potion <= 0 ? kNoPotionAlpha : 1.0f;
     }
     if (bot) set_bar(bot->Bar_Mp, unit ? unit->X_SIZE_SKILL : 0.0f);

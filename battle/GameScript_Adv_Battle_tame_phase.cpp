@@ -12,18 +12,20 @@
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/GameScript_Adv_MMS.hpp"
 #include "battle/GameScript_Option_Game.hpp"
+#include "battle/IEquipmentView.hpp"
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "battle/trainer/Player_Trainer.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/store/SettingsKeys.hpp"
 #include "data/tables/DataTableManager.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/MessageMap.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "engine/io/Random.hpp"
 #include "feedback/EffectManager.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "feedback/battle_fx/UIEF_Battle_Script.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/ItemKindModel.hpp"
 #include "rules/Numbers.hpp"
@@ -32,7 +34,6 @@ namespace rvd {
 
 namespace {
 
-using battle_kit::show;
 
 /// The trainer's emotes of the phase.
 constexpr int kEmoteArrival = 0;
@@ -89,7 +90,11 @@ void GameScript_Adv_Battle::SETUI_Taming() {
     show(BTN_TAME_BTNS, true);
     show(BTN_TAME[0], true);
     show(BTN_TAME[1], false);
-    eng::send(UI_VIEW_TAME_MON, "SetMonster_InGame_Tame", GET_MONSTER_INDEX, eng::Receiver::Required);
+    if (IEquipmentView* card = UI_VIEW_TAME_MON ? UI_VIEW_TAME_MON->find<IEquipmentView>() : nullptr)
+      card->SetMonster_InGame_Tame(GET_MONSTER_INDEX);
+    else
+      engine().log().error("GameScript_Adv_Battle: the taming card has no item view to draw monster " +
+                           std::to_string(GET_MONSTER_INDEX));
   } else if (State_Taming == kTamingArriving) {
     show(BTN_TAME_BTNS, false);
   }

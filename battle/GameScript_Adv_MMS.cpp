@@ -14,6 +14,7 @@
 #include "feedback/EffectManager.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Numbers.hpp"
@@ -27,8 +28,6 @@ eng::Ref<GameScript_Adv_MMS> GameScript_Adv_MMS::instance;
 
 namespace {
 
-using battle_kit::set_text;
-using battle_kit::show;
 
 /// The panels the states show, in the order of `kPanelsOf`'s bits.
 enum Panel : unsigned {

@@ -14,6 +14,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/input/Input.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Database_Etc.hpp"
 #include "rules/Numbers.hpp"
@@ -26,7 +27,6 @@ namespace rvd {
 namespace {
 
 using control_kit::click_sound;
-using control_kit::show;
 
 /// The speed steps: time scale, label and the colour of the arrow and label. The label names the
 /// step, not the scale: the first step runs at 1.25, the second at 1.5.

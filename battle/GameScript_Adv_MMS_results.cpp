@@ -16,6 +16,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "data/record/DataManager.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
@@ -25,8 +26,6 @@ namespace rvd {
 
 namespace {
 
-using battle_kit::set_text;
-using battle_kit::show;
 
 /// The arena and the tower, whose clears also pay honor materials 172 and 171.
 constexpr int kArenaMode = 11;

@@ -12,6 +12,7 @@
 #include "data/tables/DataTableManager.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "feedback/EffectManager_Click.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
@@ -23,7 +24,6 @@ eng::Ref<GameScript_Option_Game> GameScript_Option_Game::instance;
 namespace {
 
 using control_kit::click_sound;
-using control_kit::show;
 
 using MMS = GameScript_Adv_MMS;
 

@@ -2,14 +2,11 @@
 
 #include <utility>
 
+#include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
 
 namespace rvd::card_look {
-
-void set_sprite(const eng::Ref<eng::ui::Sprite>& sprite, std::string name) {
-  if (eng::ui::Sprite* s = sprite.get()) s->sprite_name = std::move(name);
-}
 
 std::string level_text(const DataBaseScript& db, int level, int max, bool with_max) {
   if (!with_max) return "Lv." + int_text(level);

@@ -1,10 +1,8 @@
 #pragma once
-// The small drawing steps the battle HUD cards share: showing objects, writing labels and sprite
-// names, the level label and the look of an automatic-use toggle. Every step skips a widget the
-// card does not have.
+// The small drawing steps the battle HUD cards share beside the screen kit: the level label and the
+// look of an automatic-use toggle. Every step skips a widget the card does not have.
 #include <string>
 
-#include "battle/BattleKit.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Obj.hpp"
 #include "engine/core/Ref.hpp"
@@ -21,9 +19,6 @@ namespace card_look {
 inline constexpr eng::Color kWhite{1, 1, 1, 1};
 inline constexpr eng::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
-using battle_kit::set_text;
-using battle_kit::show;
-void set_sprite(const eng::Ref<eng::ui::Sprite>& sprite, std::string name);
 /// "Lv." + `level`; with `with_max` the green form "Lv." + level + "[-] (Max " + max + ")".
 std::string level_text(const DataBaseScript& db, int level, int max, bool with_max);
 /// A toggle's face "Btn_On" with an orange icon when `on`, else "Btn_Off" with a grey icon.

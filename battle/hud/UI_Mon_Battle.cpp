@@ -11,6 +11,7 @@
 #include "engine/io/Prefs.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "feedback/InputGate.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "feedback/widgets/Set_Star_Grade.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
@@ -19,7 +20,6 @@
 
 namespace rvd {
 
-using card_look::show;
 
 void UI_Mon_Battle::on_created() { SetUnlock(); }
 
@@ -78,10 +78,10 @@ bool UI_Mon_Battle::fill_monster(int mon_index, int mon_grade, int mon_lv) {
   if (!db || !qel) return true;
   Rare_Mon = qel->Get_Rare_by_mon_index(mon_index);
   Elemental_Mon = qel->Get_Elemental_by_mon_index(mon_index);
-  card_look::set_sprite(Sprite_Elemental, db->Get_Sprite_Name_Elemental(Elemental_Mon));
+  set_sprite(Sprite_Elemental, db->Get_Sprite_Name_Elemental(Elemental_Mon));
   paint_rings(db->Get_Color_Elemental_By_Numb(Elemental_Mon));
-  card_look::set_sprite(Sprite_Icon_Monster, qel->Get_Sprite_Name_Monster_By_PlayerData(mon_index));
-  card_look::set_text(Label_Lv, card_look::level_text(*db, mon_lv, DataBaseScript::Get_Max_Level_Monster(mon_grade),
+  set_sprite(Sprite_Icon_Monster, qel->Get_Sprite_Name_Monster_By_PlayerData(mon_index));
+  set_text(Label_Lv, card_look::level_text(*db, mon_lv, DataBaseScript::Get_Max_Level_Monster(mon_grade),
                                                       Bool_With_MaxLv));
   return true;
 }
@@ -102,13 +102,13 @@ void UI_Mon_Battle::Set_Start_Trainer_Middle(int tr_index) {
   const DataBaseScript_QEL* qel = DataBaseScript_QEL::instance.get();
   const GameData& data = DataManager::Instance()->gameData;
   Now_Skill_Index = data.Equiped_Skill;
-  card_look::set_sprite(Sprite_Elemental, "s_" + int_text(Now_Skill_Index));
-  card_look::set_text(Label_Lv, "Lv." + int_text(data.playerLevel));
+  set_sprite(Sprite_Elemental, "s_" + int_text(Now_Skill_Index));
+  set_text(Label_Lv, "Lv." + int_text(data.playerLevel));
   if (!db || !qel) return;
   Rare_Mon = qel->Get_Rare_by_trainer_index(tr_index);
   Elemental_Mon = qel->Get_Elemental_by_trainer_index(tr_index);
   paint_rings(db->Get_Color_By_Star(Rare_Mon));
-  card_look::set_sprite(Sprite_Icon_Monster, qel->Get_Sprite_Name_Trainer(tr_index));
+  set_sprite(Sprite_Icon_Monster, qel->Get_Sprite_Name_Trainer(tr_index));
 }
 
 // ---- toggles ------------------------------------------------------------------------------------
@@ -166,7 +166,7 @@ void UI_Mon_Battle::Alive_Monster() {
 
 void UI_Mon_Battle::ToPopup_Text(std::string string_data_) {
   if (!Bool_TextUp || Index_Mon <= 0) return;
-  card_look::set_text(Label_TextUp, std::move(string_data_));
+  set_text(Label_TextUp, std::move(string_data_));
   Time_TextUp = kTextUpSeconds;
   Bool_On_TextUp = true;
   // Hidden and shown again, so its show animation replays even over a pop-up already up.

@@ -8,6 +8,7 @@
 #include "battle/BattleKit.hpp"
 #include "data/record/DataManager.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "feedback/widgets/Set_Star_Grade.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
@@ -17,17 +18,8 @@ namespace rvd {
 
 namespace {
 
-using battle_kit::set_text;
 
 constexpr eng::Color kWhite{1, 1, 1, 1};
-
-void set_bar(const eng::Ref<eng::ui::ProgressBar>& bar, float value) {
-  if (bar) bar->set_value(value);
-}
-
-void set_look(const eng::Ref<eng::ui::Sprite>& s, std::string name) {
-  if (s) s->sprite_name = std::move(name);
-}
 
 /// The share of `need` that `exp` makes; a level whose need is not positive (a broken record) counts
 /// as full rather than dividing by it.
@@ -53,10 +45,10 @@ void UI_Mon_Lobby::show_unit(int index, int rare, int element, eng::Color rings,
   Rare_Mon = rare;
   Elemental_Mon = element;
   if (const DataBaseScript* db = DataBaseScript::instance.get())
-    set_look(Sprite_Elemental, db->Get_Sprite_Name_Elemental(element));
+    set_sprite(Sprite_Elemental, db->Get_Sprite_Name_Elemental(element));
   for (const eng::Ref<eng::ui::Sprite>& ring : Sprite_Round_Color)
     if (ring) ring->color = rings;
-  set_look(Sprite_Icon_Monster, std::move(portrait));
+  set_sprite(Sprite_Icon_Monster, std::move(portrait));
   set_text(Label_Lv, "Lv." + int_text(lv));
 }
 

@@ -8,6 +8,7 @@
 #include "data/store/SettingsKeys.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "feedback/InputGate.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Numbers.hpp"
@@ -23,8 +24,8 @@ constexpr int kPetKind = 15;
 
 void UI_Pet_Battle::Set_Start_Pet_Middle(int index_) {
   if (index_ <= 0) {
-    card_look::show(OB_ACTIVE, false);
-    card_look::show(OB_DEACTIVE, true);
+    show(OB_ACTIVE, false);
+    show(OB_DEACTIVE, true);
     Index_This = 0;
     return;
   }
@@ -36,21 +37,21 @@ void UI_Pet_Battle::Set_Start_Pet_Middle(int index_) {
   // A pet number past the record's pet arrays (a broken record) reads level 0.
   Lv_Now = pet < data.Eq_15_Pet_Level.size() ? data.Eq_15_Pet_Level[pet] : 0;
   Max_Lv = db ? db->Get_Max_Lv_Equipment(kPetKind, index_) : 0;
-  card_look::show(OB_ACTIVE, true);
-  card_look::show(OB_DEACTIVE, false);
+  show(OB_ACTIVE, true);
+  show(OB_DEACTIVE, false);
   if (qel) {
     Rare_This = qel->Get_Equipment_Rare(kPetKind, index_);
-    card_look::set_sprite(Sprite_Icon_Monster, qel->Get_Sprite_Name_Equipment(kPetKind, index_));
+    set_sprite(Sprite_Icon_Monster, qel->Get_Sprite_Name_Equipment(kPetKind, index_));
     const eng::Color ring = qel->Get_Color_Equipment(kPetKind, index_);
     for (const eng::Ref<eng::ui::Sprite>& r : Sprite_Round_Color)
       if (eng::ui::Sprite* s = r.get()) s->color = ring;
     ele_this = qel->Get_Elemental_Eq(kPetKind, index_);
   }
-  if (db) card_look::set_sprite(Sprite_Elemental, db->Get_Sprite_Name_Elemental(ele_this));
+  if (db) set_sprite(Sprite_Elemental, db->Get_Sprite_Name_Elemental(ele_this));
   if (Bool_With_MaxLv && db)
-    card_look::set_text(Label_Lv, card_look::level_text(*db, Lv_Now, Max_Lv, true));
+    set_text(Label_Lv, card_look::level_text(*db, Lv_Now, Max_Lv, true));
   else
-    card_look::set_text(Label_Lv, Lv_Now >= Max_Lv ? std::string("Lv.Max") : "Lv." + int_text(Lv_Now));
+    set_text(Label_Lv, Lv_Now >= Max_Lv ? std::string("Lv.Max") : "Lv." + int_text(Lv_Now));
 }
 
 void UI_Pet_Battle::SetUI_AUTO_ONOFF() {

@@ -4,6 +4,7 @@
 
 #include "battle/BattleKit.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Numbers.hpp"
@@ -12,15 +13,10 @@ namespace rvd {
 
 namespace {
 
-using battle_kit::set_text;
 
 constexpr int kMonsterKind = 0;
 /// Adventurer grades have no rarity name.
 constexpr int kAdventurerGradeKind = 19;
-
-void set_color(const eng::Ref<eng::ui::Sprite>& s, eng::Color c) {
-  if (s) s->color = c;
-}
 
 }  // namespace
 

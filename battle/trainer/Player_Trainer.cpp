@@ -3,7 +3,6 @@
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/trainer/SetOb_Parts.hpp"
 #include "data/record/DataManager.hpp"
-#include "engine/core/MessageMap.hpp"
 #include "engine/core/SceneObject.hpp"
 
 namespace rvd {
@@ -35,11 +34,6 @@ void Player_Trainer::toWalk(bool bool_walk) {
 void Player_Trainer::Tracking_Attack() {
   GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get();
   if (battle && battle->InBattle) battle->TOGET_ATTACK_PRO_EXP(1);
-}
-
-const eng::MessageMap* Player_Trainer::message_map() const {
-  static const auto m = eng::MessageMap::of<Player_Trainer>().on("toWalk", &Player_Trainer::toWalk).done();
-  return &m;
 }
 
 }  // namespace rvd

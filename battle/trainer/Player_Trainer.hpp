@@ -5,10 +5,11 @@
 // trainer of a trainer battle, which the battle set-up dresses. Beside the shared body and gestures
 // it has feet, walking dust, and reports one point of attack proficiency for every attack.
 #include "battle/trainer/TrainerFigure.hpp"
+#include "shell/tutorial/IWalkingFigure.hpp"
 
 namespace rvd {
 
-class Player_Trainer : public TrainerFigure {
+class Player_Trainer : public TrainerFigure, public IWalkingFigure {
  public:
   /// True on the player's own trainer: it dresses itself from the save record when it starts.
   bool Bool_Player = true;
@@ -23,14 +24,12 @@ class Player_Trainer : public TrainerFigure {
   /// Arms the automatic attack; without a weapon it deals 0.
   void Active_Battle();
   /// Sets "walk"; the dust, when set, is shown exactly while walking.
-  void toWalk(bool bool_walk);
+  void toWalk(bool bool_walk) override;
   /// One point of attack proficiency, while the fight is on.
   void Tracking_Attack();
 
   /// The player's trainer dresses from the save record: skin, pet, weapon.
   void on_start() override;
-  /// "toWalk" is how the world scene's walk, a lower room, plays the walk on this figure.
-  const eng::MessageMap* message_map() const override;
 
  protected:
   void after_attack() override { Tracking_Attack(); }

@@ -2,7 +2,6 @@
 
 #include "battle/trainer/SetOb_Parts.hpp"
 #include "data/record/DataManager.hpp"
-#include "engine/core/MessageMap.hpp"
 
 namespace rvd {
 
@@ -23,12 +22,6 @@ void Player_Trainer_Main::Active_Battle() { arm_attack(kLeastDamage); }
 
 void Player_Trainer_Main::toWalk(bool bool_walk) {
   if (Animator_Trainer) Animator_Trainer->set_bool("walk", bool_walk);
-}
-
-const eng::MessageMap* Player_Trainer_Main::message_map() const {
-  static const auto m =
-      eng::MessageMap::of<Player_Trainer_Main>().on("toWalk", &Player_Trainer_Main::toWalk).done();
-  return &m;
 }
 
 }  // namespace rvd

@@ -4,10 +4,11 @@
 // dresses skin and weapon from the save record when it starts (never the pet figure), hits for at
 // least 10, and reports no proficiency. No screen of the game drives one yet.
 #include "battle/trainer/TrainerFigure.hpp"
+#include "shell/tutorial/IWalkingFigure.hpp"
 
 namespace rvd {
 
-class Player_Trainer_Main : public TrainerFigure {
+class Player_Trainer_Main : public TrainerFigure, public IWalkingFigure {
  public:
   /// The least damage of its attack.
   static constexpr int kLeastDamage = 10;
@@ -17,11 +18,10 @@ class Player_Trainer_Main : public TrainerFigure {
   /// Arms the automatic attack; it deals at least 10.
   void Active_Battle();
   /// Sets "walk".
-  void toWalk(bool bool_walk);
+  void toWalk(bool bool_walk) override;
 
   /// Dresses skin and weapon from the save record.
   void on_start() override;
-  const eng::MessageMap* message_map() const override;
 };
 
 }  // namespace rvd

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/MessageMap.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Numbers.hpp"
@@ -15,22 +15,6 @@ namespace {
 constexpr int kMonsterKind = 0;
 constexpr int kAdventurerGradeKind = 19;
 const eng::Color kWhite{1, 1, 1, 1};
-
-void show(const eng::Ref<eng::ui::Sprite>& s, bool on) {
-  if (s) s->object().set_active(on);
-}
-
-void set_sprite(const eng::Ref<eng::ui::Sprite>& s, const std::string& name) {
-  if (s) s->sprite_name = name;
-}
-
-void set_color(const eng::Ref<eng::ui::Sprite>& s, eng::Color c) {
-  if (s) s->color = c;
-}
-
-void set_text(const eng::Ref<eng::ui::Label>& l, std::string text) {
-  if (l) l->text = std::move(text);
-}
 
 }  // namespace
 
@@ -55,17 +39,10 @@ void UI_EQUIPMENT_VIEW::SetEquipments(int eq_type, int eq_index) {
                                                                : db->Get_Color_Star(EQ_RARE);
     for (const auto& s : Sprite_Color_Bg) set_color(s, bg);
   }
-  show(Sprite_Equipment, !monster);
-  show(Sprite_Monster, monster);
-  if (OB_GETTED) OB_GETTED->set_active(EQ_BOOL);
+  show(Sprite_Equipment.object(), !monster);
+  show(Sprite_Monster.object(), monster);
+  show(OB_GETTED, EQ_BOOL);
   if (EQ_BOOL && Sprite_Color_Bg[0]) Sprite_Color_Bg[0]->color.a = kOwnedBackgroundAlpha;
-}
-
-const eng::MessageMap* UI_EQUIPMENT_VIEW::message_map() const {
-  static const auto m = eng::MessageMap::of<UI_EQUIPMENT_VIEW>()
-                            .on("SetMonster_InGame_Tame", &UI_EQUIPMENT_VIEW::SetMonster_InGame_Tame)
-                            .done();
-  return &m;
 }
 
 void UI_EQUIPMENT_VIEW::SetMonster_InGame_Tame(int MON_INDEX_) {
@@ -84,8 +61,8 @@ void UI_EQUIPMENT_VIEW::SetMonster_InGame_Tame(int MON_INDEX_) {
     for (const auto& s : Sprite_Color_Bg) set_color(s, ele);
     set_color(Frame_Glow, ele);
   }
-  show(Sprite_Equipment, false);
-  show(Sprite_Monster, true);
+  show(Sprite_Equipment.object(), false);
+  show(Sprite_Monster.object(), true);
 }
 
 }  // namespace rvd

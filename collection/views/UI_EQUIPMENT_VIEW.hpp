@@ -45,10 +45,7 @@ class UI_EQUIPMENT_VIEW : public eng::Component, public IEquipmentView {
   void SetEquipments(int eq_type, int eq_index) override;
   /// Monster `MON_INDEX_` as the taming picture: its number, name, plain picture, element icon and
   /// element colours; no owned mark is drawn.
-  void SetMonster_InGame_Tame(int MON_INDEX_);
-
-  /// Takes "SetMonster_InGame_Tame": the battle's taming panel, a lower room, draws its card so.
-  const eng::MessageMap* message_map() const override;
+  void SetMonster_InGame_Tame(int MON_INDEX_) override;
 };
 
 }  // namespace rvd

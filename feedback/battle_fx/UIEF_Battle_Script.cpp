@@ -6,6 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "feedback/widgets/EffectCopy.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Numbers.hpp"
 
@@ -38,10 +39,6 @@ void count_down(const eng::Obj& popup, bool& shown, float& seconds_left, float d
   }
   shown = false;
   if (popup) popup->set_active(false);
-}
-
-void write(const eng::Ref<eng::ui::Label>& label, std::string text) {
-  if (eng::ui::Label* l = label.get()) l->text = std::move(text);
 }
 
 }  // namespace
@@ -112,17 +109,17 @@ void UIEF_Battle_Script::Make_UI_Effect(int efnum_) {
 
 void UIEF_Battle_Script::TextUP_Text(std::string textup_, float time_des_) {
   show_popup(OB_InforText_Up_Text, NowViewed_Popup_Text, Time_Popupdes_Stream_Text, time_des_);
-  write(Label_Infor_up_Text, std::move(textup_));
+  set_text(Label_Infor_up_Text, std::move(textup_));
 }
 
 void UIEF_Battle_Script::TextUP_Trainer(std::string textup_) {
   show_popup(OB_InforText_Up_tr, NowViewed_Popup_tr, Time_Popupdes_Stream_tr, kShortPopup);
-  write(Label_Infor_up_tr, std::move(textup_));
+  set_text(Label_Infor_up_tr, std::move(textup_));
 }
 
 void UIEF_Battle_Script::show_gain(int amount, std::string sprite) {
   show_popup(OB_Get_Mat, NowViewed_Popup_Get_Mat, Time_Popupdes_Stream_Get_Mat, kShortPopup);
-  write(Label_Get_Mat, "+" + int_text(amount));
+  set_text(Label_Get_Mat, "+" + int_text(amount));
   if (eng::ui::Sprite* s = Sprite_Get_Mat.get()) s->sprite_name = std::move(sprite);
 }
 

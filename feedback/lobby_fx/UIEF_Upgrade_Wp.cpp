@@ -6,6 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "feedback/InputGate.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
@@ -15,10 +16,6 @@ namespace rvd {
 namespace {
 
 std::string plus_text(int n) { return "+" + int_text(n); }
-
-void write(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
-  if (eng::ui::Label* l = label.get()) l->text = text;
-}
 
 void show_all(const std::vector<eng::Obj>& objects) {
   for (const eng::Obj& o : objects)
@@ -59,7 +56,7 @@ void UIEF_Upgrade_Wp::SETUI() {
 
 void UIEF_Upgrade_Wp::toplus(int plus_) {
   PLUS_NOW = plus_;
-  write(Label_Plus, plus_text(PLUS_NOW));
+  set_text(Label_Plus, plus_text(PLUS_NOW));
 }
 
 void UIEF_Upgrade_Wp::tosuccess(bool success_) {
@@ -88,9 +85,9 @@ void UIEF_Upgrade_Wp::tocheck_btn() {
   if (eng::ui::Label* before = Label_Plus.get()) before->object().set_active(false);
   // A level at the top of the int range must not wrap to a negative one.
   const int after = add_saturating_int(PLUS_NOW, PLUS_PLUS);
-  write(Label_Plus_Next, plus_text(after));
-  write(Label_Plus_SUCCESS, plus_text(PLUS_NOW));
-  write(Label_Plus_Next_SUCCESS, plus_text(after));
+  set_text(Label_Plus_Next, plus_text(after));
+  set_text(Label_Plus_SUCCESS, plus_text(PLUS_NOW));
+  set_text(Label_Plus_Next_SUCCESS, plus_text(after));
   start_routine(second_show(), "UIEF_Upgrade_Wp");
 }
 

@@ -15,9 +15,4 @@ namespace rvd {
 /// naming `owner`'s type and `field`, and the sequence goes on without it.
 void set_shown(const eng::Component& owner, const eng::Obj& o, bool on, std::string_view field);
 
-/// Shows or hides `o` when it is set; an optional object that is not set is skipped.
-inline void set_shown_if_set(const eng::Obj& o, bool on) {
-  if (o) o->set_active(on);
-}
-
 }  // namespace rvd

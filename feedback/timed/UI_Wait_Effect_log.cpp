@@ -2,6 +2,7 @@
 
 #include "feedback/widgets/EffectCopy.hpp"
 #include "feedback/timed/TimedShow.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 
 namespace rvd {
 
@@ -14,14 +15,14 @@ eng::Routine UI_Wait_Effect_log::wait_then_end() {
 }
 
 void UI_Wait_Effect_log::START_EFFECT() {
-  set_shown_if_set(OB_DEACTIVE, true);
+  show(OB_DEACTIVE, true);
   set_shown(*this, OB_ACTIVE, false, "OB_ACTIVE");
 }
 
 void UI_Wait_Effect_log::END_EFFECT() {
   set_shown(*this, OB_ACTIVE, true, "OB_ACTIVE");
   if (FX_OUT) copy_under(FX_OUT, obj());
-  set_shown_if_set(OB_DEACTIVE, false);
+  show(OB_DEACTIVE, false);
 }
 
 void UI_Wait_Effect_log::toAutoPass() {

@@ -10,6 +10,7 @@
 #include "data/clock/DataStreamManager.hpp"
 #include "data/record/DataManager.hpp"
 #include "feedback/EffectManager.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "lobby/hub/Lobby_Main_services.hpp"
 #include "lobby/hub/Rank_Manager.hpp"
@@ -59,10 +60,6 @@ std::string count_text(double v) {
 
 /// The scene's feedback hub, or nullptr outside a scene that has one.
 EffectManager* hub_if(bool wanted) { return wanted ? EffectManager::instance.get() : nullptr; }
-
-void put(const UI_Lobby_Item_Views::Label& label, std::string text) {
-  if (eng::ui::Label* l = label.get()) l->text = std::move(text);
-}
 
 }  // namespace
 
@@ -141,28 +138,28 @@ void Lobby_Main::SetUI_Material() {
   auto money = [&db](double v) { return db.Get_String_Number_Gold(v); };
   auto material = [this](int i) { return MATERIAL_HAVE[static_cast<std::size_t>(i)]; };
 
-  put(bar->Label_M_Gold, money(GOLD));
-  put(bar->Label_M_Gem, money(GEM));
-  put(bar->Label_M_Ruby, money(RUBY));
-  put(bar->Label_M_Mileage, money(MILEAGE));
-  put(bar->Label_M_Sp, int_text(SP));
-  put(bar->Label_M_Bosscoin, money(BCOIN));
-  put(bar->Label_M_ExpStone, money(EXP_STONE));
-  put(bar->Label_M_147, money(material(147)));
+  set_text(bar->Label_M_Gold, money(GOLD));
+  set_text(bar->Label_M_Gem, money(GEM));
+  set_text(bar->Label_M_Ruby, money(RUBY));
+  set_text(bar->Label_M_Mileage, money(MILEAGE));
+  set_text(bar->Label_M_Sp, int_text(SP));
+  set_text(bar->Label_M_Bosscoin, money(BCOIN));
+  set_text(bar->Label_M_ExpStone, money(EXP_STONE));
+  set_text(bar->Label_M_147, money(material(147)));
   for (std::size_t k = 0; k < bar->Label_M_111_120.size(); ++k)
-    put(bar->Label_M_111_120[k], count_text(material(111 + static_cast<int>(k))));
+    set_text(bar->Label_M_111_120[k], count_text(material(111 + static_cast<int>(k))));
   for (std::size_t k = 0; k < bar->Label_M_151_160.size(); ++k)
-    put(bar->Label_M_151_160[k], money(material(151 + static_cast<int>(k))));
-  put(bar->Label_MS_Ruby, money(RUBY));
-  put(bar->Label_MS_BCoin, money(BCOIN));
-  put(bar->Label_MS_m147, money(material(147)));
-  put(bar->Label_MS_m171, money(material(171)));
-  put(bar->Label_MS_m172, money(material(172)));
-  put(bar->Label_MS_m150, money(material(150)));
+    set_text(bar->Label_M_151_160[k], money(material(151 + static_cast<int>(k))));
+  set_text(bar->Label_MS_Ruby, money(RUBY));
+  set_text(bar->Label_MS_BCoin, money(BCOIN));
+  set_text(bar->Label_MS_m147, money(material(147)));
+  set_text(bar->Label_MS_m171, money(material(171)));
+  set_text(bar->Label_MS_m172, money(material(172)));
+  set_text(bar->Label_MS_m150, money(material(150)));
   for (std::size_t k = 0; k < bar->Label_MS_116_120.size(); ++k)
-    put(bar->Label_MS_116_120[k], count_text(material(116 + static_cast<int>(k))));
-  put(bar->Label_EQ17_Ruby, money(RUBY));
-  put(bar->Label_EQ17_BCoin, money(BCOIN));
+    set_text(bar->Label_MS_116_120[k], count_text(material(116 + static_cast<int>(k))));
+  set_text(bar->Label_EQ17_Ruby, money(RUBY));
+  set_text(bar->Label_EQ17_BCoin, money(BCOIN));
 }
 
 // ---- per currency ------------------------------------------------------------------------------

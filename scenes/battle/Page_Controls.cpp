@@ -16,6 +16,7 @@
 #include "engine/ui/Sprite.hpp"
 #include "engine/ui/TouchArea.hpp"
 #include "engine/view/Camera.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "scenes/battle/Page_Taming.hpp"
 #include "scenes/kit/SceneButton.hpp"
 
@@ -81,14 +82,6 @@ std::array<eng::Obj, MMS::kDropPreviewIcons> drop_icons(eng::SceneBuilder& b, en
     view.OB_GETTED = b.object("OB_GETTED", icons[i], false);
   }
   return icons;
-}
-
-/// The child of `parent` named `name`, or none.
-eng::Obj child(const eng::Obj& parent, std::string_view name) {
-  if (!parent) return {};
-  for (const eng::Obj& c : parent->children())
-    if (c->name() == name) return c;
-  return {};
 }
 
 /// The fighting HUD's buttons and top-right drop preview, the series' counter and checkmark.
@@ -190,8 +183,8 @@ void taming_options(eng::SceneBuilder& b, MMS& m, GameScript_Adv_Battle& battle,
     o.Label_Numb_Have_Fruit.push_back(label(b, "Label_Fruit_Have_" + std::to_string(fruit), panel));
   o.Label_Persent_View_Taming = label(b, n::kLabelPersentViewTaming, panel);
   const eng::Obj choose = battle.BTN_TAME[0];
-  o.UI_BTN_TAMING_GIVEUP = child(choose, n::kBtnGiveup);
-  if (const eng::Obj egg = child(choose, n::kBtnEgg)) o.Sprite_Alpha_Tame_Now = sprite_on(b, egg, "Btn_Tame");
+  o.UI_BTN_TAMING_GIVEUP = find_child(choose, n::kBtnGiveup);
+  if (const eng::Obj egg = find_child(choose, n::kBtnEgg)) o.Sprite_Alpha_Tame_Now = sprite_on(b, egg, "Btn_Tame");
 }
 
 /// The end buttons of the cleared and the game-over screens.

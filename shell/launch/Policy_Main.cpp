@@ -10,6 +10,7 @@
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/DeviceInfo.hpp"
 #include "feedback/timed/TimedShow.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "shell/launch/GetCountryCode.hpp"
 
 namespace rvd {
@@ -141,19 +142,19 @@ void Policy_Main::CheckLanguage() {
 }
 
 void Policy_Main::show_panels() {
-  set_shown_if_set(UI_NONE, State_Policy == kNoPanel);
-  set_shown_if_set(UI_CHECKIMG_KOREA, State_Policy == kKoreanPanel);
-  set_shown_if_set(UI_CHECKING_GDPR, State_Policy == kGdprPanel);
+  show(UI_NONE, State_Policy == kNoPanel);
+  show(UI_CHECKIMG_KOREA, State_Policy == kKoreanPanel);
+  show(UI_CHECKING_GDPR, State_Policy == kGdprPanel);
 }
 
 void Policy_Main::show_ticks() {
   for (std::size_t i = 0; i < OB_CHECK_BTN_KOR.size(); ++i)
-    set_shown_if_set(OB_CHECK_BTN_KOR[i], checked_kor[i]);
+    show(OB_CHECK_BTN_KOR[i], checked_kor[i]);
 }
 
 void Policy_Main::show_views() {
-  set_shown_if_set(UI_0_ALL, State_All == 0);
-  set_shown_if_set(UI_1_EXIT, State_All == 1);
+  show(UI_0_ALL, State_All == 0);
+  show(UI_1_EXIT, State_All == 1);
 }
 
 }  // namespace rvd

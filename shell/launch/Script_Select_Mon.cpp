@@ -11,6 +11,7 @@
 #include "engine/io/DebugLog.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "feedback/timed/TimedShow.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "shell/flow/FrameManager.hpp"
@@ -25,12 +26,6 @@ constexpr float kGoAlphaChosen = 1.0f;
 template <class V>
 bool indexes(const V& v, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < v.size();
-}
-
-void set_label(const eng::Ref<eng::ui::Label>& label, std::string text, eng::Color color) {
-  if (!label) return;
-  label->text = std::move(text);
-  label->color = color;
 }
 
 }  // namespace
@@ -52,10 +47,10 @@ void Script_Select_Mon::on_frame() {
 }
 
 void Script_Select_Mon::show_views() {
-  set_shown_if_set(UI_0_NORMAL, State_Normal == 0);
-  set_shown_if_set(UI_1_WAIT, State_Normal == 1);
-  set_shown_if_set(UI_0_ALL, State_All == 0);
-  set_shown_if_set(UI_1_EXIT, State_All == 1);
+  show(UI_0_NORMAL, State_Normal == 0);
+  show(UI_1_WAIT, State_Normal == 1);
+  show(UI_0_ALL, State_All == 0);
+  show(UI_1_EXIT, State_All == 1);
 }
 
 void Script_Select_Mon::Select_Area(int area_numb_) {
@@ -69,25 +64,28 @@ void Script_Select_Mon::Select_Area(int area_numb_) {
 void Script_Select_Mon::SetUI_Area() {
   const auto area = static_cast<std::size_t>(Now_Selected_Elemental);
   for (std::size_t i = 0; i < OB_SELECT_AREA.size(); ++i) {
-    set_shown_if_set(OB_SELECT_AREA[i], i == area);
-    set_shown_if_set(OB_SELECT_Monster_Selected[i], i == area);
+    show(OB_SELECT_AREA[i], i == area);
+    show(OB_SELECT_Monster_Selected[i], i == area);
   }
   const bool chosen = Now_Selected_Elemental != 0;
   if (Sprite_alpha_btn_go) Sprite_alpha_btn_go->color.a = chosen ? kGoAlphaChosen : kGoAlphaNone;
-  set_shown_if_set(BTN_GLOW_GO, chosen);
+  show(BTN_GLOW_GO, chosen);
   Selected_Index = Selected_Monster_Index[area];
-  set_shown_if_set(OB_POPUP_MONSTER_INFOR, false);
+  show(OB_POPUP_MONSTER_INFOR, false);
   if (!chosen) {
-    set_label(Label_Name, "", eng::Color{});
+    set_text(Label_Name, "");
+    set_color(Label_Name, eng::Color{});
     return;
   }
-  set_shown_if_set(OB_POPUP_MONSTER_INFOR, true);
+  show(OB_POPUP_MONSTER_INFOR, true);
   const DataBaseScript_QEL* qel = DataBaseScript_QEL::instance.get();
   const DataBaseScript* rules = DataBaseScript::instance.get();
   const std::string name = qel ? qel->Get_String_Monster_Name(Selected_Index) : std::string();
   const eng::Color color = rules ? rules->Get_Color_Elemental_By_Numb(Now_Selected_Elemental) : eng::Color{};
-  set_label(Label_Name, name, color);
-  set_label(Label_Name_Selected, name, color);
+  set_text(Label_Name, name);
+  set_color(Label_Name, color);
+  set_text(Label_Name_Selected, name);
+  set_color(Label_Name_Selected, color);
   SetUI_Monster(Selected_Index);
 }
 
@@ -105,13 +103,12 @@ void Script_Select_Mon::SetUI_Monster(int index_) {
   This_Monster_Skill = row->MM_SKILL_INDEX;
   This_Monster_At_Range = row->MM_AT_RANGE;
   const eng::Color color = rules->Get_Color_Elemental_By_Numb(This_Monster_Elemental);
-  set_label(Label_Ele, rules->Get_String_Name_Elemental(This_Monster_Elemental), color);
-  if (Sprite_Frame_Name) Sprite_Frame_Name->color = color;
-  if (Label_Type) Label_Type->text = rules->Get_String_Name_MonsterType(This_Monster_Type);
-  if (Label_Skill) Label_Skill->text = rules->Get_String_Skill_Name(This_Monster_Skill);
-  if (Sprite_Icon_Type)
-    Sprite_Icon_Type->sprite_name =
-        rules->Get_Sprite_Name_Icon_Monster_Type(This_Monster_Type, This_Monster_At_Range);
+  set_text(Label_Ele, rules->Get_String_Name_Elemental(This_Monster_Elemental));
+  set_color(Label_Ele, color);
+  set_color(Sprite_Frame_Name, color);
+  set_text(Label_Type, rules->Get_String_Name_MonsterType(This_Monster_Type));
+  set_text(Label_Skill, rules->Get_String_Skill_Name(This_Monster_Skill));
+  set_sprite(Sprite_Icon_Type, rules->Get_Sprite_Name_Icon_Monster_Type(This_Monster_Type, This_Monster_At_Range));
 }
 
 bool Script_Select_Mon::write_partner(int m, int a) {

@@ -15,6 +15,7 @@
 #include "feedback/EffectManager.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "feedback/sound/BGM_MANAGER.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "lobby/hub/Rank_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -51,10 +52,6 @@ template <std::size_t N>
 void mark_group(const std::array<eng::Ref<eng::ui::Sprite>, N>& group, int selected, eng::Color grey) {
   for (std::size_t i = 0; i < N; ++i)
     if (eng::ui::Sprite* s = group[i].get()) s->color = static_cast<int>(i) == selected ? kSelected : grey;
-}
-
-void put(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
-  if (eng::ui::Label* l = label.get()) l->text = text;
 }
 
 }  // namespace
@@ -172,9 +169,9 @@ void Game_Option::toyoutube() {
 
 void Game_Option::SetUI_Option() {
   const GameData& d = record();
-  put(Label_Player_Name, d.UserName.value_or(""));
-  put(Label_UserId, d.User_ID.value_or(""));
-  put(Label_Version, settings::VERSION.get());
+  set_text(Label_Player_Name, d.UserName.value_or(""));
+  set_text(Label_UserId, d.User_ID.value_or(""));
+  set_text(Label_Version, settings::VERSION.get());
   const DataBaseScript* rules = DataBaseScript::instance.get();
   if (rules) {
     const eng::Color grey = rules->Get_Color_Gray();
@@ -258,12 +255,12 @@ void Game_Option::SetUI_Score_Rank() {
   const std::string rank = ranked ? " (" + social->Get_String_Rank_Score() + ")" : std::string();
   const DataTableManager* tables = DataTableManager::Instance.get();
   String_Power = (tables ? tables->GetLanguageData(kTextPower) : std::string()) + " : " + power;
-  put(Label_Power_Rank, power + rank);
-  put(Label_Player_Advanturer, ranked ? String_Power + rank : kGreen + String_Power + kColourEnd);
+  set_text(Label_Power_Rank, power + rank);
+  set_text(Label_Player_Advanturer, ranked ? String_Power + rank : kGreen + String_Power + kColourEnd);
 }
 
 void Game_Option::SetUI_Social_Saved_Time() {
-  if (const SocialManager* social = SocialManager::instance.get()) put(Label_SavedTime, social->Get_String_Saved_Time());
+  if (const SocialManager* social = SocialManager::instance.get()) set_text(Label_SavedTime, social->Get_String_Saved_Time());
   if (Rank_Manager* ranks = Rank_Manager::instance.get()) ranks->SetUI_Top_Rank();
 }
 
@@ -291,8 +288,8 @@ void Game_Option::SetUI_Once() {
     d.UserName = name;
     DataManager::Instance()->SaveData();
   }
-  put(Label_Player_Name, record().UserName.value_or(""));
-  put(Label_UserId, record().User_ID.value_or(""));
+  set_text(Label_Player_Name, record().UserName.value_or(""));
+  set_text(Label_UserId, record().User_ID.value_or(""));
 }
 
 // ---- the cloud buttons ---------------------------------------------------------------------------
@@ -317,7 +314,7 @@ void Game_Option::SetUI_Stream() {
     Time_Cloud_Last = 0;
     SetUI_Cloud_ONOFF();
   }
-  put(Label_CLOUD_Delay_Time, rules->SecondToTime_3(trunc_to_int(Time_Cloud_Last)));
+  set_text(Label_CLOUD_Delay_Time, rules->SecondToTime_3(trunc_to_int(Time_Cloud_Last)));
 }
 
 // ---- the lobby's state ---------------------------------------------------------------------------

@@ -1,17 +1,15 @@
 #include "shell/tutorial/TopView_Player.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/core/MessageMap.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
+#include "shell/tutorial/IWalkingFigure.hpp"
 
 namespace rvd {
 
 namespace {
 /// Squared length a facing direction must exceed.
 constexpr float kMinFacingSquared = 0.1f;
-
-void set_shown(const eng::Obj& o, bool on) {
-  if (o) o->set_active(on);
-}
 }  // namespace
 
 eng::Ref<TopView_Player> TopView_Player::instance;
@@ -33,7 +31,8 @@ void TopView_Player::on_frame() {
     if (Posx < 0.0f) figure.set_local_scale(Vec3_Left);
   }
   show_glows();
-  eng::send(Player_Script, "toWalk", Bool_Use_Joystick);
+  if (Player_Script)
+    for (IWalkingFigure* figure : Player_Script->find_all<IWalkingFigure>()) figure->toWalk(Bool_Use_Joystick);
 }
 
 void TopView_Player::show_glows() const {
@@ -45,10 +44,10 @@ void TopView_Player::show_glows() const {
     if (Posy >= kVerticalGlow) up = true;
     if (Posy <= -kVerticalGlow) down = true;
   }
-  set_shown(ON_RIGHT[0], right);
-  set_shown(ON_RIGHT[1], left);
-  set_shown(ON_UP[0], up);
-  set_shown(ON_UP[1], down);
+  show(ON_RIGHT[0], right);
+  show(ON_RIGHT[1], left);
+  show(ON_UP[0], up);
+  show(ON_UP[1], down);
 }
 
 void TopView_Player::Change_Buff_Spd(float plus_persent_) { Spd_Up_Buff = 1.0f + plus_persent_ * 0.01f; }

@@ -4,8 +4,8 @@
 // drifts it, slowly), turns it to face the way it goes, lights the glow arrows around the stick and
 // tells the trainer whether to play its walk.
 //
-// The trainer is told through the by-name message "toWalk" (a bool) sent to `Player_Script`, the
-// figure's trainer object: the trainer belongs to the battle, which this room may not include.
+// The trainer is told through its IWalkingFigure on `Player_Script`, the figure's trainer object:
+// the trainer belongs to the battle, which this room may not include.
 #include <array>
 
 #include "engine/core/Component.hpp"
@@ -34,7 +34,7 @@ class TopView_Player : public eng::Component {
   eng::Obj Player_Ob;
   /// A turning part of the figure (no behaviour depends on it).
   eng::Obj Player_Rotaion;
-  /// The figure's trainer object; it receives "toWalk" every frame.
+  /// The figure's trainer object; its IWalkingFigure is told every frame whether to walk.
   eng::Obj Player_Script;
   /// Base speed.
   float Speed_This = 1;

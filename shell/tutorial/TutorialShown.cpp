@@ -4,6 +4,7 @@
 #include "engine/core/Current.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 
 namespace rvd {
 
@@ -26,9 +27,7 @@ void TutorialShown::log() const {
 
 int hero_level() { return DataManager::Instance()->gameData.playerLevel; }
 
-void hide(eng::Obj o) {
-  if (o) o->set_active(false);
-}
+void hide(eng::Obj o) { show(o, false); }
 
 void hide_all(const std::vector<eng::Obj>& list) {
   for (const eng::Obj& o : list) hide(o);

@@ -7,6 +7,7 @@
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "feedback/EffectManager_Click.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
 #include "shell/services/RewardHandlers.hpp"
@@ -28,10 +29,6 @@ int held(const std::vector<std::int32_t>& a, int i) {
 void raise_to(std::vector<std::int32_t>& a, int i, int cap) {
   if (i >= 0 && static_cast<std::size_t>(i) < a.size() && a[static_cast<std::size_t>(i)] < cap)
     a[static_cast<std::size_t>(i)] = cap;
-}
-
-void show(const eng::Obj& o, bool on) {
-  if (o) o->set_active(on);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "battle/hud/CardLook.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/Prefs.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 
@@ -92,7 +93,7 @@ TEST_F(HudCards, AToggleIsOnOnlyAtOneAndAPressFlipsItsKey) {
 
 TEST_F(HudCards, AFallenSlotIsGreyOnBothRowsUntilItComesBack) {
   open_at(3);
-  for (UI_Mon_Battle* card : {&middle(0), &bottom(0)}) card_look::show(card->OB_SKILL_IN, true);
+  for (UI_Mon_Battle* card : {&middle(0), &bottom(0)}) rvd::show(card->OB_SKILL_IN, true);
   manager().togray_screen_Monster(0);
   for (UI_Mon_Battle* card : {&middle(0), &bottom(0)}) {
     EXPECT_EQ(card->Sprite_Icon_Monster->color, card_look::kGrey);

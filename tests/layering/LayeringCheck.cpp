@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -153,10 +154,12 @@ void add(std::vector<Finding>& out, std::string file, int line, std::string incl
   out.push_back({std::move(file), line, std::move(include), rule, m.str()});
 }
 
-std::vector<Edge> read_list(const fs::path& list, const std::string& list_name, std::vector<Finding>& out) {
+/// The lines of an allowed-edges list; `what` is what the third column names ("class" or "message").
+std::vector<Edge> read_list(const fs::path& list, const std::string& list_name, std::string_view what,
+                            std::vector<Finding>& out) {
   bool ok = false;
   const std::vector<std::string> lines = read_lines(list, ok);
-  if (!ok) add(out, list_name, 0, "", Rule::BadListLine, "cannot read the list of allowed upward edges");
+  if (!ok) add(out, list_name, 0, "", Rule::BadListLine, "cannot read the list of allowed upward " + std::string(what) + "s");
   std::vector<Edge> edges;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string text = trim(lines[i]);
@@ -170,7 +173,8 @@ std::vector<Edge> read_list(const fs::path& list, const std::string& list_name, 
     e.line = n;
     e.text = "\"" + text + "\"";
     if (trim(reason).empty()) {
-      add(out, list_name, n, e.text, Rule::BadListLine, "a line is \"from-room to-room class reason\"; the reason is missing");
+      add(out, list_name, n, e.text, Rule::BadListLine,
+          "a line is \"from-room to-room " + std::string(what) + " reason\"; the reason is missing");
       continue;
     }
     if (!is_room(e.from) || !is_room(e.to)) {
@@ -216,6 +220,208 @@ std::vector<fs::path> source_files(const fs::path& root) {
   return files;
 }
 
+
+/// A source read for its messages: its text with every comment blanked to spaces (newlines kept, so
+/// offsets keep their lines), string and character literals, raw ones included, as written; and
+/// which characters stand inside a literal, where no call is read.
+struct Code {
+  std::string text;
+  std::vector<bool> quoted;
+};
+
+Code without_comments(const std::string& source) {
+  std::string out = source;
+  std::vector<bool> quoted(source.size(), false);
+  const auto quote = [&](std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to && k < quoted.size(); ++k) quoted[k] = true;
+  };
+  const std::size_t n = source.size();
+  std::size_t i = 0;
+  const auto blank = [&](std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to && k < n; ++k)
+      if (out[k] != '\n') out[k] = ' ';
+  };
+  while (i < n) {
+    const char c = source[i];
+    if (c == '/' && i + 1 < n && source[i + 1] == '/') {
+      const std::size_t end = source.find('\n', i);
+      blank(i, end == std::string::npos ? n : end);
+      i = end == std::string::npos ? n : end;
+    } else if (c == '/' && i + 1 < n && source[i + 1] == '*') {
+      const std::size_t end = source.find("*/", i + 2);
+      const std::size_t stop = end == std::string::npos ? n : end + 2;
+      blank(i, stop);
+      i = stop;
+    } else if (c == 'R' && i + 1 < n && source[i + 1] == '"' && (i == 0 || !std::isalnum(static_cast<unsigned char>(source[i - 1])))) {
+      const std::size_t open = source.find('(', i + 2);
+      if (open == std::string::npos) break;
+      const std::string close = ")" + source.substr(i + 2, open - i - 2) + "\"";
+      const std::size_t end = source.find(close, open);
+      const std::size_t stop = end == std::string::npos ? n : end + close.size();
+      quote(i, stop);
+      i = stop;
+    } else if (c == '"' || c == '\'') {
+      std::size_t k = i + 1;
+      while (k < n && source[k] != c && source[k] != '\n') k += source[k] == '\\' ? 2 : 1;
+      quote(i + 1, k);
+      i = k + 1;
+    } else {
+      ++i;
+    }
+  }
+  return {std::move(out), std::move(quoted)};
+}
+
+bool is_word(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+std::size_t skip_spaces(const std::string& text, std::size_t i) {
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  return i;
+}
+
+/// The end of the plain string literal that starts at `i` (just past its closing quote).
+std::size_t literal_end(const std::string& text, std::size_t i) {
+  std::size_t k = i + 1;
+  while (k < text.size() && text[k] != '"') k += text[k] == '\\' ? 2 : 1;
+  return std::min(k + 1, text.size());
+}
+
+/// A message name as an argument: a plain string literal, or a (qualified) name of a string
+/// constant looked up in `constants`; it must end the argument. Empty when the name is made at run
+/// time or the constant is not known.
+std::string name_argument(const std::string& text, std::size_t i, const std::map<std::string, std::string>& constants) {
+  i = skip_spaces(text, i);
+  if (i >= text.size()) return {};
+  std::string name;
+  std::size_t end = i;
+  if (text[i] == '"') {
+    end = literal_end(text, i);
+    name = text.substr(i + 1, end - i - 2);
+    if (name.find('\\') != std::string::npos) return {};
+  } else if (is_word(text[i])) {
+    std::string id;
+    while (end < text.size() && (is_word(text[end]) || text[end] == ':')) id += text[end++];
+    const std::size_t last = id.rfind("::");
+    const auto it = constants.find(last == std::string::npos ? id : id.substr(last + 2));
+    if (it == constants.end()) return {};
+    name = it->second;
+  } else {
+    return {};
+  }
+  end = skip_spaces(text, end);
+  return end < text.size() && (text[end] == ',' || text[end] == ')') ? name : std::string();
+}
+
+/// Where the first argument of the call whose '(' is at `open` ends (at its top-level ','), or npos
+/// when the call has one argument only.
+std::size_t after_first_argument(const std::string& text, std::size_t open) {
+  int depth = 0;
+  for (std::size_t k = open + 1; k < text.size(); ++k) {
+    const char c = text[k];
+    if (c == '"') {
+      k = literal_end(text, k) - 1;
+    } else if (c == '\'') {
+      ++k;
+      while (k < text.size() && text[k] != '\'') k += text[k] == '\\' ? 2 : 1;
+    } else if (c == '(' || c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ')' || c == ']' || c == '}') {
+      if (depth-- == 0) return std::string::npos;
+    } else if (c == ',' && depth == 0) {
+      return k + 1;
+    }
+  }
+  return std::string::npos;
+}
+
+/// A by-name message in a source: its name and the line it stands on.
+struct NameUse {
+  std::string name;
+  int line = 0;
+};
+
+int line_at(const std::string& text, std::size_t offset) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+
+/// Each call of `word` as a free function (eng::send, or unqualified as argument-dependent lookup
+/// finds it; never a member or another namespace's function of that name), with the position of
+/// its '('.
+std::vector<std::size_t> free_calls(const Code& code, std::string_view word) {
+  const std::string& text = code.text;
+  std::vector<std::size_t> out;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    if (code.quoted[at]) continue;
+    const std::size_t after = at + word.size();
+    if (after < text.size() && is_word(text[after])) continue;
+    const std::size_t open = skip_spaces(text, after);
+    if (open >= text.size() || text[open] != '(') continue;
+    std::size_t before = at;
+    if (before >= 5 && text.compare(before - 5, 5, "eng::") == 0) before -= 5;
+    else if (before > 0 && (text[before - 1] == ':' || text[before - 1] == '.' || text[before - 1] == '>')) continue;
+    if (before > 0 && (is_word(text[before - 1]) || text[before - 1] == ':')) continue;
+    out.push_back(open);
+  }
+  return out;
+}
+
+/// The names a source sends by name, through eng::send and eng::send_to_tree.
+std::vector<NameUse> sends_of(const Code& code, const std::map<std::string, std::string>& constants) {
+  const std::string& text = code.text;
+  std::vector<NameUse> out;
+  for (std::string_view word : {std::string_view("send"), std::string_view("send_to_tree")})
+    for (std::size_t open : free_calls(code, word)) {
+      const std::size_t second = after_first_argument(text, open);
+      if (second == std::string::npos) continue;
+      std::string name = name_argument(text, second, constants);
+      if (!name.empty()) out.push_back({std::move(name), line_at(text, open)});
+    }
+  std::sort(out.begin(), out.end(), [](const NameUse& a, const NameUse& b) { return a.line < b.line; });
+  return out;
+}
+
+/// The names a source's message maps take: each `.on("Name", ...)`.
+std::vector<std::string> receivers_of(const Code& code, const std::map<std::string, std::string>& constants) {
+  const std::string& text = code.text;
+  std::vector<std::string> out;
+  for (std::size_t at = text.find("on"); at != std::string::npos; at = text.find("on", at + 1)) {
+    if (at == 0 || code.quoted[at] || (at + 2 < text.size() && is_word(text[at + 2]))) continue;
+    std::size_t dot = at;
+    while (dot > 0 && std::isspace(static_cast<unsigned char>(text[dot - 1]))) --dot;
+    if (dot == 0 || text[dot - 1] != '.') continue;
+    const std::size_t open = skip_spaces(text, at + 2);
+    if (open >= text.size() || text[open] != '(') continue;
+    std::string name = name_argument(text, open + 1, constants);
+    if (!name.empty()) out.push_back(std::move(name));
+  }
+  return out;
+}
+
+/// Every string constant of the form `constexpr std::string_view Name = "text";`, by its name; a
+/// name given two different texts is left out, as no reader could tell which one a use means.
+void collect_constants(const Code& code, std::map<std::string, std::string>& constants,
+                       std::set<std::string>& ambiguous) {
+  const std::string& text = code.text;
+  constexpr std::string_view kType = "std::string_view";
+  for (std::size_t at = text.find(kType); at != std::string::npos; at = text.find(kType, at + 1)) {
+    if (code.quoted[at]) continue;
+    const std::size_t head = text.rfind("constexpr", at);
+    if (head == std::string::npos || text.find_first_not_of(" \t", head + 9) != at) continue;
+    std::size_t k = skip_spaces(text, at + kType.size());
+    std::string id;
+    while (k < text.size() && is_word(text[k])) id += text[k++];
+    k = skip_spaces(text, k);
+    if (id.empty() || k >= text.size() || text[k] != '=') continue;
+    k = skip_spaces(text, k + 1);
+    if (k >= text.size() || text[k] != '"') continue;
+    const std::size_t end = literal_end(text, k);
+    if (skip_spaces(text, end) >= text.size() || text[skip_spaces(text, end)] != ';') continue;
+    const std::string value = text.substr(k + 1, end - k - 2);
+    const auto [it, fresh] = constants.emplace(id, value);
+    if (!fresh && it->second != value) ambiguous.insert(id);
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> room_of(const fs::path& rel) {
@@ -239,7 +445,7 @@ int rank_of(const std::string& room) {
 std::vector<Finding> check_tree(const fs::path& root, const fs::path& list) {
   std::vector<Finding> out;
   const std::string list_name = shown(root, list);
-  std::vector<Edge> edges = read_list(list, list_name, out);
+  std::vector<Edge> edges = read_list(list, list_name, "class", out);
 
   for (const fs::path& rel : source_files(root)) {
     const std::string file = rel.generic_string();
@@ -302,6 +508,64 @@ std::vector<Finding> check_tree(const fs::path& root, const fs::path& list) {
     if (e.used) continue;
     add(out, list_name, e.line, e.text, Rule::ListedEdgeUnused,
         "no source of " + e.from + " includes " + e.cls + " of " + e.to + " any more; remove the line");
+  }
+  return out;
+}
+
+std::vector<Finding> check_messages(const fs::path& root, const fs::path& list) {
+  std::vector<Finding> out;
+  const std::string list_name = shown(root, list);
+  std::vector<Edge> edges = read_list(list, list_name, "message", out);
+
+  struct Source {
+    std::string file, room;
+    Code code;
+  };
+  std::vector<Source> sources;
+  std::map<std::string, std::string> constants;
+  std::set<std::string> ambiguous;
+  for (const fs::path& rel : source_files(root)) {
+    const std::optional<std::string> room = room_of(rel);
+    if (!room || *room == "engine") continue;  // the engine knows no game message
+    bool ok = false;
+    std::string text;
+    for (const std::string& line : read_lines(root / rel, ok)) text += line + "\n";
+    sources.push_back({rel.generic_string(), *room, without_comments(text)});
+    collect_constants(sources.back().code, constants, ambiguous);
+  }
+  for (const std::string& id : ambiguous) constants.erase(id);
+
+  std::map<std::string, std::set<std::string>> receiver_rooms;
+  for (const Source& s : sources)
+    for (const std::string& name : receivers_of(s.code, constants)) receiver_rooms[name].insert(s.room);
+
+  for (const Source& s : sources) {
+    for (const NameUse& send : sends_of(s.code, constants)) {
+      const auto it = receiver_rooms.find(send.name);
+      if (it == receiver_rooms.end()) continue;
+      const std::set<std::string>& rooms = it->second;
+      const bool all_above = std::all_of(rooms.begin(), rooms.end(),
+                                         [&](const std::string& r) { return rank_of(r) > rank_of(s.room); });
+      if (!all_above) continue;
+      for (const std::string& to : rooms) {
+        auto listed = std::find_if(edges.begin(), edges.end(),
+                                   [&](const Edge& e) { return e.from == s.room && e.to == to && e.cls == send.name; });
+        if (listed != edges.end()) {
+          listed->used = true;
+          continue;
+        }
+        add(out, s.file, send.line, "\"" + send.name + "\"", Rule::UnlistedUpwardMessage,
+            "by-name message \"" + send.name + "\" whose only receivers are in higher rooms (" + s.room + " -> " + to +
+                ") and that " + list_name + " does not hold; call the receiver through an interface declared low or "
+                "through its instance, or, where the game sends it by name, add the line \"" + s.room + " " + to +
+                " " + send.name + " <why>\"");
+      }
+    }
+  }
+  for (const Edge& e : edges) {
+    if (e.used) continue;
+    add(out, list_name, e.line, e.text, Rule::ListedMessageUnused,
+        "no source of " + e.from + " sends \"" + e.cls + "\" up to " + e.to + " any more; remove the line");
   }
   return out;
 }

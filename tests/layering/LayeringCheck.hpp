@@ -5,6 +5,10 @@
 // below it; the few calls that go up (through a higher component's static instance) are listed,
 // one line each with its reason, in the allowed-edges file, and only sources may make them.
 // tests/, bench/, fuzz/ and tools/ stand outside the order and are not read.
+//
+// Messages sent by name are read the same way: a send of a literal name (or of a named string
+// constant) whose only receivers, the components that list that name in their message map, live in
+// higher rooms goes up, and is allowed only when the upward-messages file lists it.
 
 #include <filesystem>
 #include <optional>
@@ -22,6 +26,8 @@ enum class Rule {
   BadListLine,           ///< A list line that is not "from to class reason" with rooms it knows.
   ListedEdgeNotUpward,   ///< A list line whose target room is not above its source room.
   ListedEdgeUnused,      ///< A list line no include takes any more.
+  UnlistedUpwardMessage, ///< A by-name send whose only receivers are in higher rooms, not listed.
+  ListedMessageUnused,   ///< A line of the upward-messages list no send needs any more.
 };
 
 /// One finding: where it is, what it includes (or the list line) and the rule it breaks.
@@ -43,5 +49,9 @@ int rank_of(const std::string& room);
 /// Checks every source file below `root` against the allowed-edges file `list` (a path into the
 /// tree or outside it). An empty result means the tree keeps its layers.
 std::vector<Finding> check_tree(const std::filesystem::path& root, const std::filesystem::path& list);
+
+/// Checks every by-name send below `root` against the upward-messages file `list` (lines "from-room
+/// to-room message reason"). An empty result means no message goes up unlisted.
+std::vector<Finding> check_messages(const std::filesystem::path& root, const std::filesystem::path& list);
 
 }  // namespace layering

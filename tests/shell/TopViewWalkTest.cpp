@@ -1,17 +1,17 @@
 // The top-view walk: a fixture scene of the stick (its deflection set by the test), the figure
-// with a stand-in trainer that records "toWalk", the four glows, the start point and the label.
+// with a stand-in trainer that records each walk flag, the four glows, the start point and the label.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.hpp"
-#include "engine/core/MessageMap.hpp"
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/Label.hpp"
+#include "shell/tutorial/IWalkingFigure.hpp"
 #include "shell/tutorial/TopView_Player.hpp"
 #include "shell/tutorial/World_Script.hpp"
 
@@ -22,14 +22,10 @@ using eng::testing::kFrame;
 constexpr int kOneSecond = 64;
 
 /// Stands in for the trainer on the figure: keeps every walk flag it is told.
-class WalkRecorder : public eng::Component {
+class WalkRecorder : public eng::Component, public IWalkingFigure {
  public:
   std::vector<bool> walks;
-  void toWalk(bool bool_walk) { walks.push_back(bool_walk); }
-  const eng::MessageMap* message_map() const override {
-    static const auto m = eng::MessageMap::of<WalkRecorder>().on("toWalk", &WalkRecorder::toWalk).done();
-    return &m;
-  }
+  void toWalk(bool bool_walk) override { walks.push_back(bool_walk); }
 };
 
 struct Walk : ::testing::Test {
@@ -115,6 +111,16 @@ TEST_F(Walk, TheStickMovesTurnsLightsAndWalksTheFigure) {
     EXPECT_EQ(trainer->walks, std::vector<bool>(kOneSecond, c.walks));
     EXPECT_EQ(lit(), c.lit);
   }
+}
+
+TEST_F(Walk, AHiddenFigureIsStillMovedAndToldToWalk) {
+  load();
+  trainer->walks.clear();
+  figure->set_active(false);
+  stick->position = {1, 0};
+  engine.run_frames(kOneSecond, kFrame);
+  EXPECT_NEAR(figure->transform().position().x, 1.5f, 1e-5f);
+  EXPECT_EQ(trainer->walks, std::vector<bool>(kOneSecond, true));
 }
 
 TEST_F(Walk, TheSpeedIsExactAlongTheFiguresOwnAxes) {
