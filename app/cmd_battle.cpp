@@ -23,7 +23,7 @@
 #include "app/Commands.hpp"
 #include "app/ProfileLock.hpp"
 #include "app/pref_option.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "scenes/battle/BattleRun.hpp"
 

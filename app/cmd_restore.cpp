@@ -13,7 +13,7 @@
 #include "app/ProfileLock.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/record/RecordKeeper.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/io/PrefsFlusher.hpp"
