@@ -26,7 +26,7 @@
 #include "app/ProfileLock.hpp"
 #include "app/StopSignals.hpp"
 #include "app/pref_option.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/io/PrefsFlusher.hpp"

@@ -14,7 +14,7 @@
 #include "app/log_lines.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/record/RecordKeeper.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/io/PrefsFlusher.hpp"

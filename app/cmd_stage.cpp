@@ -10,7 +10,7 @@
 #include "app/Boot.hpp"
 #include "app/Commands.hpp"
 #include "data/tables/Map_Csv_Manager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "scenes/Managers.hpp"
 

@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Obj.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/io/DebugLog.hpp"
@@ -37,8 +38,8 @@ bool show_only(const std::vector<eng::Obj>& figures, int index, const eng::Compo
   const bool listed = index >= 0 && static_cast<std::size_t>(index) < figures.size() &&
                       figures[static_cast<std::size_t>(index)];
   if (!listed) {
-    owner.engine().log().error(owner.type_name() + " on '" + owner.object().name() + "': no " +
-                               std::string(what) + " " + std::to_string(index));
+    eng::log().error(owner.type_name() + " on '" + owner.object().name() + "': no " + std::string(what) +
+                     " " + std::to_string(index));
     return false;
   }
   figures[static_cast<std::size_t>(index)]->set_active(true);

@@ -14,7 +14,10 @@
 #include "data/record/DataManager.hpp"
 #include "data/tables/DataTableManager.hpp"
 #include "data/tables/Map_Csv_Manager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Obj.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/io/Random.hpp"
@@ -111,8 +114,8 @@ eng::Routine GameScript_Adv_Battle::Wait_Walk_Trainer_Start() {
 }
 
 void GameScript_Adv_Battle::Start_Trainer_Object() {
-  const int mode = engine().prefs().get_int("MODE");
-  const int stage = engine().prefs().get_int("STAGE_NUMB");
+  const int mode = eng::prefs().get_int("MODE");
+  const int stage = eng::prefs().get_int("STAGE_NUMB");
   Bool_With_Enemy_Trainer = false;
   const Map_Csv_Manager* stages = Map_Csv_Manager::instance.get();
   Enemy_Trainer_Index = stages ? stages->Get_Map_Enemy_Trainer_Index(mode, stage) : 0;
@@ -125,8 +128,8 @@ void GameScript_Adv_Battle::Start_Trainer_Object() {
   Trainer_Enemy->object().set_active(true);
   Trainer_Enemy->Set_Trainer_Skin(Enemy_Trainer_Index);
   if (!skin) {
-    engine().log().error("GameScript_Adv_Battle: no skin row " + std::to_string(Enemy_Trainer_Index) +
-                         " for the enemy trainer");
+    eng::log().error("GameScript_Adv_Battle: no skin row " + std::to_string(Enemy_Trainer_Index) +
+                     " for the enemy trainer");
     return;
   }
   Trainer_Enemy->Set_Trainer_Wp(skin->SKIN_TRAINER_BOOK_INDEX);
@@ -170,8 +173,8 @@ void GameScript_Adv_Battle::SetWave_Setting(int gamemode_, int stage_numb_, cons
   bool known = false;
   mode_row(Game_Mode, &known);
   if (!known)
-    engine().log().warning("GameScript_Adv_Battle: mode " + std::to_string(Game_Mode) +
-                           " has no enemy lists of its own; its enemies come as in mode 1");
+    eng::log().warning("GameScript_Adv_Battle: mode " + std::to_string(Game_Mode) +
+                       " has no enemy lists of its own; its enemies come as in mode 1");
   GETDATA_ARRAY_INDEX_RARE = getmonarray_rare_;
   INS_INT_OB_IN_PLAYERMM_RARE = INS_INT_OB_IN_ENEMYMM = 0;
   MAX_OUT_ENEMY = NOW_DEATH_ENEMY = MAX_OUT_PLAYER = NOW_DEATH_PLAYER = 0;
@@ -212,14 +215,14 @@ void GameScript_Adv_Battle::Make_Player_MM_RARE_By_Index(int index_, int egg_num
   const eng::Vec3 pos{x_of(Pos_P_MM), row_y(Rand_Depth_), 0};
   const ItemManager_InBattle* factory = ItemManager_InBattle::instance.get();
   const bool slot_ok = egg_numb >= 0 && egg_numb < kPartySlots;
-  const eng::Obj made = factory && slot_ok ? engine().spawn(eng::pick(factory->OB_PLAYER_RIVIDUDO, index_), pos,
-                                                            transform().rotation())
+  const eng::Obj made = factory && slot_ok ? eng::spawn(eng::pick(factory->OB_PLAYER_RIVIDUDO, index_), pos,
+                                                        transform().rotation())
                                            : eng::Obj();
   Player_Rividudo* unit = made ? made->find<Player_Rividudo>() : nullptr;
   if (!unit) {
     // A party index without a template (or a slot outside the party) brings nothing in.
-    engine().log().error("GameScript_Adv_Battle: no party unit for monster " + std::to_string(index_) +
-                         " in slot " + std::to_string(egg_numb));
+    eng::log().error("GameScript_Adv_Battle: no party unit for monster " + std::to_string(index_) +
+                     " in slot " + std::to_string(egg_numb));
     return;
   }
   const std::size_t slot = static_cast<std::size_t>(egg_numb);
@@ -261,12 +264,12 @@ float GameScript_Adv_Battle::enemy_x(bool bool_trainer_battle) const {
 }
 
 void GameScript_Adv_Battle::Make_Enemy_MM_By_Index(int index_, bool bool_trainer_battle, int game_mode_) {
-  const int depth = engine().random().range(kBackRow, 0);
+  const int depth = eng::random().range(kBackRow, 0);
   const eng::Vec3 pos{enemy_x(bool_trainer_battle), row_y(depth), 0};
   const ModeRow& row = mode_row(game_mode_);
   const ItemManager_InBattle* factory = ItemManager_InBattle::instance.get();
   if (INS_INT_OB_IN_ENEMYMM >= kEnemyCells || !factory) return;
-  const eng::Obj made = engine().spawn(eng::pick(factory->*row.normal_list, index_), pos, transform().rotation());
+  const eng::Obj made = eng::spawn(eng::pick(factory->*row.normal_list, index_), pos, transform().rotation());
   Enemy_Rividudo* unit = made ? made->find<Enemy_Rividudo>() : nullptr;
   if (!unit) return;  // the factory wrote why
   const std::size_t cell = static_cast<std::size_t>(INS_INT_OB_IN_ENEMYMM);
@@ -286,7 +289,7 @@ void GameScript_Adv_Battle::Make_Enemy_MM_By_Index_Boss(int index_, bool bool_tr
   const ModeRow& row = mode_row(game_mode_);
   const ItemManager_InBattle* factory = ItemManager_InBattle::instance.get();
   if (!factory) return;
-  const eng::Obj made = engine().spawn(eng::pick(factory->*row.boss_list, index_), pos, transform().rotation());
+  const eng::Obj made = eng::spawn(eng::pick(factory->*row.boss_list, index_), pos, transform().rotation());
   Enemy_Rividudo* unit = made ? made->find<Enemy_Rividudo>() : nullptr;
   if (!unit) return;
   INS_OB_IN_ENEMYMM_BOSS = made;

@@ -10,7 +10,9 @@
 #include "battle/trainer/Player_Trainer.hpp"
 #include "battle/unit/Enemy_Rividudo.hpp"
 #include "battle/unit/Player_Rividudo.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Obj.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
@@ -135,7 +137,7 @@ void GameScript_Adv_Battle::Check_Levelup_Monster_Trainer() {
     trainer->Effect2D_LevelUp();
   if (Equiped_Pet_Index > 0 && lv_now_pet < Max_Lv_pet &&
       need_exp_pet <= now_exp_pet + static_cast<float>(GET_EXP_PLAYER)) {
-    engine().log().info("LVUP EF");
+    eng::log().info("LVUP EF");
     if (trainer) trainer->Effect2D_LevelUp_Pet();
   }
 }

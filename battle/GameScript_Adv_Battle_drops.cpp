@@ -11,7 +11,7 @@
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/tables/Map_Csv_Manager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Random.hpp"
 #include "feedback/EffectManager.hpp"
@@ -73,7 +73,7 @@ void GameScript_Adv_Battle::SetDrop_Items_Data(int gamemode_, int stage_numb_) {
   const DataBaseScript* db = DataBaseScript::instance.get();
   const DataBaseScript_QEL* qel = DataBaseScript_QEL::instance.get();
   if (!stages || !db || !qel) {
-    engine().log().error("GameScript_Adv_Battle: no stage vectors or rules; the wave drops nothing");
+    eng::log().error("GameScript_Adv_Battle: no stage vectors or rules; the wave drops nothing");
     return;
   }
   // 1. The stage's rewards.
@@ -107,7 +107,7 @@ void GameScript_Adv_Battle::SetDrop_Items_Data(int gamemode_, int stage_numb_) {
   Bool_Tutorial_Static = Bool_GET_EQ1 = Bool_GET_EQ2 = Bool_GET_MONSTER = Bool_TAMING_VIEW_MONSTER =
       Bool_GET_STATIC_MAT = Bool_GET_MONSOUL_ALL = false;
   // 7. The five rolls, always all five and in this order.
-  eng::Random& rng = engine().random();
+  eng::Random& rng = eng::random();
   Random_Per_Drop_Eq1 = rng.range(kRollLow, kRollHigh);
   Random_Per_Drop_Eq2 = rng.range(kRollLow, kRollHigh);
   Random_Per_Drop_Monster = rng.range(kRollLow, kRollHigh);
@@ -174,7 +174,7 @@ void GameScript_Adv_Battle::SetDrop_Items_Data(int gamemode_, int stage_numb_) {
     if (int* count = cell(GET_MATERIALS, GET_STATIC_MAT_INDEX))
       *count = add_saturating_int(*count, GET_STATIC_MAT_NUMB);
     else
-      engine().log().error("GameScript_Adv_Battle: material " + int_text(GET_STATIC_MAT_INDEX) + " has no cell");
+      eng::log().error("GameScript_Adv_Battle: material " + int_text(GET_STATIC_MAT_INDEX) + " has no cell");
   }
   // 19. Each party monster's share, over the filled slots of the saved party (out of six).
   const int n = qel->Get_Number_Monster_Equipeds();
@@ -220,7 +220,7 @@ void GameScript_Adv_Battle::DROP_ITEM_BOSS_2D_ITEM_VIEW(eng::Vec3 pos_) {
   const eng::Quat rot = transform().rotation();
   // The pickups only show the loot; the result pays the amounts.
   if (GET_MAP_GOLD >= 1) {
-    const int r = engine().random().range(GET_MAP_GOLD - 2, GET_MAP_GOLD - 1);
+    const int r = eng::random().range(GET_MAP_GOLD - 2, GET_MAP_GOLD - 1);
     const int small = r <= 0 ? 1 : std::min(r, kMostSmallPickups);
     for (int i = 0; i < small; ++i) factory->MAKE_ITEM_ITEMS(kPickupGold, pos_, rot);
     const int big = GET_MAP_GOLD < kGoldForMostBigPickups ? GET_MAP_GOLD / kGoldPerBigPickup : kMostBigPickups;
@@ -243,7 +243,7 @@ void GameScript_Adv_Battle::TOGET_GOLD(int getgold_) { GET_MAP_DROP_GOLD = add_s
 void GameScript_Adv_Battle::TOGET_MATERIAL(int index_, int numb_) {
   int* count = cell(GET_MATERIALS, index_);
   if (!count) {
-    engine().log().error("GameScript_Adv_Battle: material " + int_text(index_) + " has no cell");
+    eng::log().error("GameScript_Adv_Battle: material " + int_text(index_) + " has no cell");
     return;
   }
   *count = add_saturating_int(*count, numb_);
@@ -253,7 +253,7 @@ void GameScript_Adv_Battle::TOGET_MATERIAL(int index_, int numb_) {
 void GameScript_Adv_Battle::TOGET_MON_SOUL(int index_, int numb_) {
   int* count = cell(GET_MON_SOUL, index_);
   if (!count) {
-    engine().log().error("GameScript_Adv_Battle: soul of monster " + int_text(index_) + " has no cell");
+    eng::log().error("GameScript_Adv_Battle: soul of monster " + int_text(index_) + " has no cell");
     return;
   }
   *count = add_saturating_int(*count, numb_);
@@ -264,7 +264,7 @@ void GameScript_Adv_Battle::TOGET_MON_PRO_EXP(int index_, int numb_) {
   if (int* count = cell(GET_EXP_MON_PRO, index_))
     *count = add_saturating_int(*count, numb_);
   else
-    engine().log().error("GameScript_Adv_Battle: mastery of monster " + int_text(index_) + " has no cell");
+    eng::log().error("GameScript_Adv_Battle: mastery of monster " + int_text(index_) + " has no cell");
 }
 
 void GameScript_Adv_Battle::TOGET_ATTACK_PRO_EXP(int numb_) {

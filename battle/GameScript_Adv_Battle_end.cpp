@@ -9,8 +9,10 @@
 #include "battle/trainer/Player_Trainer.hpp"
 #include "battle/unit/Enemy_Rividudo.hpp"
 #include "battle/unit/Player_Rividudo.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/core/MessageMap.hpp"
+#include "engine/core/Obj.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
 
 namespace rvd {

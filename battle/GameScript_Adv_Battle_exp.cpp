@@ -15,7 +15,9 @@
 #include "battle/hud/UI_Mon_Battle.hpp"
 #include "battle/hud/UI_Pet_Battle.hpp"
 #include "data/record/DataManager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/Time.hpp"
 #include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
@@ -225,7 +227,7 @@ void GameScript_Adv_Battle::SetUI_Trainer_Exp_Change() {
 }
 
 void GameScript_Adv_Battle::SetUI_Stream_Exp() {
-  const float step = engine().time().delta() * Stream_Exp_Speed;
+  const float step = eng::time().delta() * Stream_Exp_Speed;
   stream(Exp_Float_Trainer_Stream, Exp_Float, step);
   if (UI_Mon_Battle* bot = Bot_UI_Trainer.get()) set_bar(bot->Bar_Hp, Exp_Float_Trainer_Stream);
   if (Equiped_Pet_Index > 0) {

@@ -18,7 +18,7 @@
 #include "data/record/DataManager.hpp"
 #include "data/store/SettingsKeys.hpp"
 #include "data/tables/DataTableManager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Random.hpp"
@@ -90,11 +90,14 @@ void GameScript_Adv_Battle::SETUI_Taming() {
     show(BTN_TAME_BTNS, true);
     show(BTN_TAME[0], true);
     show(BTN_TAME[1], false);
-    if (IEquipmentView* card = UI_VIEW_TAME_MON ? UI_VIEW_TAME_MON->find<IEquipmentView>() : nullptr)
+    // Drawn only while shown, as a message to the card would reach it.
+    if (IEquipmentView* card = UI_VIEW_TAME_MON && UI_VIEW_TAME_MON->active_in_tree()
+                                   ? UI_VIEW_TAME_MON->find<IEquipmentView>()
+                                   : nullptr)
       card->SetMonster_InGame_Tame(GET_MONSTER_INDEX);
     else
-      engine().log().error("GameScript_Adv_Battle: the taming card has no item view to draw monster " +
-                           std::to_string(GET_MONSTER_INDEX));
+      eng::log().error("GameScript_Adv_Battle: the taming card has no shown item view to draw monster " +
+                       std::to_string(GET_MONSTER_INDEX));
   } else if (State_Taming == kTamingArriving) {
     show(BTN_TAME_BTNS, false);
   }
@@ -157,7 +160,7 @@ void GameScript_Adv_Battle::Check_Change_Monster_Taming() {
   set_taming_chances();
   Persent_Drop_Monster_Plus_Fruit_Cheat =
       Bool_Drop_Monster_Fruit_Cheat ? Persent_Drop_Monster_Final * kComboShare : 0;
-  const float roll = engine().random().range(0.0f, 100.0f);
+  const float roll = eng::random().range(0.0f, 100.0f);
   Bool_GET_MONSTER = roll <= Persent_Drop_Monster_Final + Persent_Drop_Monster_Plus_Elemental_Egg +
                                  Persent_Drop_Monster_Plus_Fruit_Cheat;
 }

@@ -8,7 +8,10 @@
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/tables/Map_Csv_Manager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Obj.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Prefs.hpp"
 #include "feedback/EffectManager.hpp"
@@ -97,8 +100,8 @@ void GameScript_Adv_MMS::on_created() {
     state->State_Scene_This = State_Manager::STATE_SCENE::GAME_BATTLE;
   }
   Game_Play_Time = 0;
-  GAME_MODE = engine().prefs().get_int("MODE");
-  GAME_STAGE = engine().prefs().get_int("STAGE_NUMB");
+  GAME_MODE = eng::prefs().get_int("MODE");
+  GAME_STAGE = eng::prefs().get_int("STAGE_NUMB");
   Bool_Monster_Saved_Hp_Skcoldtime = false;
   GAME_Wave_Now = 0;
   if (const Map_Csv_Manager* stages = Map_Csv_Manager::instance.get())
@@ -106,7 +109,7 @@ void GameScript_Adv_MMS::on_created() {
   State_UI = kStateStart;
   Time_Scale_GameSpeed = 1;
   SetUI_Option();
-  engine().time().set_scale(Time_Scale_GameSpeed);
+  eng::time().set_scale(Time_Scale_GameSpeed);
 }
 
 void GameScript_Adv_MMS::on_start() {
@@ -234,7 +237,7 @@ void GameScript_Adv_MMS::SetUI_Wave(bool Start_Once_) {
     if (i >= 0 && static_cast<std::size_t>(i) < row.size()) {
       show(row[static_cast<std::size_t>(i)], true);
     } else {
-      engine().log().warning("GameScript_Adv_MMS: no " + std::string(name) + " for wave " + int_text(i));
+      eng::log().warning("GameScript_Adv_MMS: no " + std::string(name) + " for wave " + int_text(i));
     }
   };
   if (Start_Once_) {
@@ -305,7 +308,7 @@ void GameScript_Adv_MMS::Check_Game_End() {
 }
 
 void GameScript_Adv_MMS::Update_Game() {
-  const float delta = engine().time().delta();
+  const float delta = eng::time().delta();
   Float_size_Y_Trainer_Skill = tick_cooldown(Trainer_Skill_Coldtime_Stream, Trainer_Skill_Coldtime_Max, delta);
   Bool_Trainer_Skill_On = Trainer_Skill_Coldtime_Max > 0 && Float_size_Y_Trainer_Skill >= 1;
   Float_size_Trainer_Potion = tick_cooldown(Coldtime_Stream_Trainer_Potion, Coldtime_Max_Trainer_Potion, delta);
@@ -317,7 +320,7 @@ void GameScript_Adv_MMS::Check_Auto_Potion_Skill() {
   GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get();
   const DataBaseScript_QEL* qel = DataBaseScript_QEL::instance.get();
   if (!battle || !battle->InBattle || !qel) return;
-  const eng::Prefs& prefs = engine().prefs();
+  const eng::Prefs& prefs = eng::prefs();
   if (Now_Trainer_Potion > 0 && Bool_Can_Auto_Trainer_Potion && prefs.get_int(qel->String_Auto_Potion_Trainer) == 1 &&
       Coldtime_Stream_Trainer_Potion >= Coldtime_Max_Trainer_Potion)
     battle->Use_Trainer_Potion();

@@ -12,13 +12,15 @@
 #include "battle/hud/UI_Mon_Lobby.hpp"
 #include "battle/results/Result_UI_Equipmnet.hpp"
 #include "battle/results/Result_UI_Material.hpp"
+#include "data/record/DataManager.hpp"
 #include "data/tables/Map_Csv_Manager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Obj.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
-#include "data/record/DataManager.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Numbers.hpp"
 
@@ -144,7 +146,7 @@ void GameScript_Adv_MMS::SetData_Down_GetItems() {
   const DataBaseScript* db = DataBaseScript::instance.get();
   const DataBaseScript_QEL* qel = DataBaseScript_QEL::instance.get();
   if (!battle || !db || !qel) {
-    engine().log().error("GameScript_Adv_MMS: no battle controller or rules; the clear pays nothing");
+    eng::log().error("GameScript_Adv_MMS: no battle controller or rules; the clear pays nothing");
     return;
   }
   // 1, 2. The soul cell and the stars.

@@ -12,7 +12,7 @@
 #include "battle/GameScript_Option_Game.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/record/TrackingManager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "rules/DB_Equipment_Manager.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -65,7 +65,7 @@ void GameScript_Adv_MMS::record_clear_of_mode() {
   const int mode = GAME_MODE;
   const int stage = GAME_STAGE;
   if (mode < kFirstMode || mode > kLastMode) {
-    engine().log().warning("GameScript_Adv_MMS: mode " + int_text(mode) + " keeps no record of its clears");
+    eng::log().warning("GameScript_Adv_MMS: mode " + int_text(mode) + " keeps no record of its clears");
     return;
   }
   int& max_clear = data.Max_Dungeon_Clear[static_cast<std::size_t>(mode)];
@@ -79,7 +79,8 @@ void GameScript_Adv_MMS::record_clear_of_mode() {
   const bool first_clear = max_clear < stage;
   if (first_clear) {
     max_clear = stage;
-    engine().log().info("GameScript_Adv_MMS: first clear of mode " + int_text(mode) + " stage " + int_text(stage));
+    eng::log().info("GameScript_Adv_MMS: first clear of mode " + int_text(mode) + " stage " +
+                    int_text(stage));
   }
   Event_Analy* analytics = Event_Analy::instance.get();
   switch (mode) {

@@ -1,8 +1,9 @@
 #include "battle/HomingFlight.hpp"
 
 #include "battle/BattleKit.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/physics/Body2D.hpp"
 #include "engine/physics/Contact.hpp"
 
@@ -27,14 +28,14 @@ void HomingFlight::MagActive() {
 void HomingFlight::on_frame() {
   if (!magnet || !target_) return;
   pos = target_->transform().position();
-  timer += engine().time().delta();
+  timer += eng::time().delta();
   battle_kit::home_step(transform(), pos);
 }
 
 void HomingFlight::on_trigger_enter(const eng::Contact& contact) {
   if (contact.other_tag() != arrival_tag()) return;
   on_arrival(contact);
-  engine().destroy(obj());
+  eng::destroy(obj());
 }
 
 }  // namespace rvd

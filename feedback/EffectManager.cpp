@@ -3,11 +3,15 @@
 #include <utility>
 
 #include "data/store/SettingsKeys.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Obj.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Template.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "feedback/InputGate.hpp"
-#include "feedback/widgets/Label_Message.hpp"
 #include "feedback/OneShotSound.hpp"
+#include "feedback/widgets/Label_Message.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
@@ -69,11 +73,11 @@ eng::Shared<int> pair(int a, int b) { return eng::make_shared_array<int>({a, b})
 
 void EffectManager::on_start() { instance = this; }
 
-eng::Obj EffectManager::make(eng::TemplateRef t) { return engine().spawn_in_place(t); }
+eng::Obj EffectManager::make(eng::TemplateRef t) { return eng::spawn_in_place(t); }
 
 void EffectManager::show_in_slot(eng::Obj& slot, eng::TemplateRef t, const Fill& fill) {
   const bool replaced_held_gate = holds_input_gate(slot);
-  if (slot) engine().destroy(slot);
+  if (slot) eng::destroy(slot);
   slot = make(t);
   fill(slot);
   // The replaced popup never runs its close, so it cannot open the gate it holds; a modal

@@ -1,6 +1,7 @@
 #include "feedback/InputGate.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Current.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "shell/flow/State_Manager.hpp"
 
@@ -22,7 +23,7 @@ bool input_gate_open() {
 void close_popup(eng::Component& popup, bool modal) {
   if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Click(0);
   if (modal) open_input_gate();
-  popup.engine().destroy(popup.obj());
+  eng::destroy(popup.obj());
 }
 
 }  // namespace rvd

@@ -1,6 +1,6 @@
 #include "feedback/LobbyShop.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/io/DebugLog.hpp"
 
 namespace rvd {

@@ -3,7 +3,9 @@
 #include "battle/BattleMessages.hpp"
 #include "battle/IEnemy.hpp"
 #include "battle/spawn/ItemManager_InBattle.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Obj.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/Body2D.hpp"
 #include "rules/Numbers.hpp"
@@ -66,7 +68,8 @@ void AttackObject::hit_step(eng::Obj touched) {
     hit_unit(*unit);
     if (SP_INDEX >= 1) unit->Condition_Hit(senddata_sp);
   }
-  if (FX_HIT && ItemManager_InBattle::Check_Bool_Sprite_Effect_On()) engine().spawn(FX_HIT, at, transform().rotation());
+  if (FX_HIT && ItemManager_InBattle::Check_Bool_Sprite_Effect_On())
+    eng::spawn(FX_HIT, at, transform().rotation());
 }
 
 }  // namespace rvd

@@ -2,7 +2,7 @@
 
 #include "battle/BattleMessages.hpp"
 #include "battle/IEnemy.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/physics/Contact.hpp"
 
 namespace rvd {
@@ -15,13 +15,13 @@ void Bim_Trigger::SET_DAMAGE(const DamagePacket& getdam_int_) {
 
 void Bim_Trigger::on_start() {
   take_condition();
-  engine().destroy(obj(), kLifetime);
+  eng::destroy(obj(), kLifetime);
 }
 
 void Bim_Trigger::on_trigger_enter(const eng::Contact& contact) {
   if (!Active_This || contact.other_tag() != target_tag(Bool_Player_Skill)) return;
   hit_step(contact.other);
-  if (!PASS) engine().destroy(obj());
+  if (!PASS) eng::destroy(obj());
 }
 
 void Bim_Trigger::hit_unit(IEnemy& unit) { unit.GetDam_Array(send_bim_data); }

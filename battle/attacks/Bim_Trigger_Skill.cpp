@@ -5,7 +5,7 @@
 #include "battle/BattleMessages.hpp"
 #include "battle/IEnemy.hpp"
 #include "battle/attacks/StaticRotation.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Contact.hpp"
@@ -35,7 +35,7 @@ void Bim_Trigger_Skill::on_start() {
   else
     Active_This = true;
   if (Bool_Static_Rotation) take_static_rotation(*this);
-  engine().destroy(obj(), Des_Time);
+  eng::destroy(obj(), Des_Time);
 }
 
 eng::Routine Bim_Trigger_Skill::Wait_Collider_Active() {
@@ -60,7 +60,7 @@ void Bim_Trigger_Skill::Update_Repeat_Hit() {
     if (steps_since_pulse_ > 0) switch_collider(false);
     return;
   }
-  OnOff_Time_Stream += engine().time().delta();
+  OnOff_Time_Stream += eng::time().delta();
   if (OnOff_Time <= OnOff_Time_Stream) {
     // Off and at once on again: every unit inside is contacted anew at the next physics step.
     switch_collider(false);
@@ -84,7 +84,7 @@ void Bim_Trigger_Skill::on_trigger_enter(const eng::Contact& contact) {
 }
 
 void Bim_Trigger_Skill::remove_unless_passing() {
-  if (!PASS && !Bool_Fx_Out_OtherObject) engine().destroy(obj());
+  if (!PASS && !Bool_Fx_Out_OtherObject) eng::destroy(obj());
 }
 
 void Bim_Trigger_Skill::switch_collider(bool on) {

@@ -5,7 +5,8 @@
 #include "battle/IEnemy.hpp"
 #include "battle/attacks/StaticRotation.hpp"
 #include "battle/spawn/ItemManager_InBattle.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/MessageMap.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/Collider.hpp"
@@ -50,7 +51,7 @@ void Bim_Trigger_Skill_Buff::SetSP_SendData() {
 void Bim_Trigger_Skill_Buff::on_start() {
   start_routine(Wait_Collider_Active(), "Wait_Collider_Active");
   if (Bool_Static_Rotation) take_static_rotation(*this);
-  engine().destroy(obj(), Des_Time);
+  eng::destroy(obj(), Des_Time);
 }
 
 eng::Routine Bim_Trigger_Skill_Buff::Wait_Collider_Active() {
@@ -72,7 +73,8 @@ void Bim_Trigger_Skill_Buff::on_trigger_enter(const eng::Contact& contact) {
   const eng::Vec3 at = POS_EF_->transform().position();
   if (SP_INDEX > 0)
     if (IEnemy* unit = contact.other->find<IEnemy>()) unit->Condition_Hit(SP_SEND);
-  if (FX_HIT && ItemManager_InBattle::Check_Bool_Sprite_Effect_On()) engine().spawn(FX_HIT, at, transform().rotation());
+  if (FX_HIT && ItemManager_InBattle::Check_Bool_Sprite_Effect_On())
+    eng::spawn(FX_HIT, at, transform().rotation());
 }
 
 void Bim_Trigger_Skill_Buff::switch_collider(bool on) {

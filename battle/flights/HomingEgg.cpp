@@ -1,13 +1,13 @@
 #include "battle/flights/HomingEgg.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/Random.hpp"
 #include "engine/physics/Body2D.hpp"
 
 namespace rvd {
 
-int HomingEgg::draw(int lo, int hi) { return engine().random().range(lo, hi + 1); }
+int HomingEgg::draw(int lo, int hi) { return eng::random().range(lo, hi + 1); }
 
 void HomingEgg::on_wait() {
   const int x = hop_sideways();
@@ -18,7 +18,7 @@ void HomingEgg::on_wait() {
 }
 
 void HomingEgg::on_arrival(const eng::Contact&) {
-  engine().spawn(EF_HIT, transform().position(), transform().rotation());
+  eng::spawn(EF_HIT, transform().position(), transform().rotation());
   on_home();
 }
 

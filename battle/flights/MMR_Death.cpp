@@ -1,6 +1,7 @@
 #include "battle/flights/MMR_Death.hpp"
-
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Obj.hpp"
+#include "engine/core/SceneObject.hpp"
 
 namespace rvd {
 
@@ -10,9 +11,9 @@ void MMR_Death::on_start() { start_routine(Wait_Des(), "Wait_Des"); }
 
 eng::Routine MMR_Death::Wait_Des() {
   co_await eng::seconds(Make_Time);
-  const eng::Obj egg = engine().spawn(Ef_Ob, transform().position(), transform().rotation());
+  const eng::Obj egg = eng::spawn(Ef_Ob, transform().position(), transform().rotation());
   eng::send(egg, "SetEgg", elemental_);
-  engine().destroy(obj());
+  eng::destroy(obj());
 }
 
 const eng::MessageMap* MMR_Death::message_map() const {

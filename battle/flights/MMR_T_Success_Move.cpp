@@ -3,7 +3,8 @@
 #include "battle/BattleKit.hpp"
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/trainer/Player_Trainer.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Obj.hpp"
 
 namespace rvd {
 
@@ -25,7 +26,7 @@ void MMR_T_Success_Move::Set_Egg(int numb_) {
 }
 
 eng::Obj MMR_T_Success_Move::find_target() {
-  playerob = engine().find_by_name(kPlayerHand);
+  playerob = eng::find_by_name(kPlayerHand);
   return playerob;
 }
 

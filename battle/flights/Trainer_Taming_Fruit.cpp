@@ -2,7 +2,9 @@
 
 #include "battle/BattleKit.hpp"
 #include "battle/BattleMessages.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Obj.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/physics/Body2D.hpp"
@@ -24,7 +26,7 @@ const eng::MessageMap* Trainer_Taming_Fruit::message_map() const {
 }
 
 void Trainer_Taming_Fruit::Set_Final() {
-  engine().log().info("LAST SHOT?");
+  eng::log().info("LAST SHOT?");
   LastShot = true;
 }
 
@@ -45,16 +47,16 @@ void Trainer_Taming_Fruit::on_trigger_enter(const eng::Contact& contact) {
   const eng::Vec3 at = transform().position();
   const eng::Quat rot = transform().rotation();
   // The fruit's effects show whatever "effect2d_on" holds.
-  if (FX_HIT) engine().spawn(FX_HIT, at, rot);
+  if (FX_HIT) eng::spawn(FX_HIT, at, rot);
   if (Index_Fruit == 2)
     condition(monster, kFruit2);
   else if (Index_Fruit == 1)
     condition(monster, kFruit1);
   if (LastShot) {
-    if (FX_HIT_FINAL) engine().spawn(FX_HIT_FINAL, at, rot);
+    if (FX_HIT_FINAL) eng::spawn(FX_HIT_FINAL, at, rot);
     condition(monster, kLastShot);
   }
-  engine().destroy(obj());
+  eng::destroy(obj());
 }
 
 }  // namespace rvd

@@ -1,7 +1,8 @@
 #include "battle/flights/Trainer_Taming_Wait.hpp"
 
 #include "battle/GameScript_Adv_Battle.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/SceneObject.hpp"
 
 namespace rvd {
@@ -20,12 +21,12 @@ void Trainer_Taming_Wait::RESULT_WAIT() {
   const eng::Vec3 at = transform().position();
   const eng::Quat rot = transform().rotation();
   if (Bool_Catch) {
-    eng::send(engine().spawn(FX_SUCCESS, at, rot), "Set_Egg", Numb_Egg);
+    eng::send(eng::spawn(FX_SUCCESS, at, rot), "Set_Egg", Numb_Egg);
   } else {
-    engine().spawn(FX_FAIL, at, rot);
+    eng::spawn(FX_FAIL, at, rot);
     if (GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get()) battle->Taming_Fail_End();
   }
-  engine().destroy(obj());
+  eng::destroy(obj());
 }
 
 }  // namespace rvd

@@ -6,8 +6,11 @@
 #include "battle/GameScript_Adv_MMS.hpp"
 #include "battle/hud/CardLook.hpp"
 #include "data/record/DataManager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Obj.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/io/Prefs.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "feedback/InputGate.hpp"
@@ -123,7 +126,7 @@ std::string UI_Mon_Battle::auto_key(bool skill) const {
 }
 
 void UI_Mon_Battle::SetUI_AUTO_ONOFF() {
-  const eng::Prefs& prefs = engine().prefs();
+  const eng::Prefs& prefs = eng::prefs();
   const auto draw = [&](bool skill, const eng::Ref<eng::ui::Sprite>& face, const eng::Ref<eng::ui::Sprite>& icon) {
     const std::string key = auto_key(skill);
     card_look::draw_toggle(face, icon, !key.empty() && prefs.get_int(key) == 1);
@@ -176,7 +179,7 @@ void UI_Mon_Battle::ToPopup_Text(std::string string_data_) {
 
 void UI_Mon_Battle::on_frame() {
   if (!Bool_TextUp || !Bool_On_TextUp) return;
-  Time_TextUp -= engine().time().delta();
+  Time_TextUp -= eng::time().delta();
   if (Time_TextUp < 0) {
     Time_TextUp = 0;
     Bool_On_TextUp = false;

@@ -1,7 +1,7 @@
 #include "battle/hud/UI_Tuto_Popup_inBattle.hpp"
 
 #include "battle/GameScript_Adv_MMS.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "feedback/EffectManager_Click.hpp"
 #include "feedback/InputGate.hpp"
 #include "feedback/widgets/PagedPopup.hpp"
@@ -33,7 +33,7 @@ void UI_Tuto_Popup_inBattle::DesThis() {
   if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Click(0);
   open_input_gate();
   if (GameScript_Adv_MMS* manager = GameScript_Adv_MMS::instance.get()) manager->Start_Game_1();
-  engine().destroy(obj());
+  eng::destroy(obj());
 }
 
 }  // namespace rvd

@@ -1,6 +1,6 @@
 #include "battle/objects/Bone_Part.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/io/Random.hpp"
 #include "engine/physics/Body2D.hpp"
 
@@ -9,7 +9,7 @@ namespace rvd {
 void Bone_Part::on_start() { Added_Bone_Push(); }
 
 void Bone_Part::Added_Bone_Push() {
-  eng::Random& random = engine().random();
+  eng::Random& random = eng::random();
   const float x = random.range(-Pow, Pow);
   const float y = random.range(0.0f, Pow);
   Bone_Vec2 = {x, y};

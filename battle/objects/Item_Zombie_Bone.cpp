@@ -1,6 +1,6 @@
 #include "battle/objects/Item_Zombie_Bone.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/Random.hpp"
 #include "engine/physics/Body2D.hpp"
@@ -17,7 +17,7 @@ void Item_Zombie_Bone::on_start() {
 }
 
 void Item_Zombie_Bone::Wing_Bone() {
-  eng::Random& random = engine().random();
+  eng::Random& random = eng::random();
   x_ = random.range(-Speed_x, Speed_x);
   y_ = random.range(kLeastUp * Speed_y, Speed_y);
   eng::Body2D* body = object().find<eng::Body2D>();

@@ -7,12 +7,15 @@
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "data/store/SettingsKeys.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/core/Time.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
+#include "rules/DamagePacket.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
-#include "rules/DamagePacket.hpp"
 #include "rules/ItemKindModel.hpp"
 
 namespace rvd {
@@ -53,7 +56,7 @@ void Pet_Script::SetPetData(int index_) {
 
 void Pet_Script::on_frame() {
   if (!Active_This || !in_battle()) return;
-  Stream_Attack += engine().time().delta();
+  Stream_Attack += eng::time().delta();
   if (Stream_Attack >= Coldtime_Attack) {
     Bool_On_Skill = true;
     if (settings::Pet_Auto.get() == 1) toattack();
@@ -77,8 +80,8 @@ eng::Routine Pet_Script::Wait_Attack() {
   if (!Pos_Attack) co_return;
   const eng::Vec3 at = Pos_Attack->transform().position();
   const eng::Quat rot = Pos_Attack->transform().rotation();
-  if (FX_SLASH) engine().spawn(FX_SLASH, at, rot);
-  send_damage(engine().spawn(Bim_Attack, at, rot), send_bim_data_end);
+  if (FX_SLASH) eng::spawn(FX_SLASH, at, rot);
+  send_damage(eng::spawn(Bim_Attack, at, rot), send_bim_data_end);
 }
 
 }  // namespace rvd

@@ -3,8 +3,9 @@
 #include <array>
 
 #include "battle/pickups/Pickup.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/core/MessageMap.hpp"
+#include "engine/core/Obj.hpp"
 #include "engine/physics/Contact.hpp"
 
 namespace rvd {
@@ -17,7 +18,7 @@ constexpr std::array<std::string_view, 3> kTold = {"GETGOLD", "GETGEM", "GETPUPP
 void Gold_mag::Setgold(int goldnumber_) { GoldNum = 2 * goldnumber_; }
 
 eng::Obj Gold_mag::find_target() {
-  playerob = engine().find_by_name(Pickup::kCollector);
+  playerob = eng::find_by_name(Pickup::kCollector);
   return playerob;
 }
 

@@ -3,7 +3,7 @@
 #include "battle/BattleKit.hpp"
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/pickups/PickupThrows.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/io/Random.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
@@ -34,8 +34,8 @@ void Item_Ob_Equipment::Set_Equipment_Type(eng::Shared<int> item_) {
         sprite->color = tint;
     if (Sprite_Glow) Sprite_Glow->color = tint;
   }
-  launch(pickup_throw::equipment(engine().random()));
-  Rand_Time = engine().random().range(kWaitMin, kWaitMax);
+  launch(pickup_throw::equipment(eng::random()));
+  Rand_Time = eng::random().range(kWaitMin, kWaitMax);
   start_wait(Rand_Time);
 }
 

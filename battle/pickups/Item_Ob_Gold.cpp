@@ -2,7 +2,7 @@
 
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/pickups/PickupThrows.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 
 namespace rvd {
 
@@ -16,13 +16,13 @@ const eng::MessageMap* Item_Ob_Gold::message_map() const {
 
 void Item_Ob_Gold::Set_Gold(int amount) {
   GETGOLD = amount;
-  launch(pickup_throw::battle_coin(engine().random()));
+  launch(pickup_throw::battle_coin(eng::random()));
   start_wait(kWait);
 }
 
 void Item_Ob_Gold::Set_Gold_Lobby() {
   GETGOLD = 1;
-  launch(pickup_throw::lobby_coin(engine().random()));
+  launch(pickup_throw::lobby_coin(eng::random()));
   start_wait(kWaitLobby);
 }
 

@@ -2,7 +2,7 @@
 
 #include "battle/BattleKit.hpp"
 #include "battle/pickups/PickupThrows.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 
 namespace rvd {
 
@@ -15,7 +15,7 @@ const eng::MessageMap* Item_Ob_Items::message_map() const {
 void Item_Ob_Items::Set_Item_Type(int item_type_) {
   Item_Type = item_type_;
   battle_kit::show_only(OB_TYPE, item_type_, *this, "look for item kind");
-  launch(pickup_throw::battle_coin(engine().random()));
+  launch(pickup_throw::battle_coin(eng::random()));
   start_wait(kWait);
 }
 

@@ -5,7 +5,7 @@
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/pickups/PickupThrows.hpp"
 #include "battle/spawn/ItemManager_InBattle.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Random.hpp"
@@ -27,8 +27,8 @@ void Item_Ob_Mat::show_material(int index_) {
   const bool pictured =
       factory && index_ >= 0 && static_cast<std::size_t>(index_) < factory->Sprite_Materials.size();
   if (!pictured)
-    engine().log().error("Item_Ob_Mat on '" + object().name() + "': no picture of material " +
-                         std::to_string(index_));
+    eng::log().error("Item_Ob_Mat on '" + object().name() + "': no picture of material " +
+                     std::to_string(index_));
   else if (Sprite_Mat)
     Sprite_Mat->sprite = factory->Sprite_Materials[static_cast<std::size_t>(index_)];
   if (const DataBaseScript* db = DataBaseScript::instance.get()) Rare_mat = db->Get_Rare_Material(index_);
@@ -37,13 +37,13 @@ void Item_Ob_Mat::show_material(int index_) {
 
 void Item_Ob_Mat::Set_Material(int index_) {
   show_material(index_);
-  toss(Speed, Speed_Up, engine().random().range(kWaitMin, kWaitMax));
+  toss(Speed, Speed_Up, eng::random().range(kWaitMin, kWaitMax));
 }
 
 void Item_Ob_Mat::Set_Material_Lobby(int index_) {
   show_material(index_);
-  const eng::Vec2 force = pickup_throw::lobby_material(engine().random());
-  toss(force.x, force.y, engine().random().range(kWaitMinLobby, kWaitMaxLobby));
+  const eng::Vec2 force = pickup_throw::lobby_material(eng::random());
+  toss(force.x, force.y, eng::random().range(kWaitMinLobby, kWaitMaxLobby));
 }
 
 void Item_Ob_Mat::Set_Number(int numb_) { Mat_Number = numb_; }

@@ -2,7 +2,7 @@
 
 #include "battle/BattleKit.hpp"
 #include "battle/GameScript_Adv_Battle.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/io/Random.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 
@@ -18,7 +18,7 @@ void Item_Ob_Soul::Set_Soul(int index_) {
   if (const DataBaseScript_QEL* qel = DataBaseScript_QEL::instance.get())
     Rare_mat = qel->Get_Rare_by_mon_index(index_);
   Set_Ob(Rare_mat);
-  toss(Speed, Speed_Up, engine().random().range(kWaitMin, kWaitMax));
+  toss(Speed, Speed_Up, eng::random().range(kWaitMin, kWaitMax));
 }
 
 void Item_Ob_Soul::Set_Ob(int star_) { battle_kit::show_only(OB_ITEM, star_, *this, "look for rarity"); }

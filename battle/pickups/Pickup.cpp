@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "battle/BattleKit.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/physics/Body2D.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Contact.hpp"
@@ -20,7 +21,7 @@ constexpr int kArrivalEffect = 0;
 
 eng::Body2D* Pickup::launch_body() const { return object().find<eng::Body2D>(); }
 
-void Pickup::on_start() { Target_Ob = engine().find_by_name(kCollector); }
+void Pickup::on_start() { Target_Ob = eng::find_by_name(kCollector); }
 
 void Pickup::start_wait(float seconds) { start_routine(WaitGetGold(seconds), "WaitGetGold"); }
 
@@ -46,7 +47,7 @@ void Pickup::launch_own_way(float right, float up) {
 void Pickup::on_frame() {
   if (!magnet || !Target_Ob) return;
   pos = Target_Ob->transform().position();
-  timer += engine().time().delta();
+  timer += eng::time().delta();
   pos_test = battle_kit::lerp(transform().position(), pos, std::min(timer, 1.0f));
   transform().set_position(pos_test);
 }
@@ -57,7 +58,7 @@ void Pickup::on_trigger_enter(const eng::Contact& contact) {
   if (!(state && state->Bool_Lobby)) credit();
   if (EffectManager_Battle* fx = EffectManager_Battle::instance.get())
     fx->MAKE_EFFECT_GET(kArrivalEffect, transform().position(), transform().rotation());
-  engine().destroy(obj());
+  eng::destroy(obj());
 }
 
 }  // namespace rvd

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "data/store/SettingsKeys.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/io/DebugLog.hpp"
 
 namespace rvd {
@@ -16,8 +17,8 @@ void InGameBgm::Start_Bgm(int numb_) {
   eng::AudioSource* music = thisaudio.get();
   if (!music) return;
   if (numb_ < 0 || numb_ >= static_cast<int>(BGM_ALL.size())) {
-    engine().log().error("InGameBgm: no music clip " + std::to_string(numb_) + " of " +
-                         std::to_string(BGM_ALL.size()));
+    eng::log().error("InGameBgm: no music clip " + std::to_string(numb_) + " of " +
+                     std::to_string(BGM_ALL.size()));
     return;
   }
   music->clip = BGM_ALL[static_cast<std::size_t>(numb_)];

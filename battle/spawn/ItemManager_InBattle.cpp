@@ -1,9 +1,13 @@
 #include "battle/spawn/ItemManager_InBattle.hpp"
 
 #include "data/store/SettingsKeys.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/MessageMap.hpp"
+#include "engine/core/Obj.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Template.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Random.hpp"
 #include "feedback/widgets/IText.hpp"
@@ -15,7 +19,7 @@ eng::Ref<ItemManager_InBattle> ItemManager_InBattle::instance;
 void ItemManager_InBattle::on_created() { instance = this; }
 
 eng::Obj ItemManager_InBattle::make(eng::TemplateRef t, eng::Vec3 pos_, eng::Quat rot_) {
-  return engine().spawn(t, pos_, rot_);
+  return eng::spawn(t, pos_, rot_);
 }
 
 eng::Obj ItemManager_InBattle::make(const eng::TemplateList& list, int index_, eng::Vec3 pos_, eng::Quat rot_) {
@@ -26,7 +30,7 @@ eng::Obj ItemManager_InBattle::make(const eng::TemplateList& list, int index_, e
 }
 
 eng::Vec3 ItemManager_InBattle::SetRandomPos_Item(eng::Vec3 pos_) {
-  eng::Random& random = engine().random();
+  eng::Random& random = eng::random();
   const float x = random.range(-kDropSpreadX, kDropSpreadX);
   const float y = random.range(0.0f, kDropSpreadY);
   RANDOM_POS_1 = {x, y, 0};
@@ -96,10 +100,10 @@ void ItemManager_InBattle::MAKE_ITEM_MON_SOUL(int index_, eng::Vec3 pos_, eng::Q
 eng::Obj ItemManager_InBattle::replace_taming_object(eng::TemplateRef t, eng::Vec3 pos_, eng::Quat rot_) {
   // A template that is missing leaves the shown object in place rather than an empty stage.
   if (!t) {
-    engine().log().error("ItemManager_InBattle: no taming-phase template to show");
+    eng::log().error("ItemManager_InBattle: no taming-phase template to show");
     return {};
   }
-  if (OB_INS_TAMING_MONSTER) engine().destroy(OB_INS_TAMING_MONSTER);
+  if (OB_INS_TAMING_MONSTER) eng::destroy(OB_INS_TAMING_MONSTER);
   OB_INS_TAMING_MONSTER = make(t, pos_, rot_);
   return OB_INS_TAMING_MONSTER;
 }

@@ -5,8 +5,10 @@
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "battle/trainer/Player_Trainer.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Obj.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -33,8 +35,8 @@ void Enemy_Trainer::SetSkill(int skill_index_) {
     Max_Skill_Coldtime = rules->Get_Trainer_Skill_Coldtime(skill_index_);
   }
   if (skill_index_ < kFirstSkill || skill_index_ > kLastSkill || !(Max_Skill_Coldtime > 0)) {
-    engine().log().warning("Enemy_Trainer: trainer skill " + std::to_string(skill_index_) +
-                           " is outside 1 to 9 or has no cooldown; the enemy trainer casts nothing");
+    eng::log().warning("Enemy_Trainer: trainer skill " + std::to_string(skill_index_) +
+                       " is outside 1 to 9 or has no cooldown; the enemy trainer casts nothing");
     return;
   }
   Bool_Active = true;
@@ -47,7 +49,7 @@ void Enemy_Trainer::on_frame() {
     start_routine(Wait_Skill(), "Wait_Skill");
     Stream_Skill_Coldtime = 0;
   } else {
-    Stream_Skill_Coldtime += engine().time().delta();
+    Stream_Skill_Coldtime += eng::time().delta();
   }
 }
 

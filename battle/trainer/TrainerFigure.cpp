@@ -10,9 +10,15 @@
 #include "battle/trainer/SetOb_Parts.hpp"
 #include "battle/trainer/SetOb_Pet.hpp"
 #include "data/record/DataManager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/MessageMap.hpp"
+#include "engine/core/Obj.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/core/Time.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
@@ -137,7 +143,7 @@ void TrainerFigure::toTaming(bool bool_success, int egg_numb_) {
 eng::Routine TrainerFigure::Wait_Taming_Throw(bool bool_success) {
   co_await eng::seconds(kThrowDelay);
   // The outcome was fixed before the throw; the ball only carries it.
-  const eng::Obj ball = engine().spawn(OB_TAMING_EGG, position_of(Pos_Skill, *this), transform().rotation());
+  const eng::Obj ball = eng::spawn(OB_TAMING_EGG, position_of(Pos_Skill, *this), transform().rotation());
   eng::send(ball, "Set_Success", bool_success);
   eng::send(ball, "Set_Egg", Egg_Ele_Numb);
   if (GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get()) battle->Trainer_Throw_Egg();
@@ -150,8 +156,8 @@ void TrainerFigure::toThrow_Fruit(int fruit_index_, bool lastshot_) {
 
 eng::Routine TrainerFigure::Wait_Fruit_Throw(int fruit_index_, bool lastshot_) {
   co_await eng::seconds(kThrowDelay);
-  const eng::Obj fruit =
-      engine().spawn(eng::pick(OB_THROW_FRUIT, fruit_index_), position_of(Pos_Skill, *this), transform().rotation());
+  const eng::Obj fruit = eng::spawn(eng::pick(OB_THROW_FRUIT, fruit_index_), position_of(Pos_Skill, *this),
+                                    transform().rotation());
   if (lastshot_) eng::send(fruit, "Set_Final");
 }
 
@@ -179,7 +185,7 @@ void TrainerFigure::Set_Send_Bim_Check_Data() {
 
 void TrainerFigure::on_frame() {
   if (!Bool_Active_InBattle || !fighting()) return;
-  Stream_Attack += engine().time().delta();
+  Stream_Attack += eng::time().delta();
   if (Stream_Attack >= Coldtime_Attack) toattack();
   float_at_bar = Coldtime_Attack > 0 ? std::clamp(Stream_Attack / Coldtime_Attack, 0.0f, 1.0f) : 1.0f;
 }
@@ -195,9 +201,9 @@ eng::Routine TrainerFigure::Wait_Attack() {
   co_await eng::seconds(kThrowDelay);
   const eng::Vec3 at = position_of(Pos_Attack, *this);
   const eng::Quat facing = Pos_Attack ? Pos_Attack->transform().rotation() : transform().rotation();
-  if (FX_SLASH) engine().spawn(FX_SLASH, at, facing);
+  if (FX_SLASH) eng::spawn(FX_SLASH, at, facing);
   // A missing attack template was reported when the attack was armed; the timer still runs.
-  if (Bim_Attack) send_damage(engine().spawn(Bim_Attack, at, facing), send_bim_data_end);
+  if (Bim_Attack) send_damage(eng::spawn(Bim_Attack, at, facing), send_bim_data_end);
   after_attack();
 }
 

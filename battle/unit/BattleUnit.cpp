@@ -5,7 +5,12 @@
 
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "battle/unit/Object_In_Use.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Obj.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Template.hpp"
 #include "engine/io/Random.hpp"
 #include "rules/Numbers.hpp"
 
@@ -25,7 +30,7 @@ void BattleUnit::take_body() {
 }
 
 eng::Ref<Object_In_Use> BattleUnit::make_holder(eng::TemplateRef holder, eng::Obj& made, eng::Obj* effects, int count) {
-  made = engine().spawn(holder, transform().position(), transform().rotation(), obj());
+  made = eng::spawn(holder, transform().position(), transform().rotation(), obj());
   Object_In_Use* in_use = made ? made->find<Object_In_Use>() : nullptr;
   for (int i = 0; i < count; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
@@ -46,7 +51,7 @@ void BattleUnit::build_condition_holder() {
 
 void BattleUnit::spread_range(float range) {
   Melee = range < kMeleeRange;
-  AttackRange = engine().random().range(std::max(0.0f, 0.9f * range), 1.1f * range);
+  AttackRange = eng::random().range(std::max(0.0f, 0.9f * range), 1.1f * range);
 }
 
 void BattleUnit::fill_packets(float skill_damage_factor) {

@@ -8,7 +8,10 @@
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/IAttack.hpp"
 #include "battle/unit/BattleUnit.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Obj.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/io/Random.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
 
@@ -53,7 +56,7 @@ void BattleUnit::Update_State() {
 }
 
 void BattleUnit::Search_Target() {
-  Enemys = engine().find_with_tag(target_tag(player_side()));
+  Enemys = eng::find_with_tag(target_tag(player_side()));
   float best = std::numeric_limits<float>::infinity();
   for (const eng::Obj& other : Enemys) {
     const float d = distance_to(other);
@@ -71,7 +74,7 @@ void BattleUnit::Move_Target() {
     State = kStateSearch;
     return;
   }
-  const float dt = engine().time().delta();
+  const float dt = eng::time().delta();
   Time_Stream_Reset_Target -= dt;
   if (!Melee) Aim_Target();
   if (distance_to(Target) <= AttackRange) {
@@ -93,7 +96,7 @@ void BattleUnit::Update_Attack_Timer() {
     State = kStateSearch;
     return;
   }
-  Stream_Attack_Speed += attack_timer_step(engine().time().delta());
+  Stream_Attack_Speed += attack_timer_step(eng::time().delta());
   if (Stream_Attack_Speed >= Attack_Speed && in_battle()) attack_now();
 }
 
@@ -137,7 +140,7 @@ void BattleUnit::Make_Attack() {
   const eng::Obj made = launch_attack(BIM, pos, rot, side, send_bim_data_end);
   IAttack* attack = made ? made->find<IAttack>() : nullptr;
   if (attack && Normal_Attack_Sp_Index > 0) {
-    Randnumb_NoramlAttack_Sp = engine().random().range(0.0f, kRollMax);
+    Randnumb_NoramlAttack_Sp = eng::random().range(0.0f, kRollMax);
     if (Randnumb_NoramlAttack_Sp <= Normal_Attack_Sp_Persent) attack->Condition_Hit(send_melee_sp_send);
   }
   after_normal_attack(made);

@@ -7,7 +7,9 @@
 #include "battle/BattleMessages.hpp"
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "battle/unit/BattleUnit.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/io/Random.hpp"
 #include "engine/physics/Body2D.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
@@ -106,7 +108,7 @@ void BattleUnit::Condition_Hit(const ConditionPacket& getfloatarray_) {
   using E = ConditionPacketEntry;
   const int slot = trunc_to_int(getfloatarray_[E::Slot]);
   const float duration = getfloatarray_[E::Duration];
-  randnumb_conditionhit = static_cast<float>(engine().random().range(kRollLow, kRollEnd));
+  randnumb_conditionhit = static_cast<float>(eng::random().range(kRollLow, kRollEnd));
   if (!valid_slot(slot)) return;
   conditionhit_sp_index = slot;
   conditionhit_sp_time = duration;
@@ -195,7 +197,7 @@ void BattleUnit::remove_range(int first, int last) {
 // ---- each frame -----------------------------------------------------------------------------------
 
 void BattleUnit::Update_Condition_Timers() {
-  const float dt = engine().time().delta();
+  const float dt = eng::time().delta();
   for (int i = 0; i < kConditions; ++i) {
     const std::size_t k = at(i);
     const bool on = BOOL_CONDITION[k];
@@ -268,7 +270,7 @@ void BattleUnit::apply_condition_factors() {
 void BattleUnit::apply_condition_ticks() {
   const DataBaseScript* db = DataBaseScript::instance.get();
   if (!db) return;
-  const float dt = engine().time().delta();
+  const float dt = eng::time().delta();
   for (const Tick& t : kTicks) {
     const std::size_t k = at(t.slot);
     if (!BOOL_CONDITION[k]) continue;

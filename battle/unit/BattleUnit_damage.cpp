@@ -1,7 +1,8 @@
 // Hits on a battle unit, both twins: the damage of a packet and what a hit does.
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "battle/unit/BattleUnit.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/io/Random.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
 #include "rules/Numbers.hpp"
@@ -38,7 +39,7 @@ void BattleUnit::take_hit(const DamagePacket& p, int normal, int critical) {
   Ins_GetDam_Pass_Per = p[E::Pierce];
   Ins_GetDam_Now_Defense =
       trunc_to_int(static_cast<float>(Defense) * Speed_Condition_Defense_down * Speed_Condition_Defense_up);
-  Ins_GetDam_Cri_Per_Random = engine().random().range(0.0f, kCriticalRollMax);
+  Ins_GetDam_Cri_Per_Random = eng::random().range(0.0f, kCriticalRollMax);
   const HitResult hit = resolve_hit(p, Index_Elemental, Ins_GetDam_Now_Defense, Ins_GetDam_Cri_Per_Random);
   Ins_GetDam_Final_Dam = hit.damage;
   GetDamage(hit.damage, hit.critical ? critical : normal);
@@ -60,7 +61,7 @@ void BattleUnit::GetDamage(int Damage_, int text_numb) {
     return;
   }
   if (animator) animator->set_trigger("hit");
-  randnumb_dodge = engine().random().range(kDodgeRollLow, kDodgeRollEnd);
+  randnumb_dodge = eng::random().range(kDodgeRollLow, kDodgeRollEnd);
   if (Dodge_Per >= randnumb_dodge) {
     if (factory) factory->MAKE_FX_Txt_Dodge(pos, rot);
     return;

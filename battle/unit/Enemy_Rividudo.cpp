@@ -7,7 +7,9 @@
 #include "battle/hud/Object_Hp_Bar.hpp"
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "data/tables/DataTableManager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Obj.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
@@ -84,8 +86,8 @@ void Enemy_Rividudo::Set_Index(int /*mon_number*/, bool Bool_Boss_, float damup_
     const DataTableManager* tables = DataTableManager::Instance.get();
     row = tables ? tables->refRividudo.find(Index_Monster) : nullptr;
     if (!row || !DataBaseScript_QEL::instance || !DataBaseScript::instance) {
-      engine().log().error("Enemy_Rividudo: no monster row " + std::to_string(Index_Monster) +
-                           "; the unit keeps its template");
+      eng::log().error("Enemy_Rividudo: no monster row " + std::to_string(Index_Monster) +
+                       "; the unit keeps its template");
       return;
     }
     load_table(*row, low_level_hp);
@@ -151,8 +153,8 @@ void Enemy_Rividudo::choose_skill(const RefRividudo* row, bool Bool_Skill_on_) {
 void Enemy_Rividudo::make_hp_bar() {
   const ItemManager_InBattle* factory = ItemManager_InBattle::instance.get();
   if (!factory) return;
-  HPBAR_INS_OB = engine().spawn(Boss_Bool ? factory->OB_HPBAR_BOSS : factory->OB_HPBAR_NORMAL, transform().position(),
-                                transform().rotation(), obj());
+  HPBAR_INS_OB = eng::spawn(Boss_Bool ? factory->OB_HPBAR_BOSS : factory->OB_HPBAR_NORMAL,
+                            transform().position(), transform().rotation(), obj());
   HPBAR_IN = HPBAR_INS_OB ? HPBAR_INS_OB->find<Object_Hp_Bar>() : nullptr;
   if (Boss_Bool && HPBAR_IN) {
     HPBAR_IN->SetElemental(Index_Elemental);

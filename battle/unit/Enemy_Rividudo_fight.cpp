@@ -7,8 +7,11 @@
 #include "battle/hud/Object_Hp_Bar.hpp"
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "battle/unit/Enemy_Rividudo.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Obj.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/io/Random.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
 #include "feedback/sound/EffectManager_Death.hpp"
@@ -40,7 +43,7 @@ constexpr int kDeathBoss = 1;
 
 void Enemy_Rividudo::Update_Skill_Gauge() {
   if (SKILL_P_STREAM < SKILL_P_COLDTIME) {
-    SKILL_P_STREAM += engine().time().delta() * SKILL_CHARGE_UP * Speed_Condition_Skill_Charge_down;
+    SKILL_P_STREAM += eng::time().delta() * SKILL_CHARGE_UP * Speed_Condition_Skill_Charge_down;
     return;
   }
   SKILL_P_STREAM = SKILL_P_COLDTIME;
@@ -69,7 +72,7 @@ eng::Routine Enemy_Rividudo::Wait_Attack() {
 
 void Enemy_Rividudo::make_slash(eng::Vec3 pos, eng::Quat rot) {
   if (!FX_Slash) return;
-  const eng::Obj slash = engine().spawn(FX_Slash, pos, rot);
+  const eng::Obj slash = eng::spawn(FX_Slash, pos, rot);
   if (!slash) return;
   eng::Vec3 scale = slash->transform().local_scale();
   scale.x = -scale.x;
@@ -118,21 +121,21 @@ void Enemy_Rividudo::Death_This() {
   const eng::Quat rot = transform().rotation();
   if (EffectManager_Battle* fx = EffectManager_Battle::instance.get())
     fx->MAKE_EFFECT_DEATH_MONSTER(Boss_Bool ? kDeathBoss : kDeathNormal, pos, rot);
-  if (OB_DEATH_MONSTER) engine().spawn(OB_DEATH_MONSTER, pos, rot);
+  if (OB_DEATH_MONSTER) eng::spawn(OB_DEATH_MONSTER, pos, rot);
   DropItem();
   if (GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get()) {
     battle->Death_Enemy(Index_Monster, Boss_Bool, pos);
     battle->Death_Enemy_Egg_Make(pos, Index_Elemental);
   }
   if (EffectManager_Death* sound = EffectManager_Death::instance.get()) sound->AudioPlay_Death(0);
-  engine().destroy(obj());
+  eng::destroy(obj());
 }
 
 void Enemy_Rividudo::DropItem() {
   const eng::Vec3 pos = transform().position();
   const eng::Quat rot = transform().rotation();
   ItemManager_InBattle* factory = ItemManager_InBattle::instance.get();
-  const int gold = engine().random().range(kGoldLow, kGoldEnd);
+  const int gold = eng::random().range(kGoldLow, kGoldEnd);
   for (int i = 0; i < gold; ++i)
     if (factory) factory->MAKE_ITEM_GOLD(kGoldAmount, pos, rot);
   if (const DataBaseScript* db = DataBaseScript::instance.get(); db && db->Check_Bool_Drop_Normal_Material()) {
@@ -140,14 +143,14 @@ void Enemy_Rividudo::DropItem() {
     if (factory) factory->MAKE_ITEM_MATERIAL(material, pos, rot);
   }
   // Only a boss of the monster table may drop its soul; a custom boss never does.
-  if (Bool_Rividudo && Boss_Bool && engine().random().range(0.0f, kSoulRollMax) < Persent_Soul_Drop && factory)
+  if (Bool_Rividudo && Boss_Bool && eng::random().range(0.0f, kSoulRollMax) < Persent_Soul_Drop && factory)
     factory->MAKE_ITEM_MON_SOUL(Index_Monster, pos, rot);
 }
 
 void Enemy_Rividudo::Destory_Stage_End() {
   if (Dead_This) return;
   Dead_This = true;
-  engine().destroy(obj());
+  eng::destroy(obj());
 }
 
 }  // namespace rvd

@@ -10,7 +10,8 @@
 #include "battle/unit/Object_In_Use.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/tables/DataTableManager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Random.hpp"
 #include "feedback/widgets/IText.hpp"
@@ -86,7 +87,7 @@ void Player_Rividudo::on_frame() {
   Update_Skill_Gauge();
   refresh_hp_bar(Hp_Bar);
   if (X_SIZE < X_SIZE_SLOW)
-    X_SIZE_SLOW -= kSlowBarFall * engine().time().delta();
+    X_SIZE_SLOW -= kSlowBarFall * eng::time().delta();
   else
     X_SIZE_SLOW = X_SIZE;
   Update_Potion();
@@ -105,7 +106,8 @@ void Player_Rividudo::Set_Index(int index_) {
   Dead_This = false;
   index_this = index_;
   if (!qel || !db || !row) {
-    engine().log().error("Player_Rividudo: no monster row " + std::to_string(index_) + "; the unit keeps its template");
+    eng::log().error("Player_Rividudo: no monster row " + std::to_string(index_) +
+                     "; the unit keeps its template");
     return;
   }
   Grade_This = qel->Get_Grade_by_mon_index(index_);
@@ -138,7 +140,7 @@ void Player_Rividudo::Set_Index(int index_) {
   SKILL_P_COLDTIME = row->MM_SKILL_COLDTIME;
   Slash_Index = row->MM_M_SLASH;
 
-  SKILL_P_STREAM = engine().random().range(kGaugeStartLow, kGaugeStartHigh) * SKILL_P_COLDTIME;
+  SKILL_P_STREAM = eng::random().range(kGaugeStartLow, kGaugeStartHigh) * SKILL_P_COLDTIME;
   Bool_Revolution = Grade_This > 1;
   Potion_Max_Duration_Time = static_cast<float>(db->Get_Potion_Duration(kRedPotion));
   Potion_Max_Time = static_cast<float>(db->Get_Potion_Coldtime(kRedPotion));
@@ -215,7 +217,8 @@ void Player_Rividudo::Set_Index_Lobby(int index_) {
 
 void Player_Rividudo::Set_Lobby_View() {
   const ItemManager_InBattle* factory = ItemManager_InBattle::instance.get();
-  LV_OB = engine().spawn(factory ? factory->OB_LEVEL : nullptr, transform().position(), transform().rotation(), obj());
+  LV_OB = eng::spawn(factory ? factory->OB_LEVEL : nullptr, transform().position(), transform().rotation(),
+                     obj());
   IText* level = LV_OB ? LV_OB->find<IText>() : nullptr;
   if (level) level->SetTextData(saved_entry(DataManager::Instance()->gameData.Eq_0_Mon_Level, index_this));
 }

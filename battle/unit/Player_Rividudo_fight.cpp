@@ -7,10 +7,12 @@
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "battle/trainer/Player_Trainer.hpp"
 #include "battle/unit/Player_Rividudo.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Obj.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/io/Random.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/io/Random.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
 #include "feedback/sound/EffectManager_Death.hpp"
 #include "feedback/sound/EffectManager_Hit_Player.hpp"
@@ -34,12 +36,12 @@ void Player_Rividudo::Update_Skill_Gauge() {
   Bool_Skill_On = false;
   if (!Bool_Is_Skilling) {
     if (SKILL_P_STREAM < SKILL_P_COLDTIME) {
-      SKILL_P_STREAM += engine().time().delta() * Skill_Charge_Speed_up_float * Speed_Condition_Blue_Potion *
+      SKILL_P_STREAM += eng::time().delta() * Skill_Charge_Speed_up_float * Speed_Condition_Blue_Potion *
                         Speed_Condition_Skill_Charge_down;
     } else {
       SKILL_P_STREAM = SKILL_P_COLDTIME;
       Bool_Skill_On = true;
-      if (engine().prefs().get_int(String_Auto_Skill) == 1) Use_Skill();
+      if (eng::prefs().get_int(String_Auto_Skill) == 1) Use_Skill();
     }
   }
   if (EF_SKILLON && EF_SKILLON->active_self() != Bool_Skill_On) EF_SKILLON->set_active(Bool_Skill_On);
@@ -70,7 +72,7 @@ void Player_Rividudo::after_normal_attack(const eng::Obj& /*made*/) {
 }
 
 void Player_Rividudo::Crazy_Attack() {
-  randnumb_double = engine().random().range(kDoubleRollLow, kDoubleRollHigh);
+  randnumb_double = eng::random().range(kDoubleRollLow, kDoubleRollHigh);
   if (randnumb_double <= Double_Per) start_routine(Wait_Crazy_Attack(), "Wait_Crazy_Attack");
 }
 
@@ -132,7 +134,7 @@ void Player_Rividudo::Death_This() {
     battle->Death_Player_Index(Egg_Numb, Hp_10Persent);
   }
   if (EffectManager_Death* sound = EffectManager_Death::instance.get()) sound->AudioPlay_Death(0);
-  engine().destroy(obj());
+  eng::destroy(obj());
 }
 
 void Player_Rividudo::Destory_Stage_End() {
@@ -143,7 +145,7 @@ void Player_Rividudo::Destory_Stage_End() {
     battle->Save_Ins_Skill_Coldtime_Monster(Egg_Numb, SKILL_P_STREAM);
   }
   return_effect();
-  engine().destroy(obj());
+  eng::destroy(obj());
 }
 
 }  // namespace rvd

@@ -8,8 +8,9 @@
 #include "battle/GameScript_Adv_MMS.hpp"
 #include "battle/unit/Player_Rividudo.hpp"
 #include "data/store/SettingsKeys.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/io/Prefs.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
 #include "rules/Numbers.hpp"
@@ -130,7 +131,7 @@ void Player_Rividudo::Update_Potion_States() {
 }
 
 void Player_Rividudo::Update_Potion() {
-  const float dt = engine().time().delta();
+  const float dt = eng::time().delta();
   if (Potion_Stream_Time < Potion_Max_Time)
     Potion_Stream_Time += dt;
   else
@@ -140,7 +141,7 @@ void Player_Rividudo::Update_Potion() {
   count_down(On_Green_Potion, Potion_Green_Duration_Time, dt);
   count_down(On_Pupple_Potion, Potion_Pupple_Duration_Time, dt);
   count_down(On_Blue_Potion, Potion_Blue_Duration_Time, dt);
-  if (engine().prefs().get_int(String_Auto_Potion) == 1 && X_SIZE < settings::Potion_float.get()) Use_Potion();
+  if (eng::prefs().get_int(String_Auto_Potion) == 1 && X_SIZE < settings::Potion_float.get()) Use_Potion();
 }
 
 void Player_Rividudo::Effect2D_LevelUp() {

@@ -1,7 +1,8 @@
 #include "data/record/Random_Manager.hpp"
 
 #include "data/record/DataManager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/io/Random.hpp"
 
 namespace rvd {
@@ -35,7 +36,7 @@ void Random_Manager::Reset_Random() {
   DataManager* owner = DataManager::Instance();
   GameData& d = owner->gameData;
   if (d.Random_Numb.size() < kTableSize) d.Random_Numb.resize(kTableSize);
-  eng::Random& rng = engine().random();
+  eng::Random& rng = eng::random();
   for (std::size_t i = 0; i < kTableSize; ++i) d.Random_Numb[i] = rng.range(0.0f, kRollMax);
   d.Random_Numb[0] = rng.range(kFirstEntryMin, kRollMax);
   d.Random_Numb_Num = 0;

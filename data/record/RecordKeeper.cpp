@@ -5,7 +5,7 @@
 
 #include "data/record/GameDataJson.hpp"
 #include "data/store/PlayerPrefsPro2.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/io/Prefs.hpp"
 
 namespace rvd {

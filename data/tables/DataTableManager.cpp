@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "data/tables/MADUtils.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/io/DebugLog.hpp"
 
 namespace rvd {
@@ -68,7 +69,7 @@ void DataTableManager::Initialize() {
     }
     load_asset(steps[i]);
   }
-  engine().log().info("csv...LOAD done");
+  eng::log().info("csv...LOAD done");
 }
 
 void DataTableManager::load_asset(const LoadStep& step) {
@@ -76,7 +77,7 @@ void DataTableManager::load_asset(const LoadStep& step) {
   const bool found = MADUtils::CSVLoad(
       asset, [&](std::span<const std::string_view> str) { (this->*step.parse)(str); },
       [&](int line, const std::string& reason) { skip_line(step, line, reason); });
-  if (!found) engine().log().error(std::string("csv ") + step.table + ": no text asset \"" + asset + "\"");
+  if (!found) eng::log().error(std::string("csv ") + step.table + ": no text asset \"" + asset + "\"");
 }
 
 void DataTableManager::load_text(const LoadStep& step, std::string_view text) {
@@ -87,8 +88,8 @@ void DataTableManager::load_text(const LoadStep& step, std::string_view text) {
 
 void DataTableManager::skip_line(const LoadStep& step, int line, const std::string& reason) {
   skipped_.push_back({step.table, line, reason});
-  engine().log().error(std::string("csv ") + step.table + " line " + std::to_string(line) + ": " + reason +
-                       " (line skipped)");
+  eng::log().error(std::string("csv ") + step.table + " line " + std::to_string(line) + ": " + reason +
+                   " (line skipped)");
 }
 
 void DataTableManager::load_shipped_stage1() { load_asset(load_steps()[kStage1Step]); }

@@ -1,7 +1,12 @@
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/MessageMap.hpp"
+#include "engine/core/Obj.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Template.hpp"
 
 namespace rvd {
 
@@ -20,7 +25,7 @@ void send_depth(const eng::Obj& copy, int depth) { eng::send(copy, "Set_Depth", 
 void EffectManager_Battle::on_created() { instance = this; }
 
 eng::Obj EffectManager_Battle::make(const eng::TemplateList& list, int index_, eng::Vec3 pos_, eng::Quat rot_) {
-  return engine().spawn(eng::pick(list, index_), pos_, rot_);
+  return eng::spawn(eng::pick(list, index_), pos_, rot_);
 }
 
 void EffectManager_Battle::MAKE_EFFECT_LVUP(int index_, eng::Vec3 pos_, eng::Quat rot_, bool bool_depth,
@@ -73,7 +78,7 @@ void EffectManager_Battle::MAKE_EFFECT_GET(int index_, eng::Vec3 pos_, eng::Quat
 
 void EffectManager_Battle::MAKE_EFFECT_TRAINER_MONSTER_DEATH(bool bool_player_, eng::Vec3 pos_, eng::Quat rot_,
                                                              int ele_) {
-  OB_INS_EGGS = engine().spawn(bool_player_ ? FX_PLAYER_MONSTER_DEATH : FX_ENEMY_MONSTER_DEATH, pos_, rot_);
+  OB_INS_EGGS = eng::spawn(bool_player_ ? FX_PLAYER_MONSTER_DEATH : FX_ENEMY_MONSTER_DEATH, pos_, rot_);
   eng::send(OB_INS_EGGS, "SetEgg", ele_);
 }
 
@@ -102,7 +107,7 @@ void EffectManager_Battle::MAKE_FX_Hit_Etc(int index_, bool bool_depth, int dept
 }
 
 void EffectManager_Battle::ToScreen_Black(bool bool_black_to_white) {
-  engine().spawn_in_place(eng::pick(Effect_UI_ALPHA, bool_black_to_white ? kFadeFromBlack : kFadeToBlack));
+  eng::spawn_in_place(eng::pick(Effect_UI_ALPHA, bool_black_to_white ? kFadeFromBlack : kFadeToBlack));
 }
 
 }  // namespace rvd

@@ -3,7 +3,12 @@
 #include <utility>
 
 #include "data/store/SettingsKeys.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Obj.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "feedback/widgets/EffectCopy.hpp"
 #include "feedback/widgets/ScreenKit.hpp"
@@ -49,7 +54,7 @@ void UIEF_Battle_Script::on_created() {
 }
 
 void UIEF_Battle_Script::on_frame() {
-  const float dt = engine().time().delta();
+  const float dt = eng::time().delta();
   count_down(OB_InforText_Up_Text, NowViewed_Popup_Text, Time_Popupdes_Stream_Text, dt);
   count_down(OB_InforText_Up_tr, NowViewed_Popup_tr, Time_Popupdes_Stream_tr, dt);
   count_down(OB_Get_Mat, NowViewed_Popup_Get_Mat, Time_Popupdes_Stream_Get_Mat, dt);
@@ -98,7 +103,7 @@ void UIEF_Battle_Script::Play_Ani_Taming_Icon() {
   if (UI_MOVE* icon = UI_MOVE_TAMING_ICON.get())
     icon->StarAnimation();
   else
-    engine().log().error("UIEF_Battle_Script: UI_MOVE_TAMING_ICON is not set");
+    eng::log().error("UIEF_Battle_Script: UI_MOVE_TAMING_ICON is not set");
 }
 
 void UIEF_Battle_Script::Make_UI_Effect(int efnum_) {

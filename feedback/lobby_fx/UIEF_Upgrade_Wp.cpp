@@ -3,7 +3,9 @@
 #include <string>
 
 #include "data/tables/DataTableManager.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Obj.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "feedback/InputGate.hpp"
 #include "feedback/widgets/ScreenKit.hpp"
@@ -72,7 +74,7 @@ void UIEF_Upgrade_Wp::toweapon(int wp_index_) {
     for (std::size_t i = 0; i < 2 && i < Sprite_Frame.size(); ++i)
       if (eng::ui::Sprite* s = Sprite_Frame[i].get()) s->color = frame;
   } else {
-    engine().log().error("UIEF_Upgrade_Wp: no weapon row " + std::to_string(wp_index_) + " to colour the frames");
+    eng::log().error("UIEF_Upgrade_Wp: no weapon row " + std::to_string(wp_index_) + " to colour the frames");
   }
   if (eng::ui::Sprite* icon = Sprite_Icon_WP.get()) {
     icon->sprite_name = "wp_" + int_text(wp_index_);
@@ -95,7 +97,7 @@ void UIEF_Upgrade_Wp::toend() {
   open_input_gate();
   // The lobby's return to its main layer (UI_STATE_MASTER 0 and its redraw) joins here with the
   // lobby hub; until then closing only gives the input back.
-  engine().destroy(obj());
+  eng::destroy(obj());
 }
 
 const eng::MessageMap* UIEF_Upgrade_Wp::message_map() const {

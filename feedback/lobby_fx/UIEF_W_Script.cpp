@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Template.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "feedback/widgets/EffectCopy.hpp"
 #include "lobby/rows/UI_Ability_Manager.hpp"
@@ -89,7 +93,7 @@ void UIEF_W_Script::MAKE_UI_EF_Trainer_Skill(int effect_index_, int ability_inde
 
 void UIEF_W_Script::MAKE_UI_EF_MONSTER_Book_Break(int effect_index_) {
   const UI_MOVE* icon = Ani_Book_Monster_Break.get();
-  if (!icon) engine().log().error("UIEF_W_Script: Ani_Book_Monster_Break is not set");
+  if (!icon) eng::log().error("UIEF_W_Script: Ani_Book_Monster_Break is not set");
   flash_on(effect_index_, icon);
 }
 

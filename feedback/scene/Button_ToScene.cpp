@@ -1,13 +1,14 @@
 #include "feedback/scene/Button_ToScene.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Scenes.hpp"
 #include "feedback/EffectManager_Click.hpp"
 
 namespace rvd {
 
 void Button_ToScene::on_click() {
   if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Click(0);
-  engine().scenes().load(NEXTSCENE);
+  eng::scenes().load(NEXTSCENE);
 }
 
 }  // namespace rvd

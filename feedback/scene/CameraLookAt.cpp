@@ -1,13 +1,14 @@
 #include "feedback/scene/CameraLookAt.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Time.hpp"
 
 #include <cmath>
-
-#include "engine/core/Engine.hpp"
 
 namespace rvd {
 
 void CameraLookAt::on_frame() {
-  const float t = static_cast<float>(engine().time().now());
+  const float t = static_cast<float>(eng::time().now());
   const float angle = t * vel;
   const eng::Vec3 here{radius * std::cos(angle), radius * std::sin(angle), kDepth};
   transform().set_position(here);

@@ -5,7 +5,8 @@
 #include <string>
 #include <system_error>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
 
 namespace rvd {
@@ -37,8 +38,8 @@ void UIPos_PTES::on_frame() {
   const eng::Vec3 at = OB_OBB->transform().position();
   const eng::Vec3 v = world->world_to_viewport(at);
   transform().set_position(ui->viewport_to_world(v));
-  engine().log().info("position 3d: " + vec_text(at));
-  engine().log().info("position ui: " + vec_text(v));
+  eng::log().info("position 3d: " + vec_text(at));
+  eng::log().info("position ui: " + vec_text(v));
 }
 
 }  // namespace rvd

@@ -1,6 +1,7 @@
 #include "feedback/timed/ClipMove.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/view/ClipPlayer.hpp"
 
@@ -11,8 +12,8 @@ void ClipMove::StarAnimation() {
   Animation_Name = Animation_Move;
   eng::ClipPlayer* player = object().find<eng::ClipPlayer>();
   if (Animation_Name.empty() || !player) {
-    engine().log().error(type_name() + " on '" + object().name() + "': " +
-                         (player ? "no clip is set" : "the object has no clip player"));
+    eng::log().error(type_name() + " on '" + object().name() +
+                     "': " + (player ? "no clip is set" : "the object has no clip player"));
     return;
   }
   player->set_speed(Animation_Name, Animation_Speed);

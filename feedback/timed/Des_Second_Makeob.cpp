@@ -1,6 +1,8 @@
 #include "feedback/timed/Des_Second_Makeob.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/io/DebugLog.hpp"
 
 namespace rvd {
@@ -11,7 +13,7 @@ void Des_Second_Makeob::on_start() {
 }
 
 void Des_Second_Makeob::on_frame() {
-  streamtime += engine().time().delta();
+  streamtime += eng::time().delta();
   if (streamtime >= DesTime && !bool_end) DesThis();
 }
 
@@ -20,10 +22,10 @@ void Des_Second_Makeob::DesThis() {
   if (bool_end) return;
   bool_end = true;
   if (OB_DES)
-    engine().spawn(OB_DES, transform().position(), OB_DES->rotation);
+    eng::spawn(OB_DES, transform().position(), OB_DES->rotation);
   else
-    engine().log().error("Des_Second_Makeob on '" + object().name() + "': OB_DES is not set");
-  engine().destroy(obj());
+    eng::log().error("Des_Second_Makeob on '" + object().name() + "': OB_DES is not set");
+  eng::destroy(obj());
 }
 
 }  // namespace rvd

@@ -1,9 +1,8 @@
 #include "feedback/timed/Des_Set_Time.hpp"
-
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 
 namespace rvd {
 
-void Des_Set_Time::SetTime(float Des_time_set_) { engine().destroy(obj(), Des_time_set_); }
+void Des_Set_Time::SetTime(float Des_time_set_) { eng::destroy(obj(), Des_time_set_); }
 
 }  // namespace rvd

@@ -1,11 +1,12 @@
 #include "feedback/timed/Slash.hpp"
-
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Time.hpp"
 
 namespace rvd {
 
 void Slash::on_frame() {
-  const float dt = engine().time().delta();
+  const float dt = eng::time().delta();
   Vec3_Scale.x += speed.x * dt;
   Vec3_Scale.y += speed.y * dt;
   if (Vec3_Scale.y < 0.0f) Vec3_Scale.y = 0.0f;

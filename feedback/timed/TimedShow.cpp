@@ -2,7 +2,10 @@
 
 #include <string>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Obj.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
 
 namespace rvd {
@@ -12,8 +15,8 @@ void set_shown(const eng::Component& owner, const eng::Obj& o, bool on, std::str
     p->set_active(on);
     return;
   }
-  owner.engine().log().error(owner.type_name() + " on '" + owner.object().name() + "': " + std::string(field) +
-                             " is not set");
+  eng::log().error(owner.type_name() + " on '" + owner.object().name() + "': " + std::string(field) +
+                   " is not set");
 }
 
 }  // namespace rvd

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Contact.hpp"
@@ -15,8 +16,8 @@ constexpr const char* kPullTag = "Mag";
 }  // namespace
 
 void mag::on_start() {
-  playerob = engine().find_by_name(kTargetName);
-  if (!playerob) engine().log().error("mag on '" + object().name() + "': no object named \"PlayerPos\"");
+  playerob = eng::find_by_name(kTargetName);
+  if (!playerob) eng::log().error("mag on '" + object().name() + "': no object named \"PlayerPos\"");
   magnet = EVERY_MAG;
 }
 

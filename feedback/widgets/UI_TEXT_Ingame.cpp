@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/view/Camera.hpp"
@@ -19,7 +19,7 @@ void UI_TEXT_Ingame::SetPOS(eng::Vec3 Pos) {
   const eng::Camera* world = game ? game->Worldcam.get() : nullptr;
   const eng::Camera* ui = game ? game->UIcam.get() : nullptr;
   if (!world || !ui) {
-    engine().log().error("UI_TEXT_Ingame: no world and UI camera to place the text by");
+    eng::log().error("UI_TEXT_Ingame: no world and UI camera to place the text by");
     return;
   }
   PosThis = ui->viewport_to_world(world->world_to_viewport(Pos));

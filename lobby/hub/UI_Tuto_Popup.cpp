@@ -1,6 +1,6 @@
 #include "lobby/hub/UI_Tuto_Popup.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "feedback/EffectManager.hpp"
 #include "feedback/EffectManager_Click.hpp"
@@ -35,7 +35,7 @@ void UI_Tuto_Popup::DesThis() {
   if (EffectManager* hub = EffectManager::instance.get()) hub->AudioPlay(0);
   open_input_gate();
   if (Lobby_Main* lobby = Lobby_Main::instance.get()) lobby->ViewTutorial_Set(Type_This);
-  engine().destroy(obj());
+  eng::destroy(obj());
 }
 
 }  // namespace rvd

@@ -1,13 +1,13 @@
 #include "shell/flow/BackGroundManager.hpp"
 
 #include "data/clock/Time_Manager_Main.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/io/DebugLog.hpp"
 
 namespace rvd {
 
 void BackGroundManager::on_app_pause(bool paused) {
-  engine().log().info(paused ? "go to Background" : "go to Foreground");
+  eng::log().info(paused ? "go to Background" : "go to Foreground");
 }
 
 void BackGroundManager::Save_RewardTime() {

@@ -2,7 +2,8 @@
 
 #include "data/record/DataManager.hpp"
 #include "data/store/SettingsKeys.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Scenes.hpp"
 
 namespace rvd {
 
@@ -10,7 +11,7 @@ void Main2_Loading::on_scene_start() { settings::bgm.set(0); }
 
 void Main2_Loading::leave() {
   const bool has_partner = DataManager::Instance()->gameData.Selected_Partner_Monster != 0;
-  engine().scenes().load(has_partner ? NextScene : NextScene_Select);
+  eng::scenes().load(has_partner ? NextScene : NextScene_Select);
 }
 
 }  // namespace rvd

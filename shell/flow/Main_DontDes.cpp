@@ -1,9 +1,8 @@
 #include "shell/flow/Main_DontDes.hpp"
-
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 
 namespace rvd {
 
-void Main_DontDes::on_start() { engine().keep_across_scenes(obj()); }
+void Main_DontDes::on_start() { eng::keep_across_scenes(obj()); }
 
 }  // namespace rvd

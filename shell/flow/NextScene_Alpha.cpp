@@ -1,7 +1,8 @@
 #include "shell/flow/NextScene_Alpha.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Scenes.hpp"
 
 namespace rvd {
 
@@ -10,8 +11,8 @@ void NextScene_Alpha::on_start() {
   SceneFade::on_start();
 }
 
-void NextScene_Alpha::on_fade_in_end() { engine().scenes().load(NextScne); }
+void NextScene_Alpha::on_fade_in_end() { eng::scenes().load(NextScne); }
 
-void NextScene_Alpha::leave() { engine().scenes().load(NextScne); }
+void NextScene_Alpha::leave() { eng::scenes().load(NextScne); }
 
 }  // namespace rvd

@@ -1,6 +1,7 @@
 #include "shell/flow/SceneFade.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/io/DebugLog.hpp"
 
 namespace rvd {
@@ -20,18 +21,18 @@ void SceneFade::on_start() {
 void SceneFade::on_frame() {
   // A fade of no length ends on its first frame instead of dividing by zero (a paused clock would
   // make it 0/0, which never ends).
-  const float step = TransTime > 0.0f ? engine().time().delta() / TransTime : 1.0f;
+  const float step = TransTime > 0.0f ? eng::time().delta() / TransTime : 1.0f;
   if (ThisType == TYPE::FadeIn && !UseIt) {
     AlphaFloat += step;
     if (AlphaFloat >= 1.0f) {
-      engine().log().info(kFadeInEnded);
+      eng::log().info(kFadeInEnded);
       UseIt = true;
       on_fade_in_end();
     }
   } else if (ThisType == TYPE::FadeOut && !UseIt) {
     AlphaFloat -= step;
     if (AlphaFloat <= 0.0f) {
-      engine().log().info(kFadeOutEnded);
+      eng::log().info(kFadeOutEnded);
       UseIt = true;
       close();
     }

@@ -1,6 +1,7 @@
 #include "shell/flow/Scene_Manager.hpp"
-
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/Scenes.hpp"
 
 namespace rvd {
 
@@ -8,7 +9,7 @@ eng::Ref<Scene_Manager> Scene_Manager::instance;
 
 void Scene_Manager::on_created() { instance = this; }
 
-void Scene_Manager::load(const std::string& name) { engine().scenes().load(name); }
+void Scene_Manager::load(const std::string& name) { eng::scenes().load(name); }
 
 void Scene_Manager::toLoadScene_Auto(const std::string& string_name_) { load(string_name_); }
 void Scene_Manager::toLoadScene_Btn(const std::string& string_name_) { load(string_name_); }

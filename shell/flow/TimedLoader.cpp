@@ -1,17 +1,17 @@
 #include "shell/flow/TimedLoader.hpp"
-
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Time.hpp"
 
 namespace rvd {
 
 void TimedLoader::on_start() {
-  engine().time().set_scale(1.0f);
+  eng::time().set_scale(1.0f);
   boolscene = true;
   on_scene_start();
 }
 
 void TimedLoader::on_frame() {
-  streamtime += engine().time().delta();
+  streamtime += eng::time().delta();
   if (streamtime >= wait_seconds() && boolscene) {
     boolscene = false;
     leave();

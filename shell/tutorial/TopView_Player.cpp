@@ -1,7 +1,9 @@
 #include "shell/tutorial/TopView_Player.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Time.hpp"
 #include "feedback/widgets/ScreenKit.hpp"
 #include "shell/tutorial/IWalkingFigure.hpp"
 
@@ -23,7 +25,7 @@ void TopView_Player::on_frame() {
   Bool_Use_Joystick = Posx >= kDeadZone || Posx <= -kDeadZone || Posy >= kDeadZone || Posy <= -kDeadZone;
 
   if (Player_Ob) {
-    const float dt = engine().time().delta();
+    const float dt = eng::time().delta();
     eng::Transform& figure = Player_Ob->transform();
     figure.translate_local({Spd_Up_Buff * Posx * dt * Speed_This * kWalkFactor,
                             Spd_Up_Buff * Posy * dt * Speed_This * kWalkFactor, 0.0f});
@@ -31,7 +33,8 @@ void TopView_Player::on_frame() {
     if (Posx < 0.0f) figure.set_local_scale(Vec3_Left);
   }
   show_glows();
-  if (Player_Script)
+  // Told as a message would tell it: a hidden trainer hears nothing.
+  if (Player_Script && Player_Script->active_in_tree())
     for (IWalkingFigure* figure : Player_Script->find_all<IWalkingFigure>()) figure->toWalk(Bool_Use_Joystick);
 }
 

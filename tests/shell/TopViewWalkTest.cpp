@@ -113,14 +113,14 @@ TEST_F(Walk, TheStickMovesTurnsLightsAndWalksTheFigure) {
   }
 }
 
-TEST_F(Walk, AHiddenFigureIsStillMovedAndToldToWalk) {
+TEST_F(Walk, AHiddenFigureIsMovedButNotToldToWalk) {
   load();
   trainer->walks.clear();
   figure->set_active(false);
   stick->position = {1, 0};
   engine.run_frames(kOneSecond, kFrame);
   EXPECT_NEAR(figure->transform().position().x, 1.5f, 1e-5f);
-  EXPECT_EQ(trainer->walks, std::vector<bool>(kOneSecond, true));
+  EXPECT_TRUE(trainer->walks.empty());
 }
 
 TEST_F(Walk, TheSpeedIsExactAlongTheFiguresOwnAxes) {

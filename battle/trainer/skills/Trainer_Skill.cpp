@@ -4,7 +4,9 @@
 
 #include "battle/BattleMessages.hpp"
 #include "data/store/SettingsKeys.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Obj.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/Random.hpp"
 #include "engine/physics/Collider.hpp"
@@ -37,7 +39,7 @@ void Trainer_Skill::on_created() {
 
 void Trainer_Skill::on_start() {
   if (Wait_Collider_On) start_routine(Wait_Collider_Active(), "Wait_Collider_Active");
-  engine().destroy(obj(), kLifetime);
+  eng::destroy(obj(), kLifetime);
 }
 
 eng::Routine Trainer_Skill::Wait_Collider_Active() {
@@ -63,13 +65,13 @@ void Trainer_Skill::act_on(eng::Obj unit) {
     SP_SEND = kHealMark;
     eng::send(unit, msg::Condition_Hit, packet_arg(SP_SEND));
   } else if (SP_INDEX > 0) {
-    const int roll = engine().random().range(1, kFullChance + 1);
+    const int roll = eng::random().range(1, kFullChance + 1);
     if (SP_PERSENT >= roll) {
       SP_SEND = {SP_INDEX, SP_TIME};
       eng::send(unit, msg::Condition_Hit, packet_arg(SP_SEND));
     }
   }
-  if (FX_HIT && settings::effect2d_on.get() == 0) engine().spawn(FX_HIT, at, transform().rotation());
+  if (FX_HIT && settings::effect2d_on.get() == 0) eng::spawn(FX_HIT, at, transform().rotation());
 }
 
 }  // namespace rvd

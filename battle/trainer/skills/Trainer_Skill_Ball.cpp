@@ -1,6 +1,8 @@
 #include "battle/trainer/skills/Trainer_Skill_Ball.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/Current.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Obj.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/Body2D.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
@@ -46,11 +48,11 @@ void Trainer_Skill_Ball::BOMB_WAIT() {
   if (EffectManager_Battle* fx = EffectManager_Battle::instance.get())
     fx->MAKE_EFFECT_ELECT(kBurstEffect, at, transform().rotation());
   if (OB_SKILL) {
-    const eng::Obj area = engine().spawn(OB_SKILL, at, OB_SKILL->rotation);
+    const eng::Obj area = eng::spawn(OB_SKILL, at, OB_SKILL->rotation);
     eng::send(area, "Set_Bool_Player", Bool_Player_Skill);
     eng::send(area, "Set_Skill_Data", Send_Data);
   }
-  engine().destroy(obj());
+  eng::destroy(obj());
 }
 
 }  // namespace rvd
