@@ -8,6 +8,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/DebugLog.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/ProgressBar.hpp"
@@ -17,7 +18,7 @@
 namespace rvd {
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 const eng::Color kRed{1, 0, 0, 1};
 
 class ScreenKit : public ::testing::Test {

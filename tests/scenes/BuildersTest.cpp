@@ -18,6 +18,7 @@
 #include "battle/trainer/Player_Trainer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Template.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/TouchArea.hpp"
@@ -48,7 +49,7 @@
 namespace rvd::testing {
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
+using eng::testing::kFrame;
 
 /// A name a scene holds. `looked_up`: the autoplay, a runner, a component or a builder finds the
 /// object by its name, so it must be the only object of that name.

@@ -19,13 +19,14 @@
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
 namespace {
 
-constexpr float kDt = 1.0f / 64.0f;
+using eng::testing::kFrame;
 constexpr const char* kFirstScene = "2_Main";
 /// The player id the test device's identifier makes.
 constexpr const char* kProfileId = "456789ABCDEF";
@@ -54,7 +55,7 @@ class CheckedLoad : public ::testing::Test {
 
   DataManager& launch() {
     engine_.scenes().load_now(kFirstScene);
-    engine_.step(kDt);
+    engine_.step(kFrame);
     return *engine_.find_first<DataManager>();
   }
   DataManager& owner() { return *engine_.find_first<DataManager>(); }
