@@ -24,11 +24,16 @@ constexpr double kMostBehind = 0.25;
 eng::window::FontFace face_for_language(int language, std::string_view font) {
   const auto cjk = [&](int face) { return eng::window::FontFace{std::string(font), kNotoSansCjk, face}; };
   switch (language) {
-    case 1: return cjk(kKorean);
-    case 2: return cjk(kJapanese);
-    case 3: return cjk(kChineseSimplified);
-    case 4: return cjk(kChineseTraditional);
-    default: return {std::string(font), kNotoSans, 0};  // English, the Latin languages and Russian
+    case 1:
+      return cjk(kKorean);
+    case 2:
+      return cjk(kJapanese);
+    case 3:
+      return cjk(kChineseSimplified);
+    case 4:
+      return cjk(kChineseTraditional);
+    default:
+      return {std::string(font), kNotoSans, 0};  // English, the Latin languages and Russian
   }
 }
 
@@ -48,7 +53,7 @@ std::vector<eng::window::FontFace> game_fonts() {
 eng::window::FontFace plain_font() { return {"", kNotoSans, 0}; }
 
 std::unique_ptr<eng::window::Window> open_game_window(int screen_w, int screen_h, bool on_display,
-                                                       std::string& error) {
+                                                      std::string& error) {
   eng::window::WindowOptions o;
   o.title = "Rividudo";
   o.width = static_cast<int>(std::lround(screen_w * kWindowScale));
@@ -60,7 +65,8 @@ std::unique_ptr<eng::window::Window> open_game_window(int screen_w, int screen_h
   return eng::window::Window::open(std::move(o), error);
 }
 
-std::string take_screenshot(eng::window::Window& window, const eng::Engine& e, const std::filesystem::path& file) {
+std::string take_screenshot(eng::window::Window& window, const eng::Engine& e,
+                            const std::filesystem::path& file) {
   window.draw(e.view());
   const eng::Image picture = window.picture();
   if (picture.rgba.empty()) return "the window's picture can't be read";
@@ -71,8 +77,8 @@ FramePace::FramePace(double speed) : frames_per_second_(kFramesPerSecond * speed
 
 bool FramePace::wait(std::uint64_t frame) {
   const auto due = [&] {
-    return start_ + std::chrono::duration_cast<Clock::duration>(
-                        std::chrono::duration<double>(static_cast<double>(frame - start_frame_) / frames_per_second_));
+    return start_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                        static_cast<double>(frame - start_frame_) / frames_per_second_));
   };
   const Clock::time_point now = Clock::now();
   if (now - due() > std::chrono::duration<double>(kMostBehind)) {
@@ -110,7 +116,8 @@ RunEnd run_frames(eng::Engine& e, float dt, eng::window::Window* window, bool on
     if (after_frame) after_frame();
     if (on_display && window && pace.wait(frame + 1)) window->draw(e.view());
   }
-  if (end == RunEnd::Stopped || end == RunEnd::Closed) e.pause_app();  // as a phone ends a game in the background
+  if (end == RunEnd::Stopped || end == RunEnd::Closed)
+    e.pause_app();  // as a phone ends a game in the background
   return end;
 }
 

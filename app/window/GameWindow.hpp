@@ -35,20 +35,22 @@ eng::window::FontFace plain_font();
 
 /// What a run does with a window.
 struct WindowChoice {
-  bool on_display = false;                  ///< --window: shown on the desktop, in real time
+  bool on_display = false;                    ///< --window: shown on the desktop, in real time
   std::optional<std::filesystem::path> shot;  ///< --screenshot FILE
-  std::optional<std::uint64_t> shot_frame;  ///< the frame after which it is taken (--frames N)
-  double speed = 1;                         ///< --speed X: game frames per real frame (the autoplay)
+  std::optional<std::uint64_t> shot_frame;    ///< the frame after which it is taken (--frames N)
+  double speed = 1;                           ///< --speed X: game frames per real frame (the autoplay)
 
   bool wanted() const { return on_display || shot.has_value(); }
 };
 
 /// The window for a phone screen of `screen_w` × `screen_h`: on the desktop with `on_display`,
 /// else offscreen. Nothing, with `error` saying why, when it can't be opened (no display).
-std::unique_ptr<eng::window::Window> open_game_window(int screen_w, int screen_h, bool on_display, std::string& error);
+std::unique_ptr<eng::window::Window> open_game_window(int screen_w, int screen_h, bool on_display,
+                                                      std::string& error);
 
 /// Draws the engine's view into `window` and writes it to `file`; an empty text, else why not.
-std::string take_screenshot(eng::window::Window& window, const eng::Engine& e, const std::filesystem::path& file);
+std::string take_screenshot(eng::window::Window& window, const eng::Engine& e,
+                            const std::filesystem::path& file);
 
 /// Real time for frames: frame k of a run is due k / (60 × speed) s after the first; a run that
 /// falls behind by more than a quarter second starts counting again rather than rushing.

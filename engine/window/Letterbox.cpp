@@ -27,7 +27,8 @@ std::optional<Vec2> Letterbox::to_screen(float wx, float wy) const {
 }
 
 Vec2 Letterbox::to_window(Vec2 p) const {
-  return {static_cast<float>(x) + p.x * scale, static_cast<float>(y) + (static_cast<float>(screen_h) - p.y) * scale};
+  return {static_cast<float>(x) + p.x * scale,
+          static_cast<float>(y) + (static_cast<float>(screen_h) - p.y) * scale};
 }
 
 }  // namespace eng::window

@@ -103,7 +103,8 @@ void fill_fan(SDL_Renderer* r, SDL_FPoint centre, const std::vector<SDL_FPoint>&
     idx.push_back(i);
     idx.push_back(i + 1);
   }
-  SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+  SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                     static_cast<int>(idx.size()));
 }
 
 /// Points on an arc of the ellipse in `r`, from the top clockwise over `turn` (0..1) of a circle,
@@ -175,11 +176,13 @@ struct Painter::Impl {
   SDL_Rect screen;
 
   float name_px() const {
-    return std::clamp(kNamePxPerScale * box.scale, static_cast<float>(kNameMinPx), static_cast<float>(kNameMaxPx));
+    return std::clamp(kNamePxPerScale * box.scale, static_cast<float>(kNameMinPx),
+                      static_cast<float>(kNameMaxPx));
   }
 
   /// Writes `lines` in `font` into `rect` at `align`, clipped to `rect`.
-  void text(const std::vector<std::vector<Piece>>& lines, _TTF_Font* font, const SDL_FRect& rect, Align align) {
+  void text(const std::vector<std::vector<Piece>>& lines, _TTF_Font* font, const SDL_FRect& rect,
+            Align align) {
     if (!font || !clip_to(r, rect, screen)) return;
     const float skip = static_cast<float>(TTF_FontLineSkip(font));
     float y = rect.y + (rect.h - skip * static_cast<float>(lines.size())) * align.y;
@@ -233,7 +236,8 @@ struct Painter::Impl {
     };
     for (const RenderView::SpriteItem& s : view.sprites()) {
       const SpriteRenderer& sr = *s.renderer;
-      if (!(s.scale.x != 0 && s.scale.y != 0) || !visible(sr.color)) continue;  // a zero (or NaN) scale hides it
+      if (!(s.scale.x != 0 && s.scale.y != 0) || !visible(sr.color))
+        continue;  // a zero (or NaN) scale hides it
       const float rad = s.z_deg * std::numbers::pi_v<float> / 180.0f;
       const float c = std::cos(rad), sn = std::sin(rad);
       const auto corner = [&](float u, float v) {
@@ -279,7 +283,8 @@ struct Painter::Impl {
     const SDL_Color col = sdl(letters_on(colour));
     SDL_SetTextureColorMod(t->texture.get(), col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(t->texture.get(), col.a);
-    SDL_RenderCopyExF(r, t->texture.get(), &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(r, t->texture.get(), &src, &dst, angle, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     SDL_RenderSetClipRect(r, &screen);
   }
 
@@ -299,13 +304,26 @@ struct Painter::Impl {
       const SDL_FRect rect{a.x, b.y, b.x - a.x, a.y - b.y};
       const float px_per_unit = box.scale / space->units_per_px;
       switch (item.kind) {
-        case RenderView::WidgetKind::Label: label(static_cast<const ui::Label&>(w), rect, px_per_unit); break;
-        case RenderView::WidgetKind::Sprite: sprite(static_cast<const ui::Sprite&>(w), rect); break;
-        case RenderView::WidgetKind::Texture: texture(static_cast<const ui::Texture&>(w), rect); break;
-        case RenderView::WidgetKind::ProgressBar: bar(static_cast<const ui::ProgressBar&>(w), rect); break;
-        case RenderView::WidgetKind::InputField: input_field(static_cast<const ui::InputField&>(w), rect); break;
-        case RenderView::WidgetKind::Joystick: joystick(static_cast<const ui::Joystick&>(w), rect); break;
-        case RenderView::WidgetKind::Other: break;
+        case RenderView::WidgetKind::Label:
+          label(static_cast<const ui::Label&>(w), rect, px_per_unit);
+          break;
+        case RenderView::WidgetKind::Sprite:
+          sprite(static_cast<const ui::Sprite&>(w), rect);
+          break;
+        case RenderView::WidgetKind::Texture:
+          texture(static_cast<const ui::Texture&>(w), rect);
+          break;
+        case RenderView::WidgetKind::ProgressBar:
+          bar(static_cast<const ui::ProgressBar&>(w), rect);
+          break;
+        case RenderView::WidgetKind::InputField:
+          input_field(static_cast<const ui::InputField&>(w), rect);
+          break;
+        case RenderView::WidgetKind::Joystick:
+          joystick(static_cast<const ui::Joystick&>(w), rect);
+          break;
+        case RenderView::WidgetKind::Other:
+          break;
       }
     }
   }
@@ -314,8 +332,8 @@ struct Painter::Impl {
     if (l.text.empty()) return;
     const float px = static_cast<float>(l.font_size) * px_per_unit;
     if (!(px >= 1)) return;
-    text(lines_of(ui::parse_color_tags(l.text, l.color)), p.fonts_.font(l.font, static_cast<int>(std::lround(px))),
-         rect, align_of_pivot(l.pivot));
+    text(lines_of(ui::parse_color_tags(l.text, l.color)),
+         p.fonts_.font(l.font, static_cast<int>(std::lround(px))), rect, align_of_pivot(l.pivot));
   }
 
   void sprite(const ui::Sprite& s, const SDL_FRect& rect) {
@@ -326,7 +344,8 @@ struct Painter::Impl {
     if (amount > 1) amount = 1;
     SDL_FRect part = rect;
     switch (s.fill) {
-      case ui::Sprite::Fill::None: break;
+      case ui::Sprite::Fill::None:
+        break;
       case ui::Sprite::Fill::Horizontal:
         part.w = rect.w * amount;
         if (s.fill_invert) part.x = rect.x + rect.w - part.w;
@@ -336,7 +355,8 @@ struct Painter::Impl {
         if (!s.fill_invert) part.y = rect.y + rect.h - part.h;  // from the bottom up
         break;
       case ui::Sprite::Fill::Radial:
-        if (amount > 0) fill_fan(r, {rect.x + rect.w / 2, rect.y + rect.h / 2}, arc(rect, amount, s.fill_invert), s.color);
+        if (amount > 0)
+          fill_fan(r, {rect.x + rect.w / 2, rect.y + rect.h / 2}, arc(rect, amount, s.fill_invert), s.color);
         outline(r, quad_of(rect), shade(s.color, kOutlineShade));
         name(n, rect, s.color);
         return;
@@ -404,7 +424,8 @@ struct Painter::Impl {
       if (!(rect.w > 0) || !(rect.h > 0)) continue;
       const bool button = d.kind == DebugGui::Draw::Kind::Button;
       if (button) flat_box(rect, kGuiButton);
-      const int px = static_cast<int>(std::lround(std::min(rect.h * kBoxTextShare, kNameMaxPx * box.scale * 2)));
+      const int px =
+          static_cast<int>(std::lround(std::min(rect.h * kBoxTextShare, kNameMaxPx * box.scale * 2)));
       if (px < 1 || d.text.empty()) continue;
       text(lines_of({{d.text, kWhite}}), p.fonts_.font(kPlainFont, px), rect,
            button ? Align{} : Align{0.0f, 0.0f});
@@ -434,7 +455,8 @@ void Painter::draw(const RenderView& view, const Letterbox& box) {
       if (c.is_main && !world) world = &c;
       if (c.is_ui && !ui_cam) ui_cam = &c;
     }
-    const RenderView::CameraItem* clearing = world ? world : (view.cameras().empty() ? nullptr : &view.cameras().front());
+    const RenderView::CameraItem* clearing =
+        world ? world : (view.cameras().empty() ? nullptr : &view.cameras().front());
     const SDL_Color bg = sdl(clearing ? clearing->clear : kBlack);
     SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(r, &screen);
@@ -483,7 +505,8 @@ const Painter::Cached* Painter::image_texture(const std::shared_ptr<const Image>
   c.used = draws_;
   c.image = image;
   if (img.w > 0 && img.h > 0 && img.rgba.size() == static_cast<std::size_t>(img.w) * img.h * 4) {
-    c.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.w, img.h));
+    c.texture.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.w, img.h));
     if (c.texture) {
       SDL_UpdateTexture(c.texture.get(), nullptr, img.rgba.data(), img.w * 4);
       SDL_SetTextureBlendMode(c.texture.get(), SDL_BLENDMODE_BLEND);

@@ -60,7 +60,7 @@ class Painter {
   struct Cached {
     TexturePtr texture;
     int w = 0, h = 0;
-    std::uint64_t used = 0;  // the draw that last used it
+    std::uint64_t used = 0;            // the draw that last used it
     std::weak_ptr<const Image> image;  // for a picture: the one it shows
   };
   struct Impl;

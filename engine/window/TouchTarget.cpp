@@ -21,7 +21,8 @@ using DrawKey = std::tuple<int, std::uint64_t>;  // depth, then creation id, as 
 DrawKey drawn_at(const ui::TouchArea& area) {
   std::optional<DrawKey> top;
   for (const ui::Widget* w : area.object().find_all<ui::Widget>())
-    if (w->enabled() && (!top || DrawKey{w->depth, w->creation_id()} > *top)) top = DrawKey{w->depth, w->creation_id()};
+    if (w->enabled() && (!top || DrawKey{w->depth, w->creation_id()} > *top))
+      top = DrawKey{w->depth, w->creation_id()};
   return top ? *top : DrawKey{0, area.creation_id()};
 }
 
@@ -46,7 +47,8 @@ Obj touch_target(const Engine& e, Vec2 px) {
     const std::optional<UiSpace> space = ui_space_of(o, cam, sw, sh);
     if (!space) continue;
     const Transform& t = o.transform();
-    if (!ui_rect(t.position(), t.lossy_scale(), area->size, {0.5f, 0.5f}).contains(space->to_ui(px))) continue;
+    if (!ui_rect(t.position(), t.lossy_scale(), area->size, {0.5f, 0.5f}).contains(space->to_ui(px)))
+      continue;
     const DrawKey key = drawn_at(*area);
     if (!best || key > best_key) {
       best = o.handle();

@@ -16,7 +16,8 @@ Vec2 UiSpace::to_ui(Vec2 px) const {
   return {centre.x + (px.x - screen_w / 2) * units_per_px, centre.y + (px.y - screen_h / 2) * units_per_px};
 }
 
-std::optional<UiSpace> ui_space_of(const SceneObject& o, const Camera* ui_camera, int screen_w, int screen_h) {
+std::optional<UiSpace> ui_space_of(const SceneObject& o, const Camera* ui_camera, int screen_w,
+                                   int screen_h) {
   const SceneObject* root = nullptr;
   const ui::UiRoot* ui_root = nullptr;
   for (const SceneObject* p = &o; p && !ui_root; p = p->parent().get()) {

@@ -15,8 +15,8 @@ class SceneObject;
 namespace eng::window {
 
 struct UiSpace {
-  Vec2 centre{};            ///< the UI point at the middle of the screen
-  float units_per_px = 1;   ///< UI units per screen pixel
+  Vec2 centre{};           ///< the UI point at the middle of the screen
+  float units_per_px = 1;  ///< UI units per screen pixel
   float screen_w = 1080, screen_h = 1920;
 
   /// The screen pixel (from the bottom left) of a UI point.

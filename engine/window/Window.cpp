@@ -88,15 +88,16 @@ std::unique_ptr<Window> Window::open(WindowOptions o, std::string& error) {
 
   int w = std::max(1, o.width), h = std::max(1, o.height);
   SDL_Rect desk;
-  if (!o.offscreen && o.fit_desktop && SDL_GetDisplayUsableBounds(0, &desk) == 0 && desk.w > 0 && desk.h > 0 &&
-      (w > desk.w || h > desk.h)) {
+  if (!o.offscreen && o.fit_desktop && SDL_GetDisplayUsableBounds(0, &desk) == 0 && desk.w > 0 &&
+      desk.h > 0 && (w > desk.w || h > desk.h)) {
     const double k = std::min(static_cast<double>(desk.w) / w, static_cast<double>(desk.h) / h);
     w = std::max(1, static_cast<int>(std::floor(w * k)));
     h = std::max(1, static_cast<int>(std::floor(h * k)));
   }
   std::unique_ptr<Window> win(new Window(std::move(session)));
-  win->window_.reset(SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                      SDL_WINDOW_RESIZABLE | (o.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN)));
+  win->window_.reset(
+      SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                       SDL_WINDOW_RESIZABLE | (o.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN)));
   if (!win->window_) {
     error = std::string("the window can't be made: ") + SDL_GetError();
     return nullptr;
@@ -178,7 +179,8 @@ void Window::handle(Engine& e, const SDL_Event& ev, bool touch) {
         touch_down(e, static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
       break;
     case SDL_MOUSEMOTION:
-      if (touch && ev.motion.windowID == me) touch_move(e, static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
+      if (touch && ev.motion.windowID == me)
+        touch_move(e, static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (touch && ev.button.windowID == me && ev.button.button == SDL_BUTTON_LEFT)

@@ -38,7 +38,7 @@ class Painter;
 
 struct WindowOptions {
   std::string title;
-  int width = 432;              ///< the window's size in pixels
+  int width = 432;  ///< the window's size in pixels
   int height = 768;
   bool offscreen = false;       ///< SDL's offscreen video driver: no display needed, nothing shown
   bool fit_desktop = true;      ///< on a display, shrunk (keeping its aspect) to fit the desktop
