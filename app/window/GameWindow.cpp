@@ -98,7 +98,7 @@ RunEnd run_frames(eng::Engine& e, float dt, eng::window::Window* window, bool on
   FramePace pace;
   RunEnd end = RunEnd::Limit;
   for (std::uint64_t frame = 0;; ++frame) {
-    if (on_display && window) window->pump(e);
+    if (window) window->pump(e);
     if (e.app().quit_requested()) {
       end = RunEnd::Quit;
       break;

@@ -73,8 +73,8 @@ enum class RunEnd { Limit, Quit, Stopped, Closed };
 
 /// Steps `e` one frame of `dt` at a time until `at_limit(frames done)`, until the game quits, until
 /// `stopped()` (a signal) or until the window is closed, running `after_frame` after each step.
-/// With a window on the display it takes the window's touches before each step and draws after
-/// it, in real time. A run stopped or closed ends as a phone ends a closed game: the frame has
+/// With a window it takes the window's touches before each step; on the display it also draws
+/// after each, in real time. A run stopped or closed ends as a phone ends a closed game: the frame has
 /// ended, and the game is paused (which saves). The caller then quits the engine.
 RunEnd run_frames(eng::Engine& e, float dt, eng::window::Window* window, bool on_display,
                   const std::function<bool(std::uint64_t)>& at_limit, const std::function<bool()>& stopped,
