@@ -68,6 +68,9 @@ std::unique_ptr<Window> Window::open(WindowOptions o, std::string& error) {
   // A run on a display keeps its own signal handling: SIGINT and SIGTERM are its caller's.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (o.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // The software renderer draws straight into the window's own pixels, never through a GPU (or a
+  // GPU emulated on the processor) behind them, so every run draws the same picture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const bool up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (o.offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!up) {
