@@ -99,12 +99,12 @@ RunEnd run_frames(eng::Engine& e, float dt, eng::window::Window* window, bool on
   RunEnd end = RunEnd::Limit;
   for (std::uint64_t frame = 0;; ++frame) {
     if (window) window->pump(e);
-    if (e.app().quit_requested()) {
-      end = RunEnd::Quit;
-      break;
-    }
     if (stopped && stopped()) {
       end = RunEnd::Stopped;
+      break;
+    }
+    if (e.app().quit_requested()) {
+      end = RunEnd::Quit;
       break;
     }
     if (window && window->closed()) {
