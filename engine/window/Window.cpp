@@ -47,6 +47,8 @@ struct Window::Session {
   ~Session() {
     if (ttf) TTF_Quit();
     if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // With nothing of SDL left up, what a start, even a failed one, brought up (its session bus) goes too.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
   }
 };
 
