@@ -5,7 +5,10 @@
 // instead of saving to it. It stops back in the lobby after the battle's result (exit 0);
 // a run that gets stuck on a scene exits 1, as does a profile that can't be opened or written, and
 // a run that SIGINT or SIGTERM ends first (the frame ends, the game is paused and the store written,
-// as for a play run, and a temporary profile is still removed).
+// as for a play run, and a temporary profile is still removed). With --window a person can watch it
+// play in a window on the desktop, at 60 frames a second of real time (--speed X: X times as fast);
+// closing the window ends it as SIGTERM does. --screenshot FILE --frames N stops it after frame N
+// and writes the picture then (offscreen when there is no --window); that run exits 0.
 #include <stdlib.h>
 
 #include <chrono>
@@ -22,9 +25,12 @@
 #include "app/StopSignals.hpp"
 #include "app/autoplay/Autoplay.hpp"
 #include "app/log_lines.hpp"
+#include "app/window/GameWindow.hpp"
 #include "engine/core/Current.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/core/Scenes.hpp"
 #include "engine/io/App.hpp"
+#include "engine/render/RenderView.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/io/PrefsFlusher.hpp"
 #include "scenes/SceneRegistry.hpp"
@@ -34,20 +40,29 @@ namespace rvd::app {
 namespace {
 
 constexpr const char* kUsage =
-    "rividudo autoplay [--seed N] [--profile DIR [--cloud-load]] [--language NAME] [--country CODE]";
+    "rividudo autoplay [--seed N] [--profile DIR [--cloud-load]] [--language NAME] [--country CODE] "
+    "[--window [--speed X]] [--screenshot FILE --frames N]";
+/// The fastest --speed: a hundred game frames per real one is more than a person can follow.
+constexpr double kMaxSpeed = 100;
 /// Frame time of the run in real seconds.
 constexpr float kFrame = 1.0f / 60.0f;
 /// Game seconds after which a run that has not reached its end ends as stuck.
 constexpr double kRunLimit = 600.0;
 
-std::string parse(const Args& args, BootOptions& o, autoplay::Plan& plan) {
+std::string parse(const Args& args, BootOptions& o, autoplay::Plan& plan, WindowChoice& w) {
+  bool speed_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& opt = args[i];
     if (opt == "--cloud-load") {
       plan.cloud_load = true;
       continue;
     }
-    if (opt != "--seed" && opt != "--profile" && opt != "--language" && opt != "--country")
+    if (opt == "--window") {
+      w.on_display = true;
+      continue;
+    }
+    if (opt != "--seed" && opt != "--profile" && opt != "--language" && opt != "--country" && opt != "--speed" &&
+        opt != "--screenshot" && opt != "--frames")
       return "unknown option " + opt;
     if (i + 1 >= args.size()) return "option " + opt + " needs a value";
     const std::string& val = args[++i];
@@ -58,6 +73,17 @@ std::string parse(const Args& args, BootOptions& o, autoplay::Plan& plan) {
     } else if (opt == "--profile") {
       if (val.empty()) return "--profile needs a directory";
       o.profile = val;
+    } else if (opt == "--speed") {
+      if (!parse_double(val, w.speed) || !(w.speed > 0) || w.speed > kMaxSpeed)
+        return "--speed needs a number above 0 and at most 100, not '" + val + "'";
+      speed_given = true;
+    } else if (opt == "--screenshot") {
+      if (val.empty()) return "--screenshot needs a file";
+      w.shot = val;
+    } else if (opt == "--frames") {
+      std::uint64_t n = 0;
+      if (!parse_u64(val, n) || n == 0) return "--frames needs a whole number from 1, not '" + val + "'";
+      w.shot_frame = n;
     } else if (opt == "--language") {
       if (val.empty()) return "--language needs a language name";
       o.language = val;
@@ -67,6 +93,8 @@ std::string parse(const Args& args, BootOptions& o, autoplay::Plan& plan) {
   }
   // A temporary profile has no cloud saved game to load.
   if (plan.cloud_load && o.profile.empty()) return "--cloud-load needs the --profile of an earlier run";
+  if (speed_given && !w.on_display) return "--speed needs --window";
+  if (w.shot.has_value() != w.shot_frame.has_value()) return "--screenshot and --frames go together";
   return {};
 }
 
@@ -97,7 +125,17 @@ class TemporaryProfile {
 int cmd_autoplay(const Args& args) {
   BootOptions o;
   autoplay::Plan plan;
-  if (const std::string problem = parse(args, o, plan); !problem.empty()) return usage_error(kUsage, problem);
+  WindowChoice w;
+  if (const std::string problem = parse(args, o, plan, w); !problem.empty()) return usage_error(kUsage, problem);
+  std::unique_ptr<eng::window::Window> window;
+  if (w.wanted()) {
+    std::string problem;
+    window = open_game_window(o.screen_w, o.screen_h, w.on_display, problem);
+    if (!window) {
+      std::fprintf(stderr, "rividudo: the window can't be opened: %s\n", problem.c_str());
+      return 1;
+    }
+  }
   const std::uint64_t seed =
       o.seed ? *o.seed
              : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -134,14 +172,42 @@ int cmd_autoplay(const Args& args) {
         plan);
     // The game's own warnings and errors go to standard error, beside the transcript.
     LogFollower log;
+    FramePace pace(w.speed);
+    std::uint64_t frames = 0;
+    bool shot_due = false;
+    // Run after every frame: the log, the window (watched, never touched: the run plays by
+    // itself), and whether to go on.
     const auto report = [&] {
       log.print_new(e.log(), stderr);
-      return !stop.raised() && !e.app().quit_requested();
+      ++frames;
+      if (window && w.on_display) {
+        window->pump(e, /*touch=*/false);
+        if (pace.wait(frames)) window->draw(e.view());
+      }
+      if (w.shot_frame && frames >= *w.shot_frame) {
+        shot_due = true;
+        return false;
+      }
+      return !stop.raised() && !e.app().quit_requested() && !(window && window->closed());
     };
     player.begin();
-    report();
+    log.print_new(e.log(), stderr);
     code = player.run(kFrame, kRunLimit, report) == autoplay::Autoplay::State::Reached ? 0 : 1;
-    if (stop.raised()) e.pause_app();  // as a phone ends a game in the background
+    if (shot_due) {
+      const std::string problem = take_screenshot(*window, e, *w.shot);
+      if (problem.empty()) {
+        std::printf("autoplay: screenshot %s after frame %llu\n", w.shot->string().c_str(),
+                    static_cast<unsigned long long>(frames));
+        code = 0;
+      } else {
+        std::fprintf(stderr, "rividudo: the screenshot can't be written: %s\n", problem.c_str());
+      }
+    } else if (w.shot) {
+      std::fprintf(stderr, "rividudo: no screenshot: the run ended before frame %llu\n",
+                   static_cast<unsigned long long>(*w.shot_frame));
+    }
+    // As a phone ends a game in the background.
+    if (!shot_due && (stop.raised() || (window && window->closed()))) e.pause_app();
     e.quit();
     if (e.prefs().dirty()) {
       std::fprintf(stderr,

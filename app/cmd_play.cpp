@@ -2,8 +2,11 @@
 // scene change ("scene: <name>"), every consent panel that opens ("consent: ..."), every link the game
 // opens ("link: <url>") and every warning and error line of the debug log, until its limit
 // (frames or game seconds), until the game quits, or until SIGINT or SIGTERM, which end the run the
-// way a phone ends a closed game (the pause hooks save). One run per profile at a time; a run whose
-// store could not be written at the end exits 1.
+// way a phone ends a closed game (the pause hooks save). With --window it plays in a window on the
+// desktop in real time, taking the mouse as the touch and Escape and Backspace as the back key;
+// closing the window ends it as SIGTERM does. --screenshot FILE writes the picture after the last
+// of --frames N (offscreen when there is no --window). One run per profile at a time; a run whose
+// store could not be written at the end, or whose window can't be opened, exits 1.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +27,7 @@
 #include "app/device_info.hpp"
 #include "app/log_lines.hpp"
 #include "app/pref_option.hpp"
+#include "app/window/GameWindow.hpp"
 #include "engine/core/Current.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scenes.hpp"
@@ -41,7 +45,8 @@ namespace {
 
 constexpr const char* kUsage =
     "rividudo [play] [--profile DIR] [--seed N] [--dt S] [--frames N | --seconds S] [--assets DIR] "
-    "[--language NAME] [--country CODE] [--screen WxH] [--pref KEY=VALUE]...";
+    "[--language NAME] [--country CODE] [--screen WxH] [--pref KEY=VALUE]... [--window] "
+    "[--screenshot FILE --frames N]";
 /// Frame time of the headless runner in real seconds.
 constexpr double kDefaultDt = 1.0 / 60.0;
 
@@ -51,15 +56,21 @@ struct PlayOptions {
   std::optional<std::uint64_t> frames;
   std::optional<double> seconds;
   std::vector<PrefAssignment> prefs;
+  WindowChoice window;
 };
 
 constexpr const char* kOptions[] = {"--profile", "--assets",   "--seed",    "--dt",     "--frames",
-                                    "--seconds", "--language", "--country", "--screen", "--pref"};
+                                    "--seconds", "--language", "--country", "--screen", "--pref",
+                                    "--screenshot"};
 
 /// Parses the options; returns an empty text on success, else what is wrong.
 std::string parse(const Args& args, PlayOptions& o) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& opt = args[i];
+    if (opt == "--window") {
+      o.window.on_display = true;
+      continue;
+    }
     if (std::find(std::begin(kOptions), std::end(kOptions), opt) == std::end(kOptions))
       return "unknown option " + opt;
     if (i + 1 >= args.size()) return "option " + opt + " needs a value";
@@ -96,6 +107,9 @@ std::string parse(const Args& args, PlayOptions& o) {
       PrefAssignment p;
       if (std::string problem = parse_pref(val, p); !problem.empty()) return problem;
       o.prefs.push_back(std::move(p));
+    } else if (opt == "--screenshot") {
+      if (val.empty()) return "--screenshot needs a file";
+      o.window.shot = val;
     } else if (opt == "--seconds") {
       double s = 0;
       if (!parse_double(val, s) || s < 0.0)
@@ -104,6 +118,8 @@ std::string parse(const Args& args, PlayOptions& o) {
     }
   }
   if (o.frames && o.seconds) return "give --frames or --seconds, not both";
+  if (o.window.shot && !o.frames) return "--screenshot needs --frames N, the frame after which it is taken";
+  o.window.shot_frame = o.frames;
   // The game's clocks add the frame time to float seconds. A frame too small to move such a clock
   // at the limit leaves them standing still before it, and the run would in effect never end.
   if (o.seconds) {
@@ -120,6 +136,16 @@ std::string parse(const Args& args, PlayOptions& o) {
 int cmd_play(const Args& args) {
   PlayOptions o;
   if (const std::string problem = parse(args, o); !problem.empty()) return usage_error(kUsage, problem);
+
+  std::unique_ptr<eng::window::Window> window;
+  if (o.window.wanted()) {
+    std::string problem;
+    window = open_game_window(o.boot.screen_w, o.boot.screen_h, o.window.on_display, problem);
+    if (!window) {
+      std::fprintf(stderr, "rividudo: the window can't be opened: %s\n", problem.c_str());
+      return 1;
+    }
+  }
 
   const StopSignals stop;  // from here on a signal ends the run cleanly
   ProfileLock lock;        // held until the engine has written its last change
@@ -151,16 +177,28 @@ int cmd_play(const Args& args) {
   bool clock_shown = false;
   report();
   const float dt = static_cast<float>(o.dt);
-  for (std::uint64_t frame = 0;; ++frame) {
-    if (e.app().quit_requested() || stop.raised()) break;
-    if (o.frames && frame >= *o.frames) break;
-    if (o.seconds && e.time().now() >= *o.seconds - eng::Time::kTolerance) break;
-    e.step(dt);
-    report();
-    print_player_once(player_shown);
-    print_clock_once(clock_shown);
+  const RunEnd end = run_frames(
+      e, dt, window.get(), o.window.on_display,
+      [&](std::uint64_t frame) {
+        return (o.frames && frame >= *o.frames) ||
+               (o.seconds && e.time().now() >= *o.seconds - eng::Time::kTolerance);
+      },
+      [&] { return stop.raised(); },
+      [&] {
+        report();
+        print_player_once(player_shown);
+        print_clock_once(clock_shown);
+      });
+  int code = 0;
+  if (o.window.shot && end == RunEnd::Limit) {
+    if (const std::string problem = take_screenshot(*window, e, *o.window.shot); !problem.empty()) {
+      std::fprintf(stderr, "rividudo: the screenshot can't be written: %s\n", problem.c_str());
+      code = 1;
+    }
+  } else if (o.window.shot) {
+    std::fprintf(stderr, "rividudo: no screenshot: the run ended before frame %llu\n",
+                 static_cast<unsigned long long>(*o.window.shot_frame));
   }
-  if (stop.raised()) e.pause_app();  // the game goes to the background, and the system ends it there
   print_clock_once(clock_shown, /*run_ended=*/true);
   e.quit();
   report();
@@ -169,7 +207,7 @@ int cmd_play(const Args& args) {
                  e.prefs_flusher().reason().c_str());
     return 1;
   }
-  return 0;
+  return code;
 }
 
 }  // namespace rvd::app
