@@ -192,18 +192,17 @@ inline constexpr int kMonsterSlashCount = 10;
 
 // ---- Language and server switches (DataTableManager) ----------------------------------------------
 
-/// Language switches: every text ships in English for now, so the nine other columns stay off and
-/// their players read English.
+/// Language switches: every text and name ships in all ten languages, so each player reads their own.
 inline constexpr bool EN = true;
-inline constexpr bool KR = false;
-inline constexpr bool JP = false;
-inline constexpr bool CN = false;
-inline constexpr bool CHA2 = false;
-inline constexpr bool FRANCE = false;
-inline constexpr bool SPAIN = false;
-inline constexpr bool GER = false;
-inline constexpr bool POR = false;
-inline constexpr bool RUA = false;
+inline constexpr bool KR = true;
+inline constexpr bool JP = true;
+inline constexpr bool CN = true;
+inline constexpr bool CHA2 = true;
+inline constexpr bool FRANCE = true;
+inline constexpr bool SPAIN = true;
+inline constexpr bool GER = true;
+inline constexpr bool POR = true;
+inline constexpr bool RUA = true;
 /// Take the adventure stage table from the shipped file, not from a published sheet.
 inline constexpr bool Bool_Server = false;
 /// Document id of that sheet; unused while `Bool_Server` is off.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -114,6 +115,42 @@ std::vector<std::string> in_process(std::uint64_t seed, const std::string& langu
   player.begin();
   EXPECT_EQ(player.run(kFrame, kLimit), autoplay::Autoplay::State::Reached);
   return player.transcript();
+}
+
+/// The autoplay's first lobby line of a new game in-process, in the phone language `language`.
+std::string first_lobby_line(std::uint64_t seed, const std::string& language) {
+  eng::Config c = eng::testing::config();
+  c.seed = seed;
+  c.assets_dir = fs::path(RVD_SOURCE_DIR) / "assets";
+  c.device->system_language = language;
+  eng::Engine e(std::move(c));
+  SceneRegistry::define_all(e.scenes());
+  autoplay::Autoplay player(e, seed);
+  player.begin();
+  const auto lobby_line = [&]() -> std::string {
+    for (const std::string& line : player.transcript())
+      if (has(line, " lobby: level ")) return line;
+    return {};
+  };
+  player.run(kFrame, kLimit, [&] { return lobby_line().empty(); });
+  return lobby_line();
+}
+
+/// Column `column` (1 English to 10 Russian) of name `id` in the shipped name table.
+std::string shipped_name(int id, std::size_t column) {
+  std::ifstream in(fs::path(RVD_SOURCE_DIR) / "assets" / "tables" / "csv_Name.csv");
+  for (std::string line; std::getline(in, line);) {
+    if (!line.starts_with(std::to_string(id) + ",")) continue;
+    std::vector<std::string> cells;
+    for (std::size_t from = 0;;) {
+      const std::size_t comma = line.find(',', from);
+      cells.push_back(line.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+      if (comma == std::string::npos) break;
+      from = comma + 1;
+    }
+    return column < cells.size() ? cells[column] : std::string();
+  }
+  return {};
 }
 
 TEST(Autoplay, ANewGameReachesTheBattleAndComesBackWithEachConsent) {
@@ -315,6 +352,33 @@ TEST(Autoplay, BadOptionsAreUsageErrors) {
     const RunResult r = autoplay(args);
     EXPECT_EQ(r.exit_code, 2) << r.err;
     EXPECT_TRUE(has(r.err, "usage: rividudo autoplay")) << r.err;
+  }
+}
+
+TEST(Autoplay, TheLobbyLineNamesThePartnerInThePhonesLanguage) {
+  // The lobby line prints the team's names as the name table gives them, and the phone's language
+  // picks the table's column.
+  struct Case {
+    const char* language;
+    std::size_t column;
+  };
+  const Case cases[] = {{"English", 1},    {"Korean", 2},  {"Japanese", 3}, {"ChineseSimplified", 4},
+                        {"ChineseTraditional", 5}, {"French", 6}, {"Spanish", 7}, {"German", 8},
+                        {"Portuguese", 9}, {"Russian", 10}};
+  constexpr int kMonsterNameBase = 2000;  // the monster table names monster m by name 2000 + m
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    const std::string line = first_lobby_line(7, c.language);
+    const std::size_t team = line.find(", team ");
+    ASSERT_NE(team, std::string::npos) << line;
+    const std::string partner = line.substr(team + 7);  // "<monster> <name>": one partner on a new game
+    const std::size_t space = partner.find(' ');
+    ASSERT_NE(space, std::string::npos) << line;
+    const int monster = std::stoi(partner.substr(0, space));
+    EXPECT_EQ(partner.substr(space + 1), shipped_name(kMonsterNameBase + monster, c.column)) << line;
+    if (c.column > 1) {
+      EXPECT_NE(partner.substr(space + 1), shipped_name(kMonsterNameBase + monster, 1)) << line;
+    }
   }
 }
 

@@ -99,7 +99,8 @@ TEST(ShippedContent, EveryTableMeetsTheTextFormat) {
 }
 
 TEST(CsvTable, WritesTheLoaderFormat) {
-  CsvTable t("csv_Test", {rvd::content::text_col("NAME"), rvd::content::float_col("RATE"), rvd::content::int_col("N")});
+  CsvTable t("csv_Test", {rvd::content::text_col("NAME"), rvd::content::float_col("RATE"),
+    rvd::content::int_col("N")});
   t.row(2).t("Two words").f(0.25f).i(-3);
   t.row(1).t("").f(1.0f).i(7);
   EXPECT_EQ(t.render(), "KEY,NAME,RATE,N\n2,Two words,0.25,-3\n1,,1,7");
@@ -132,8 +133,17 @@ TEST(CsvTable, RefusesRowsThatWouldBreakTheFormat) {
 
 TEST(TextBook, RefusesTwoTextsForOneId) {
   rvd::content::TextBook book("csv_Name");
-  book.set(5, "Ember");
-  EXPECT_NO_THROW(book.set(5, "Ember"));
-  EXPECT_THROW(book.set(5, "Cinder"), std::logic_error);
-  EXPECT_EQ(book.table().render(), "KEY,EN,KO,JP,CN,CHA2,FRANCE,SPAIN,GER,POR,RUA\n5,Ember,,,,,,,,,");
+  const rvd::content::Localised ember = {"Ember", "불씨", "残り火", "余烬", "餘燼", "Braise", "Brasa", "Glut",
+    "Brasa", "Угли"};
+  rvd::content::Localised other_korean = ember;
+  other_korean[rvd::content::KO] = "잿불";
+  book.set(5, ember);
+  EXPECT_NO_THROW(book.set(5, ember));
+  rvd::content::Localised cinder = ember;
+  cinder[rvd::content::EN] = "Cinder";
+  EXPECT_THROW(book.set(5, cinder), std::logic_error);
+  // One language differing is two texts too.
+  EXPECT_THROW(book.set(5, other_korean), std::logic_error);
+  EXPECT_EQ(book.table().render(),
+            "KEY,EN,KO,JP,CN,CHA2,FRANCE,SPAIN,GER,POR,RUA\n5,Ember,불씨,残り火,余烬,餘燼,Braise,Brasa,Glut,Brasa,Угли");
 }

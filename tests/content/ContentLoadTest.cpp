@@ -90,14 +90,17 @@ TEST(ShippedContentLoads, EveryTextIsServedInEveryLanguage) {
   ShippedScene scene;
   const TableText& texts = table("csv_Language");
   const TableText& names = table("csv_Name");
-  // Only English ships, so every language id is served the English cell.
+  // Every language is switched on, so each language id is served its own column.
+  const char* const kColumns[] = {"EN", "KO", "JP", "CN", "CHA2", "FRANCE", "SPAIN", "GER", "POR", "RUA"};
   for (int language = 0; language <= 9; ++language) {
-    SCOPED_TRACE(language);
+    SCOPED_TRACE(kColumns[language]);
     scene.engine.prefs().set_int("Language", language);
     for (std::size_t r = 0; r < texts.rows.size(); ++r)
-      ASSERT_EQ(scene.tables->GetLanguageData(texts.key(r)), texts.text(r, "EN")) << "text " << texts.key(r);
+      ASSERT_EQ(scene.tables->GetLanguageData(texts.key(r)), texts.text(r, kColumns[language]))
+          << "text " << texts.key(r);
     for (std::size_t r = 0; r < names.rows.size(); ++r)
-      ASSERT_EQ(scene.tables->Get_Name_Data(names.key(r)), names.text(r, "EN")) << "name " << names.key(r);
+      ASSERT_EQ(scene.tables->Get_Name_Data(names.key(r)), names.text(r, kColumns[language]))
+          << "name " << names.key(r);
   }
 }
 

@@ -17,7 +17,7 @@ namespace rvd::content {
 
 /// What the other tables need to know about a monster.
 struct MonsterInfo {
-  std::string name;
+  Localised name;
   int rare = 1;     ///< 1 to 7
   int element = 1;  ///< 1 to 5
   int type = 0;     ///< 0 to 6

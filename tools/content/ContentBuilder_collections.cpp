@@ -42,6 +42,39 @@ std::pair<int, int> element_bonus(int element, int rare) {
 }
 
 
+/// "The hunt of a monster", "the bond with a monster": patterns around the monster's name.
+constexpr Term kHunt = {{"{} Hunt", "{} 사냥", "{}狩り", "{}狩猎", "{}狩獵", "Chasse : {}", "Caza: {}", "{}-Jagd",
+                         "Caçada: {}", "Охота: {}"}};
+constexpr Term kBond = {{"{} Bond", "{}의 유대", "{}の絆", "{}之羁绊", "{}之羈絆", "Lien : {}", "Vínculo: {}", "{}-Bund",
+                         "Vínculo: {}", "Узы: {}"}};
+
+/// The set nouns of the three equipment collections.
+constexpr std::array<std::array<Noun, kLanguages>, 4> kSetNoun = {{
+    {},
+    {{{"Battle Set"}, {"전투 세트"}, {"戦闘セット"}, {"战斗套装"}, {"戰鬥套裝"}, {"panoplie de combat", F},
+      {"conjunto de combate", M}, {"Kampfset", N}, {"conjunto de combate", M}, {"боевой комплект", M}}},
+    {{{"Travel Set"}, {"여행 세트"}, {"旅セット"}, {"旅行套装"}, {"旅行套裝"}, {"panoplie de voyage", F},
+      {"conjunto de viaje", M}, {"Reiseset", N}, {"conjunto de viagem", M}, {"походный комплект", M}}},
+    {{{"Jewel Set"}, {"보석 세트"}, {"宝飾セット"}, {"珠宝套装"}, {"珠寶套裝"}, {"parure", F}, {"juego de joyas", M},
+      {"Schmuckset", N}, {"jogo de joias", M}, {"комплект украшений", M}}},
+}};
+
+/// The outfit paths of the skin collection ("{}" takes the outfit's "of" form), and the last entry.
+constexpr Term kPath = {{"{} Path", "{} 길", "{}道", "{}路", "{}路", "Voie {}", "Senda {}", "Pfad {}",
+  "Caminho {}",
+                         "Путь {}"}};
+constexpr Term kHallOfLegends = {{"Hall of Legends", "전설의 전당", "伝説の殿堂", "传奇殿堂", "傳奇殿堂",
+                                  "Panthéon des Légendes", "Salón de las Leyendas", "Halle der Legenden",
+                                  "Salão das Lendas", "Зал легенд"}};
+/// "The wardrobe of a skin": a pattern around the skin's name.
+constexpr Term kWardrobe = {{"{} Wardrobe", "{} 의상실", "{}の衣装棚", "{}衣橱", "{}衣櫥", "Garde-robe : {}",
+                             "Vestuario: {}", "Garderobe: {}", "Guarda-roupa: {}", "Гардероб: {}"}};
+
+/// `pattern` filled with each language's text of `slot`.
+Localised filled(const Term& pattern, const Localised& slot) {
+  return each_language([&](Lang l) { return fill(pattern[l], slot[l]); });
+}
+
 }  // namespace
 
 CsvTable ContentBuilder::monster_collection_table() {
@@ -50,17 +83,17 @@ CsvTable ContentBuilder::monster_collection_table() {
   static constexpr std::array<int, 8> kKills = {0, 30, 40, 60, 80, 120, 200, 300};
   for (int n = 1; n <= editor::MAX_MONCL_INDEX; ++n) {
     const MonsterInfo& m = monster(n);
-    const std::string name = m.name + " Hunt";
+    const Localised name = filled(kHunt, names_.of(ids::kNameMonsterBase + n));
     const int name_id = names_.set(ids::kNameMonCollectBase + n, name);
     auto [ability, value] = element_bonus(m.element, m.rare);
-    table.row(n).t(name).i(name_id).i(m.rare).i(n).i(by_rarity(kKills, m.rare)).i(81 + m.rare).i(3).i(ability).i(value).t("");
+    table.row(n).t(name[EN]).i(name_id).i(m.rare).i(n).i(by_rarity(kKills,
+      m.rare)).i(81 + m.rare).i(3).i(ability).i(value).t("");
   }
   return table;
 }
 
 CsvTable ContentBuilder::equipment_collection_table(int collection) {
   static constexpr const char* kAssets[4] = {"", "csv_Eq_Collect", "csv_Eq2_Collect", "csv_Eq3_Collect"};
-  static constexpr const char* kSetWord[4] = {"", "Battle Set", "Travel Set", "Jewel Set"};
   CsvTable table(kAssets[collection],
                  {text_col("S_SCO_NAME_STRING"), int_col("S_SCO_NAME_INT"), int_col("S_SCO_RARE"),
                   int_col("S_SCO_EQ1_INDEX"), int_col("S_SCO_EQ1_NUM"), int_col("S_SCO_EQ2_INDEX"),
@@ -75,7 +108,7 @@ CsvTable ContentBuilder::equipment_collection_table(int collection) {
   static constexpr std::array<int, 8> kCritDamage = {0, 1, 1, 2, 2, 3, 3, 4};
   for (int n = 1; n <= editor::kEquipmentCount; ++n) {
     const int rare = (n - 1) / 5 + 1, element = (n - 1) % 5 + 1;
-    const std::string name = std::string(words::kRarity[rare]) + " " + words::kElement[element] + " " + kSetWord[collection];
+    const Localised name = words::equipment_name(kSetNoun[static_cast<std::size_t>(collection)], rare, element);
     const int name_id = names_.set(ids::kNameEqCollectBase[collection - 1] + n, name);
     int ability = 1, value = by_rarity(kAttack, rare);
     if (collection == 2) ability = 5, value = by_rarity(kHp, rare);
@@ -83,7 +116,7 @@ CsvTable ContentBuilder::equipment_collection_table(int collection) {
       if (element % 2 == 1) ability = 3, value = by_rarity(kDefence, rare);
       else ability = 19, value = by_rarity(kCritDamage, rare);
     }
-    table.row(n).t(name).i(name_id).i(rare).i(n).i(1).i(n).i(1).i(n).i(1).i(n).i(1).i(ability).i(value).t("");
+    table.row(n).t(name[EN]).i(name_id).i(rare).i(n).i(1).i(n).i(1).i(n).i(1).i(n).i(1).i(ability).i(value).t("");
   }
   return table;
 }
@@ -150,28 +183,31 @@ CsvTable ContentBuilder::material_collection_table() {
 
 CsvTable ContentBuilder::skin_collection_table() {
   CsvTable table("csv_Skin_Collect",
-                 {text_col("S_SCO_NAME_STRING"), int_col("S_SCO_NAME_INT"), int_col("S_SCO_S1"), int_col("S_SCO_S2"),
+                 {text_col("S_SCO_NAME_STRING"), int_col("S_SCO_NAME_INT"), int_col("S_SCO_S1"),
+                   int_col("S_SCO_S2"),
                   int_col("S_SCO_S3"), int_col("S_SCO_S4"), int_col("S_SCO_S5"), int_col("S_SCO_S6"),
                   int_col("S_SCO_SP_INDEX"), int_col("S_SCO_SP_VALUE"), text_col("S_SCO_ETC")});
   // Entries 1 to 10: an outfit at stars 1 to 3; 11 to 20: the same outfit at stars 4 to 6; 21: six
   // outfits at star 7.
   for (int n = 1; n <= editor::MAX_SKINCL_INDEX; ++n) {
     std::array<int, 6> skins{};
-    std::string name;
+    Localised name;
     int ability = 2, value = 5;
     if (n <= 20) {
       const int outfit = (n - 1) % 10, first_star = n <= 10 ? 1 : 4;
       for (int k = 0; k < 3; ++k) skins[static_cast<std::size_t>(k)] = outfit + 1 + 10 * (first_star - 1 + k);
-      name = std::string(words::kOutfits[outfit].name) + (n <= 10 ? " Path I" : " Path II");
+      name = each_language([&](Lang l) {
+        return fill(kPath[l], words::kOutfits[outfit].of[l]) + (n <= 10 ? " I" : " II");
+      });
       auto [a, v] = element_bonus(words::kOutfits[outfit].element, n <= 10 ? 3 : 6);
       ability = a;
       value = v * (n <= 10 ? 2 : 4);
     } else {
       for (int k = 0; k < 6; ++k) skins[static_cast<std::size_t>(k)] = 61 + k;
-      name = "Hall of Legends";
+      name = kHallOfLegends.localised();
     }
     const int name_id = names_.set(ids::kNameSkinCollectBase + n, name);
-    CsvRow& row = table.row(n).t(name).i(name_id);
+    CsvRow& row = table.row(n).t(name[EN]).i(name_id);
     for (int s : skins) row.i(s);
     row.i(ability).i(value).t("");
   }
@@ -183,10 +219,10 @@ CsvTable ContentBuilder::hero_collection_table() {
   for (int k = 1; k <= editor::MAX_HEROCL_INDEX; ++k) {
     const int star = (k - 1) / 10 + 1, outfit = (k - 1) % 10;
     const int copies = star <= 2 ? 3 : star <= 4 ? 2 : 1;
-    const std::string name = names_.at(ids::name_item(2, k)) + " Wardrobe";
+    const Localised name = filled(kWardrobe, names_.of(ids::name_item(2, k)));
     const int name_id = names_.set(ids::kNameHeroCollectBase + k, name);
     auto [ability, value] = element_bonus(words::kOutfits[outfit].element, star);
-    table.row(k).t(name).i(name_id).i(star).i(k).i(copies).i(88 + star).i(2).i(ability).i(value * 2).t("");
+    table.row(k).t(name[EN]).i(name_id).i(star).i(k).i(copies).i(88 + star).i(2).i(ability).i(value * 2).t("");
   }
   return table;
 }
@@ -196,11 +232,12 @@ CsvTable ContentBuilder::monster_soul_collection_table() {
   static constexpr std::array<int, 8> kCopies = {0, 5, 4, 3, 2, 1, 1, 1};
   for (int n = 1; n <= editor::MAX_MONSOUL_CL_INDEX; ++n) {
     const MonsterInfo& m = monster(n);
-    const std::string name = m.name + " Bond";
+    const Localised name = filled(kBond, names_.of(ids::kNameMonsterBase + n));
     const int name_id = names_.set(ids::kNameMonsoulCollectBase + n, name);
     // Light and dark bonds give the flat attack and HP that the hunt of those elements does not.
     auto [ability, value] = element_bonus(m.element == 4 ? 1 : m.element == 5 ? 2 : m.element, m.rare);
-    table.row(n).t(name).i(name_id).i(m.rare).i(n).i(by_rarity(kCopies, m.rare)).i(95 + m.element).i(2).i(ability).i(value).t("");
+    table.row(n).t(name[EN]).i(name_id).i(m.rare).i(n).i(by_rarity(kCopies,
+      m.rare)).i(95 + m.element).i(2).i(ability).i(value).t("");
   }
   return table;
 }
