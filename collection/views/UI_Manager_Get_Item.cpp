@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Current.hpp"
+#include "engine/core/Time.hpp"
 #include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/Numbers.hpp"
