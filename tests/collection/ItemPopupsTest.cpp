@@ -92,7 +92,9 @@ TEST_F(ItemPopups, TheItemCellShowsTheItemInItsColour) {
     EXPECT_EQ(cell->Sprite_Round_Color[0]->color, colour);
     EXPECT_EQ(cell->Sprite_Round_Color[1]->color, colour);
     EXPECT_EQ(cell->Sprite_Icon_Eq_Soul->object().active_self(), c.soul);
-    if (c.soul) EXPECT_EQ(cell->Sprite_Icon_Eq_Soul->sprite_name, qel->Get_Sprite_Name_Soul_by_Monster(52));
+    if (c.soul) {
+      EXPECT_EQ(cell->Sprite_Icon_Eq_Soul->sprite_name, qel->Get_Sprite_Name_Soul_by_Monster(52));
+    }
   }
   cell->Set_Eq(1, 3, 0);
   EXPECT_EQ(cell->Sprite_Round_Color[1]->color, db->Get_Color_Star(qel->Get_Equipment_Rare(1, 3)));

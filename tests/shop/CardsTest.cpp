@@ -77,7 +77,9 @@ TEST_F(Cards, TheFaceShowsTheItemInItsRarityColourWithAGlowFromRarityThree) {
     for (const auto& icon : card.Sprite_Card_Eq_Type_Icon)
       EXPECT_EQ(icon->sprite_name, "eq_icon_" + std::to_string(c.kind));
     EXPECT_EQ(shown(card.Sprite_Shine_Glow.object()), rare >= 3);
-    if (rare >= 3) EXPECT_EQ(card.Sprite_Shine_Glow->color, colour);
+    if (rare >= 3) {
+      EXPECT_EQ(card.Sprite_Shine_Glow->color, colour);
+    }
     const bool monster = c.kind == 0;
     const eng::Ref<eng::ui::Sprite>& picture = monster ? card.Sprite_Item_Monster : card.Sprite_Item;
     EXPECT_EQ(shown(card.Sprite_Item_Monster.object()), monster);

@@ -66,19 +66,22 @@ TEST_F(ShopPopups, ARewardCellShowsOnePictureByKind) {
     EXPECT_EQ(cell.Label_Numb->text, "x" + db->Get_String_Number_Gold(12345));
     EXPECT_EQ(cell.Label_No->text, "no." + std::to_string(c.index));
     EXPECT_EQ(cell.Sprite_Color[0]->color, qel->Get_Color_Equipment(c.kind, c.index));
-    if (c.kind == 97) EXPECT_EQ(cell.Sprite_Item_Soul->sprite_name, db->Get_Sprite_Monster_Soul(c.index));
+    if (c.kind == 97) {
+      EXPECT_EQ(cell.Sprite_Item_Soul->sprite_name, db->Get_Sprite_Monster_Soul(c.index));
+    }
   }
 }
 
 TEST_F(ShopPopups, TheAdvanceShowsTheOldGradesStarsThenTheNewOnesAfterFiveSeconds) {
-  const int rare = qel->Get_Equipment_Rare(0, 52);
+  constexpr int kMonster = 12;  // of rarity 4
+  const int rare = qel->Get_Equipment_Rare(0, kMonster);
   ASSERT_GE(rare, 3);
   struct Case {
     int grade, old_grade;
   };
   for (const Case c : {Case{3, 2}, Case{1, 1}}) {
     SCOPED_TRACE(c.grade);
-    hub->UIPOPUP_GET_MONSTER_ADVANCE(52, c.grade);
+    hub->UIPOPUP_GET_MONSTER_ADVANCE(kMonster, c.grade);
     Draw_Advance_Monster& p = *newest<Draw_Advance_Monster>("Advance_Monster");
     const auto full_stars = [&] {
       int n = 0;
@@ -86,8 +89,8 @@ TEST_F(ShopPopups, TheAdvanceShowsTheOldGradesStarsThenTheNewOnesAfterFiveSecond
       return n;
     };
     EXPECT_EQ(p.Old_Grade, c.old_grade);
-    EXPECT_EQ(p.Sprite_Icon_Monster_Old[1]->sprite_name, qel->Get_Sprite_Name_Monster_by_Grade(52, c.old_grade));
-    EXPECT_EQ(p.Sprite_Icon_Monster_End->sprite_name, qel->Get_Sprite_Name_Monster_by_Grade(52, c.grade));
+    EXPECT_EQ(p.Sprite_Icon_Monster_Old[1]->sprite_name, qel->Get_Sprite_Name_Monster_by_Grade(kMonster, c.old_grade));
+    EXPECT_EQ(p.Sprite_Icon_Monster_End->sprite_name, qel->Get_Sprite_Name_Monster_by_Grade(kMonster, c.grade));
     EXPECT_EQ(full_stars(), c.old_grade);
     screen.step(4.9);
     EXPECT_EQ(full_stars(), c.old_grade);
