@@ -17,6 +17,7 @@
 #include "feedback/InputGate.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "scenes/SceneRegistry.hpp"
+#include "scenes/kit/FeedbackTemplates.hpp"
 #include "scenes/launch/Page_Consent.hpp"
 #include "scenes/launch/Page_SelectMon.hpp"
 #include "scenes/lobby/Page_SelectMap.hpp"
@@ -165,6 +166,15 @@ bool Autoplay::tap(const std::string& name, bool at_once, bool through_gate) {
 }
 
 bool Autoplay::popup() {
+  // A batch of result cards shows its close button only once every card is open: the player opens
+  // them all first, then reads the cards and closes the popup as any other.
+  if (const eng::Obj open_all = e_.find_by_name(names::feedback::kBtnOpenAll)) {
+    if (open_all != open_all_pressed_) {
+      open_all_pressed_ = open_all;
+      press(std::string(names::feedback::kBtnOpenAll), open_all);
+    }
+    return true;
+  }
   const eng::Obj close = e_.find_by_name(kPopupClose);
   if (!close) {
     popup_.reset();

@@ -193,6 +193,7 @@ class Autoplay {
   std::vector<int> monsters_before_;  ///< monster_copies() as the battle opened
   eng::Obj popup_;                    ///< the open popup the player is reading (its root)
   double popup_close_at_ = 0;         ///< game time at which the player closes it
+  eng::Obj open_all_pressed_;  ///< the open-all button last pressed (pressed once)
   double step_from_ = 0;              ///< Game time from which the first step's wait counts.
   double scene_from_ = 0;
   std::uint64_t seen_loads_ = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "feedback/InputGate.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 
 namespace rvd {
 
@@ -25,11 +26,13 @@ void UI_POPUP_ITEM_4::GetData_Item_Numb(eng::Shared<int> getdata_) {
 }
 
 void UI_POPUP_ITEM_4::SetUI_Items() {
-  const std::vector<int> none;
-  const std::vector<int>& counts = Get_Data_Item_Numb ? *Get_Data_Item_Numb : none;
+  const auto entry = [](const eng::Shared<int>& v, std::size_t i) { return v && i < v->size() ? (*v)[i] : 0; };
   for (std::size_t i = 0; i < Items_Result.size() && i < kRewards; ++i) {
-    const int count = i < counts.size() ? counts[i] : 0;
-    if (const eng::Obj& cell = Items_Result[i]) cell->set_active(count >= 1);
+    Result_UI_Material* cell = Items_Result[i].get();
+    if (!cell) continue;
+    const int count = entry(Get_Data_Item_Numb, i);
+    show(cell->obj(), count >= 1);
+    if (count >= 1) cell->SetUI_Item(entry(Get_Data_Item_Type, i), entry(Get_Data_Item_Index, i), count);
   }
 }
 

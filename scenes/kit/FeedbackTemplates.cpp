@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/results/Result_UI_Material.hpp"
+#include "collection/views/UI_EQ.hpp"
 #include "collection/views/UI_POPUP_GET_ITEMS.hpp"
 #include "collection/views/UI_POPUP_ITEM_4.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -22,9 +24,14 @@
 #include "feedback/sound/BGM_MANAGER.hpp"
 #include "feedback/sound/EffectManager_GamePlay.hpp"
 #include "feedback/timed/Des_Second.hpp"
-#include "shop/cards/Draw_Weapon.hpp"
+#include "feedback/widgets/Set_Star_Grade.hpp"
 #include "scenes/kit/TemplateKit.hpp"
+#include "shop/cards/Draw_Advance_Monster.hpp"
+#include "shop/cards/Draw_Items.hpp"
+#include "shop/cards/Draw_Weapon.hpp"
+#include "shop/cards/UIPOPUP_INGAME_GETEQ.hpp"
 #include "shop/cards/UI_GetWp_11x.hpp"
+#include "shop/cards/UI_Getreward_Pass.hpp"
 
 namespace rvd {
 
@@ -33,6 +40,9 @@ namespace {
 using kit::clips;
 
 constexpr int kBatch11 = 11;
+// Cells of the sweep list and stars of the advance result.
+constexpr int kSweepCells = 12;
+constexpr int kStars = 7;
 constexpr bool kModal = true;
 constexpr bool kToast = false;
 constexpr bool kWithIcon = true;
@@ -42,12 +52,17 @@ constexpr int kShopPacks = 19;
 // Seconds a floating text stays before it removes itself.
 constexpr float kFloatingTextSeconds = 1.5f;
 
+/// Makes `o` a button that runs `action` when tapped.
+template <class Action>
+void button(eng::SceneBuilder& b, eng::Obj o, Action action) {
+  b.add<eng::ui::TouchArea>(o);
+  b.add<eng::ui::Button>(o).on_click.push_back(std::move(action));
+}
+
 /// A button `name` under `parent` that runs `action` when tapped.
 template <class Action>
 void button(eng::SceneBuilder& b, const char* name, eng::Obj parent, Action action) {
-  const eng::Obj o = b.object(name, parent);
-  b.add<eng::ui::TouchArea>(o);
-  b.add<eng::ui::Button>(o).on_click.push_back(std::move(action));
+  button(b, b.object(name, parent), std::move(action));
 }
 
 /// A close button under `parent` that runs `close` when tapped.
@@ -56,12 +71,36 @@ void close_button(eng::SceneBuilder& b, eng::Obj parent, Close close) {
   button(b, "Btn_Close", parent, std::move(close));
 }
 
-/// A result card under `parent` (or a root), with its hidden "new" mark.
+/// A label on a new object `name` under `parent`.
+eng::Ref<eng::ui::Label> label(eng::SceneBuilder& b, const std::string& name, eng::Obj parent) {
+  return b.ref(b.add<eng::ui::Label>(b.object(name, parent)));
+}
+
+/// A sprite on a new object `name` under `parent`, shown or hidden.
+eng::Ref<eng::ui::Sprite> sprite(eng::SceneBuilder& b, const std::string& name, eng::Obj parent, bool shown = true) {
+  return b.ref(b.add<eng::ui::Sprite>(b.object(name, parent, shown)));
+}
+
+/// A result card under `parent` (or a root): its back, which opens it when tapped, and its face with
+/// the item's labels and pictures, the hidden glow and the hidden "new" mark.
 Draw_Weapon& card(eng::SceneBuilder& b, const std::string& name, eng::Obj parent, bool in_batch) {
   const eng::Obj o = b.object(name, parent);
   Draw_Weapon& c = b.add<Draw_Weapon>(o);
   c.Bool_11x = in_batch;
-  c.OB_NEW = b.object("New", o, false);
+  c.OB_WAIT = b.object(std::string(names::feedback::kCardBack), o);
+  button(b, c.OB_WAIT, [p = b.ref(c)] {
+    if (p) p->toOpen();
+  });
+  const eng::Obj face = c.OB_RESULT = b.object(std::string(names::feedback::kCardFace), o, false);
+  c.Label_Name = label(b, "Name", face);
+  c.Label_No = label(b, "No", face);
+  c.Label_Rare = label(b, "Rare", face);
+  c.Sprite_Item = sprite(b, "Item", face);
+  c.Sprite_Item_Monster = sprite(b, "Monster", face, false);
+  c.Sprite_Card_Eq_Type_Icon = {sprite(b, "Kind_0", face), sprite(b, "Kind_1", face)};
+  c.Sprite_Color = {sprite(b, "Frame_0", face), sprite(b, "Frame_1", face)};
+  c.Sprite_Shine_Glow = sprite(b, "Glow", face, false);
+  c.OB_NEW = b.object("New", face, false);
   return c;
 }
 
@@ -71,7 +110,12 @@ eng::Template batch_popup(std::string name, int cards) {
             UI_GetWp_11x& popup = b.add<UI_GetWp_11x>(root);
             for (int i = 0; i < cards; ++i)
               popup.INVEN_DRAWS.push_back(b.ref(card(b, "Card_" + std::to_string(i), root, true)));
-            close_button(b, root, [p = b.ref(popup)] {
+            popup.BTN_OPEN = b.object(std::string(names::feedback::kBtnOpenAll), root);
+            button(b, popup.BTN_OPEN, [p = b.ref(popup)] {
+              if (p) p->Open_All();
+            });
+            popup.BTN_OK = b.object(std::string(names::feedback::kBtnClose), root, false);
+            button(b, popup.BTN_OK, [p = b.ref(popup)] {
               if (p) p->Desthis();
             });
             return root;
@@ -82,7 +126,14 @@ eng::Template get_items_popup() {
   return {"Get_Items", {}, {}, {1, 1, 1}, [](eng::SceneBuilder& b) {
             const eng::Obj root = b.object("Get_Items");
             UI_POPUP_GET_ITEMS& popup = b.add<UI_POPUP_GET_ITEMS>(root);
-            popup.INVENS_ITEMS.resize(1);
+            const eng::Obj o = b.object("Cell", root);
+            UI_EQ& cell = b.add<UI_EQ>(o);
+            cell.Label_no = label(b, "No", o);
+            cell.Sprite_Icon_Eq = sprite(b, "Icon", o);
+            cell.Sprite_Icon_Eq_Soul = sprite(b, "Soul", o, false);
+            cell.Sprite_Round_Color = {sprite(b, "Frame_0", o), sprite(b, "Frame_1", o)};
+            cell.Label_Numb = label(b, "Numb", o);
+            popup.INVENS_ITEMS.push_back(b.ref(cell));
             close_button(b, root, [p = b.ref(popup)] {
               if (p) p->DesThis();
             });
@@ -95,8 +146,14 @@ eng::Template get_items_4_popup() {
             const eng::Obj root = b.object("Get_Items_4");
             UI_POPUP_ITEM_4& popup = b.add<UI_POPUP_ITEM_4>(root);
             popup.With_UI_Active = true;
-            for (int i = 0; i < UI_POPUP_ITEM_4::kRewards; ++i)
-              popup.Items_Result.push_back(b.object("Reward_" + std::to_string(i), root));
+            for (int i = 0; i < UI_POPUP_ITEM_4::kRewards; ++i) {
+              const eng::Obj o = b.object("Reward_" + std::to_string(i), root);
+              Result_UI_Material& cell = b.add<Result_UI_Material>(o);
+              cell.Sprite_Frame = {sprite(b, "Frame_0", o), sprite(b, "Frame_1", o)};
+              cell.Label_Numb = label(b, "Numb", o);
+              cell.Sprite_Mat = sprite(b, "Icon", o);
+              popup.Items_Result.push_back(b.ref(cell));
+            }
             close_button(b, root, [p = b.ref(popup)] {
               if (p) p->DesThis();
             });
@@ -134,6 +191,7 @@ eng::Template floating_text() {
 eng::Template single_card() {
   return {"Card_1x", {}, {}, {1, 1, 1}, [](eng::SceneBuilder& b) {
             Draw_Weapon& c = card(b, "Card_1x", {}, false);
+            c.AutoOpen = true;  // a lone result shows at once
             close_button(b, c.obj(), [p = b.ref(c)] {
               if (p) p->Desthis();
             });
@@ -180,6 +238,66 @@ eng::Template upgrade_popup() {
           }};
 }
 
+/// The grade-advance result: the two old pictures, the new one, seven stars and a close button.
+eng::Template advance_popup() {
+  return {"Advance_Monster", {}, {}, {1, 1, 1}, [](eng::SceneBuilder& b) {
+            const eng::Obj root = b.object("Advance_Monster");
+            Draw_Advance_Monster& popup = b.add<Draw_Advance_Monster>(root);
+            popup.Sprite_Icon_Monster_Old = {sprite(b, "Old_0", root), sprite(b, "Old_1", root)};
+            popup.Sprite_Icon_Monster_End = sprite(b, "End", root);
+            const eng::Obj row = b.object("Stars", root);
+            Set_Star_Grade& stars = b.add<Set_Star_Grade>(row);
+            for (int i = 0; i < kStars; ++i) stars.Sprite_Star.push_back(sprite(b, "Star_" + std::to_string(i), row));
+            popup.Grade_Star = b.ref(stars);
+            close_button(b, root, [p = b.ref(popup)] {
+              if (p) p->DesThis();
+            });
+            return root;
+          }};
+}
+
+/// The reward list of a swept stage: its twelve cells, hidden until filled, and a close button.
+eng::Template sweep_popup() {
+  return {"Sweep_Rewards", {}, {}, {1, 1, 1}, [](eng::SceneBuilder& b) {
+            const eng::Obj root = b.object("Sweep_Rewards");
+            UI_Getreward_Pass& popup = b.add<UI_Getreward_Pass>(root);
+            for (int i = 0; i < kSweepCells; ++i) {
+              const eng::Obj o = b.object("Reward_" + std::to_string(i), root, false);
+              Draw_Items& cell = b.add<Draw_Items>(o);
+              cell.Label_No = label(b, "No", o);
+              cell.Label_Rare = label(b, "Rare", o);
+              cell.Label_Numb = label(b, "Numb", o);
+              cell.Sprite_Item_Material = sprite(b, "Material", o, false);
+              cell.Sprite_Item_Equipment = sprite(b, "Equipment", o, false);
+              cell.Sprite_Item_Monster = sprite(b, "Monster", o, false);
+              cell.Sprite_Item_Soul = sprite(b, "Soul", o, false);
+              cell.Sprite_Color = {sprite(b, "Frame_0", o), sprite(b, "Frame_1", o)};
+              popup.INVEN_DRAWS.push_back(b.ref(cell));
+            }
+            close_button(b, root, [p = b.ref(popup)] {
+              if (p) p->DesThis();
+            });
+            return root;
+          }};
+}
+
+/// A battle notice of an item or monster found: its name, rarity, picture, two backgrounds and a
+/// close button.
+eng::Template found_notice(std::string name) {
+  return {name, {}, {}, {1, 1, 1}, [name](eng::SceneBuilder& b) {
+            const eng::Obj root = b.object(name);
+            UIPOPUP_INGAME_GETEQ& notice = b.add<UIPOPUP_INGAME_GETEQ>(root);
+            notice.Sprite_Color_Bg = {sprite(b, "Bg_0", root), sprite(b, "Bg_1", root)};
+            notice.Sprite_Item = sprite(b, "Item", root);
+            notice.Label_Name = label(b, "Name", root);
+            notice.Label_Rare = label(b, "Rare", root);
+            close_button(b, root, [p = b.ref(notice)] {
+              if (p) p->Desthis();
+            });
+            return root;
+          }};
+}
+
 /// Every template of the catalogue, made once.
 struct Catalogue {
   std::vector<eng::Template> system_messages;
@@ -198,6 +316,12 @@ struct Catalogue {
   eng::Template cards_11x = batch_popup("Cards_11x", kBatch11);
   eng::Template cards_55x = batch_popup("Cards_55x", UI_GetWp_11x::kBatch55);
   eng::Template upgrade = upgrade_popup();
+  eng::Template advance = advance_popup();
+  eng::Template sweep = sweep_popup();
+  eng::Template loot_monster = found_notice("Loot_Monster");
+  eng::Template loot_item = found_notice("Loot_Item");
+  eng::Template discovery = found_notice("Discovered_Monster");
+  eng::Template taming_failed = FeedbackTemplates::plain_popup("Taming_Failed", kToast);
   eng::Template offer = offer_popup();
   std::vector<eng::Template> pack_notices;
   eng::Template text = floating_text();
@@ -263,6 +387,11 @@ void FeedbackTemplates::set_templates(EffectManager& hub) {
   hub.SMSG_GETEQ_11X = &c.cards_11x;
   hub.SMSG_GETEQ_55X = &c.cards_55x;
   hub.UIEF_UPGRADE = &c.upgrade;
+  hub.SMSG_GETMON_ADVANCE = &c.advance;
+  hub.SMSG_SELECTMAP_GET_ITEM = &c.sweep;
+  hub.SMSG_INGAME_GET_EQ = {&c.loot_monster, &c.loot_item};
+  hub.SMSG_INGAME_DISCOVER_MON = &c.discovery;
+  hub.SMSG_INGAME_FAIL = &c.taming_failed;
   hub.SMSG_IAP_ADS = &c.offer;
   hub.SMSG_IAP.clear();
   for (const eng::Template& t : c.pack_notices) hub.SMSG_IAP.push_back(&t);

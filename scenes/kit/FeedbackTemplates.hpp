@@ -2,10 +2,13 @@
 // FeedbackTemplates: the popups of the feedback hub as the lobby and battle scenes carry them, and
 // the hub, click player, music and battle text maker those scenes add. Every label toast has a close
 // button; the full reward toasts, the four-reward popup, the draw results, the offer popup and the
-// shop packs' granted-goods notices are modal; the weapon-upgrade result is staged. The lists of
-// popups whose screens are not built yet (tutorials, the level-up popup, the battle toasts, the
-// grade advance, the sweep list) stay empty until those screens bring their templates.
+// shop packs' granted-goods notices are modal; the weapon-upgrade result is staged. The result cards
+// open from their backs (a lone card by itself) and a batch shows its close button once every card
+// is open. The battle's loot and discovery notices leave the input gate alone. The lists of popups
+// whose screens are not built yet (the tutorials, the level-up popup) stay empty until those
+// screens bring their templates.
 #include <string>
+#include <string_view>
 
 #include "engine/core/Obj.hpp"
 #include "engine/core/SceneBuilder.hpp"
@@ -14,6 +17,18 @@
 namespace eng {
 class Camera;
 }
+
+namespace rvd::names::feedback {
+
+/// Every popup's close button (a batch of cards shows it once every card is open).
+constexpr std::string_view kBtnClose = "Btn_Close";
+/// A batch of cards' open-all button.
+constexpr std::string_view kBtnOpenAll = "Btn_Open_All";
+/// A result card's back, which opens it when tapped, and its face.
+constexpr std::string_view kCardBack = "Card_Back";
+constexpr std::string_view kCardFace = "Card_Face";
+
+}  // namespace rvd::names::feedback
 
 namespace rvd {
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "feedback/InputGate.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 
 namespace rvd {
 
@@ -54,6 +55,19 @@ void UI_GetWp_11x::fill_cards(const std::vector<int>& kinds, const std::vector<i
     card->SetEq(entry(kinds, i), entry(indexes, i));
     if (entry(flags, i)) card->SetNew();
   }
+}
+
+void UI_GetWp_11x::on_frame() {
+  const bool all_open = std::all_of(INVEN_DRAWS.begin(), INVEN_DRAWS.end(), [](const eng::Ref<Draw_Weapon>& c) {
+    return !c || c->Bool_Opened;
+  });
+  show(BTN_OPEN, !all_open);
+  show(BTN_OK, all_open);
+}
+
+void UI_GetWp_11x::Open_All() {
+  for (const eng::Ref<Draw_Weapon>& c : INVEN_DRAWS)
+    if (Draw_Weapon* card = c.get()) card->toOpen();
 }
 
 void UI_GetWp_11x::Desthis() { close_popup(*this, true); }

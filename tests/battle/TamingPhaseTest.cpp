@@ -25,6 +25,9 @@
 #include "feedback/battle_fx/UIEF_Battle_Script.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
+#include "scenes/kit/FeedbackTemplates.hpp"
+#include "shop/cards/UIPOPUP_INGAME_GETEQ.hpp"
+#include "engine/io/DebugLog.hpp"
 
 namespace rvd {
 namespace {
@@ -382,6 +385,32 @@ TEST_F(TamingPhase, AnElementalEggIsUsedOnlyWhenEggsOfElementsAreInUseAndOneIsHe
     battle().GET_MONSTER_INDEX = c.monster;
     EXPECT_EQ(battle().Bool_Check_Use_Elemental_Egg(kElement), c.used);
   }
+}
+
+}  // namespace
+}  // namespace rvd
+
+namespace rvd {
+namespace {
+
+TEST_F(TamingPhase, TheSceneShowsTheDiscoveryThenTheLootNoticeOfTheMonsterWithoutAnError) {
+  FeedbackTemplates::set_templates(*EffectManager::instance);  // the scene's own notices
+  drops(kRarity4, true);
+  eggs(kElement, 1);
+  engine.log().clear();
+  to_choice();
+  const std::string name = DataBaseScript_QEL::instance->Get_String_Equipment_Name(0, kRarity4);
+  const eng::Obj discovered = newest("Discovered_Monster");
+  ASSERT_TRUE(discovered);
+  EXPECT_EQ(discovered->find<UIPOPUP_INGAME_GETEQ>()->Label_Name->text, name);
+  EXPECT_FALSE(newest("Loot_Monster"));
+  engine.random().script_floats({kWin});
+  battle().Trainer_Egg();
+  ASSERT_TRUE(run_until([&] { return static_cast<bool>(newest("Loot_Monster")); }, 5));
+  const UIPOPUP_INGAME_GETEQ& loot = *newest("Loot_Monster")->find<UIPOPUP_INGAME_GETEQ>();
+  EXPECT_EQ(loot.EQ_INDEX, kRarity4);
+  EXPECT_EQ(loot.Label_Name->text, name);
+  EXPECT_EQ(engine.log().count(eng::Level::Error), 0u);
 }
 
 }  // namespace

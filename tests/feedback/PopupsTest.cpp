@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "HubScene.hpp"
+#include "collection/views/UI_EQ.hpp"
 #include "collection/views/UI_POPUP_GET_ITEMS.hpp"
 #include "collection/views/UI_POPUP_ITEM_4.hpp"
 #include "engine/audio/AudioLog.hpp"
@@ -75,6 +76,7 @@ TEST_F(Popups, ElevenCardsAreFilledFromTheKindsAndFlagsSentBeforeTheIndexes) {
                                                     "1:27", "1:28", "1:29", "1:30*"}));
   engine.step(kFrame);
   EXPECT_FALSE(gate());  // the batch holds the gate, not its cards
+  screen.click(names::feedback::kBtnOpenAll);  // the close button shows once every card is open
   screen.click(close_button("Cards_11x"));
   EXPECT_TRUE(gate());
   EXPECT_EQ(living("Card_0"), 0);
@@ -96,7 +98,9 @@ TEST_F(Popups, FiftyFiveCardsAreFilledByTheHubsDirectCalls) {
 
 TEST_F(Popups, TheOneItemPopupGetsItsFirstCellAndHoldsTheGateUntilItCloses) {
   hub->MAKE_POPUP_ITEMS(13, 4, 2);
-  EXPECT_EQ(popup<UI_POPUP_GET_ITEMS>("Get_Items").INVENS_ITEMS[0], (UI_POPUP_GET_ITEMS::Cell{13, 4, 2}));
+  const UI_EQ& cell = *popup<UI_POPUP_GET_ITEMS>("Get_Items").INVENS_ITEMS[0];
+  EXPECT_EQ(cell.Label_no->text, "no.4");
+  EXPECT_EQ(cell.Label_Numb->text, "2");
   engine.step(kFrame);
   EXPECT_FALSE(gate());
   engine.audio().clear();
@@ -111,7 +115,7 @@ TEST_F(Popups, TheFourRewardPopupShowsOnlyRewardsCountedAndKeepsTheArrays) {
                                eng::make_shared_array<int>({0, 0, 151, 0}), counts);
   UI_POPUP_ITEM_4& p = popup<UI_POPUP_ITEM_4>("Get_Items_4");
   std::string shown;
-  for (const eng::Obj& cell : p.Items_Result) shown += cell->active_self() ? "1" : "0";
+  for (const auto& cell : p.Items_Result) shown += cell->object().active_self() ? "1" : "0";
   EXPECT_EQ(shown, "1110");
   EXPECT_EQ(p.Get_Data_Item_Numb, counts);
   engine.step(kFrame);
@@ -144,6 +148,13 @@ TEST_F(Popups, EveryCataloguedPopupShowsItsContentWithoutAnError) {
   hub->UIPOPUP_GETEQ_55X(eng::make_shared_array<int>(std::vector<int>(55, 1)),
                          eng::make_shared_array<int>(std::vector<int>(55, 1)),
                          eng::make_shared_array<bool>(std::vector<bool>(55, false)));
+  hub->UIPOPUP_GET_MONSTER_ADVANCE(52, 2);
+  hub->UIPOPUP_SELECTMAP_GET_REWARDS(eng::make_shared_array<int>({1, 99}), eng::make_shared_array<int>({1, 151}),
+                                     eng::make_shared_array<int>({1, 5}), eng::make_shared_array<bool>({true, true}));
+  hub->INGAME_DISCOVER_MON_POPUP(52);
+  hub->INGAME_GETEQ_POPUP(0, 52);
+  hub->INGAME_GETEQ_POPUP(1, 3);
+  hub->INGAME_FAIL_POPUP();
   hub->LOBBY_POWER_CHANGE_POPUP(10, 1);
   engine.run_frames(32, kFrame);
   EXPECT_EQ(engine.log().count(eng::Level::Error), 0u);

@@ -424,6 +424,8 @@ TEST_F(Builders, EveryTemplateListAComponentOfTheSceneReadsHoldsATemplate) {
       {"Gameplay_Lobby", "EffectManager::SMSG_GETEQ_1X", list_of(&EffectManager::SMSG_GETEQ_1X)},
       {"Gameplay_Lobby", "EffectManager::SMSG_LVUP", list_of(&EffectManager::SMSG_LVUP)},
       {"Gameplay_Lobby", "EffectManager::SMSG_POWER_UPDOWN", list_of(&EffectManager::SMSG_POWER_UPDOWN)},
+      {"Gameplay_Lobby", "EffectManager::SMSG_GETMON_ADVANCE", list_of(&EffectManager::SMSG_GETMON_ADVANCE)},
+      {"Gameplay_Lobby", "EffectManager::SMSG_SELECTMAP_GET_ITEM", list_of(&EffectManager::SMSG_SELECTMAP_GET_ITEM)},
       // The battle's hub: its system messages and the tutorial popups.
       {"Gameplay_Qel", "EffectManager::SystemMessageOb", list_of(&EffectManager::SystemMessageOb)},
       {"Gameplay_Qel", "EffectManager::SMSG_TUTO_INGAME", list_of(&EffectManager::SMSG_TUTO_INGAME)},
@@ -511,16 +513,13 @@ TEST_F(Builders, EveryTemplateListAComponentOfTheSceneReadsHoldsATemplate) {
   }
 }
 
-// The lists below are read by components of their scenes but stay empty until the screens that
-// bring their templates land; each test then checks its lists like the one above.
+// The battle's notices, and the lobby's tutorial pages, which stay empty until the screens that bring
+// their templates land (that test then checks them like the one above).
 
 TEST_F(Builders, TheBattleNoticeTemplatesAreFilled) {
   open("Gameplay_Qel");
   const EffectManager* hub = engine.find_first<EffectManager>();
   ASSERT_TRUE(hub);
-  if (!filled(hub->SMSG_INGAME_GET_EQ) && !hub->SMSG_INGAME_DISCOVER_MON && !hub->SMSG_INGAME_FAIL)
-    GTEST_SKIP() << "the battle's loot, discovery and failed-taming notices are filled by the later work "
-                    "\"Result cards, odds views, ...\"";
   // Entry 0 shows a monster, entry 1 any other kind.
   ASSERT_GE(hub->SMSG_INGAME_GET_EQ.size(), 2u);
   for (const eng::TemplateRef t : hub->SMSG_INGAME_GET_EQ) EXPECT_TRUE(t);
