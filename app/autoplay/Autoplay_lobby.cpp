@@ -17,6 +17,7 @@ namespace rvd::autoplay {
 
 void Autoplay::plan_lobby() {
   then([this] { return report_lobby(); });
+  plan_hub();
   if (cloud_done_) {
     then(click(names::lobby::kBtnWorld));
     return;
