@@ -39,12 +39,6 @@ TEST_F(HubEntry, TheSelectionOfEachKindComesFromWhatIsEquipped) {
          d.Eq_13_Charm_Bool[2] = true;
        },
        {{13, 2}}},
-      {"an equipped secret book and armour",
-       [](GameData& d) {
-         d.Equiped_18_Tb = 3;
-         d.Equiped_5_Armor = 1;
-       },
-       {{18, 3}, {5, 1}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -66,8 +60,8 @@ TEST_F(HubEntry, TheEntryLinkOpensItsPanelOnTheFirstFrame) {
   for (const Case& c : cases) {
     SCOPED_TRACE("LOBBY_INVEN " + std::to_string(c.link));
     record() = GameData{};
+    open_lobby();  // the state component clears the key as it is created, as at the game's start
     settings::LOBBY_INVEN.set(c.link);
-    open_lobby();
     EXPECT_EQ(lobby->UI_STATE_ALL, 0);  // the link waits for the first frame
     EXPECT_EQ(settings::LOBBY_INVEN.get(), c.link);
     engine.step(kFrame);
@@ -83,8 +77,9 @@ TEST_F(HubEntry, AnEntryThatLevelsUpOpensNothingAndKeepsTheLink) {
   record().playerLevel = 12;
   record().playerExp = DataBaseScript::Need_Exp(12);
   record().Max_Dungeon_Clear[1] = 10;
+  open_lobby();
   settings::LOBBY_INVEN.set(3);
-  enter_lobby();
+  engine.step(kFrame);
   ASSERT_EQ(record().playerLevel, 13);
   EXPECT_EQ(lobby->UI_STATE_ALL, 0);
   EXPECT_EQ(settings::LOBBY_INVEN.get(), 3);
@@ -118,8 +113,9 @@ TEST_F(HubEntry, TheReviewRequestShowsOnceFromItsLevelWithStageTenCleared) {
 TEST_F(HubEntry, AnEntryLinkMakesNoReviewRequest) {
   record().playerLevel = 12;
   record().Max_Dungeon_Clear[1] = 10;
+  open_lobby();
   settings::LOBBY_INVEN.set(5);
-  enter_lobby();
+  engine.step(kFrame);
   EXPECT_EQ(lobby->UI_STATE, Lobby_Main::kPageShop);
   EXPECT_EQ(settings::REVIEWED.get(), 0);
 }

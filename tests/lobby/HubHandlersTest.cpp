@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LobbyScene.hpp"
+#include "data/store/SettingsKeys.hpp"
 
 namespace rvd::testing {
 namespace {
@@ -250,21 +251,24 @@ TEST_F(HubHandlers, PickingAKindClearsOnlyThatKindsNewItemDot) {
 
 TEST_F(HubHandlers, TheStatInfoArrowsAreSilentAtTheEnds) {
   const std::size_t last = lobby->Page_Groups[row_of(&L::UI_STATE_STAT_INFOR)].pages.size() - 1;
-  struct Step {
+  struct Turn {
     const char* name;
-    void (L::*arrow)();
+    bool right;
     int from, to;
     bool sound;
   };
-  const Step steps[] = {{"left on the first page", &L::toleft_stat_infor, 0, 0, false},
-                        {"right on the first page", &L::toright_stat_infor, 0, 1, true},
-                        {"left on the second page", &L::toleft_stat_infor, 1, 0, true},
-                        {"right on the last page", &L::toright_stat_infor, static_cast<int>(last), static_cast<int>(last), false}};
-  for (const Step& s : steps) {
+  const Turn turns[] = {{"left on the first page", false, 0, 0, false},
+                        {"right on the first page", true, 0, 1, true},
+                        {"left on the second page", false, 1, 0, true},
+                        {"right on the last page", true, static_cast<int>(last), static_cast<int>(last), false}};
+  for (const Turn& s : turns) {
     SCOPED_TRACE(s.name);
     lobby->UI_STATE_STAT_INFOR = s.from;
     const std::size_t clicks_before = clicks();
-    (lobby->*s.arrow)();
+    if (s.right)
+      lobby->toright_stat_infor();
+    else
+      lobby->toleft_stat_infor();
     engine.step(kFrame);
     EXPECT_EQ(lobby->UI_STATE_STAT_INFOR, s.to);
     EXPECT_EQ(clicks(), clicks_before + (s.sound ? 1 : 0));

@@ -11,6 +11,7 @@
 #include "data/store/SettingsKeys.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "scenes/lobby/Page_Hub.hpp"
+#include "scenes/lobby/Page_Lobby.hpp"
 
 namespace rvd::testing {
 namespace {
@@ -40,10 +41,11 @@ class LobbyHub : public LobbyRun {
       const auto& tabs = lobby().Page_Groups[row].tabs;
       for (std::size_t t = 0; t < tabs.size(); ++t) {
         const bool on = static_cast<int>(t) == selected;
-        if (r.look == L::TabLook::Color)
+        if (r.look == L::TabLook::Color) {
           EXPECT_EQ(tabs[t]->color, on ? db().Get_Color_Orange() : db().Get_Color_Btn_Off()) << "tab " << t;
-        if (r.look == L::TabLook::Sprite)
+        } else {
           EXPECT_EQ(tabs[t]->sprite_name, on ? "Btn_Green_On" : "Btn_Gray_Off") << "tab " << t;
+        }
       }
     }
   }
@@ -59,18 +61,26 @@ TEST_F(LobbyHub, ANewGameEntersWithEveryGroupOnItsEntryPage) {
   // The values the lobby fixes on entry; the scene leaves every other group on its first page.
   EXPECT_EQ(lobby().UI_STATE_1_2_MERGE, 2);
   EXPECT_EQ(lobby().UI_STATE_8_1, 1);
-  for (std::size_t row = 0; row < L::kPageGroups; ++row)
-    if (L::kPageGroupRows[row].name == "UI_STATE_13_5_MATCL") EXPECT_EQ(lobby().page_group_state(row), 5);
+  for (std::size_t row = 0; row < L::kPageGroups; ++row) {
+    if (L::kPageGroupRows[row].name == "UI_STATE_13_5_MATCL") {
+      EXPECT_EQ(lobby().page_group_state(row), 5);
+    }
+  }
   expect_groups_drawn();
   for (std::size_t row = 0; row < L::kPageGroups; ++row) {
     SCOPED_TRACE(std::string(L::kPageGroupRows[row].name));
     const auto& g = lobby().Page_Groups[row];
     EXPECT_GE(g.pages.size(), 2u);
-    if (L::kPageGroupRows[row].look != L::TabLook::None) EXPECT_GE(g.tabs.size(), g.pages.size());
+    if (L::kPageGroupRows[row].look != L::TabLook::None) {
+      EXPECT_GE(g.tabs.size(), g.pages.size());
+    }
   }
   EXPECT_GE(lobby().Page_Groups.back().pages.size(), static_cast<std::size_t>(L::kItemKinds));
-  for (const auto& tab : lobby().Sprite_UI_Invens_tap)
-    if (tab) EXPECT_EQ(tab->color, db().Get_Color_Btn_Off());
+  for (const auto& tab : lobby().Sprite_UI_Invens_tap) {
+    if (tab) {
+      EXPECT_EQ(tab->color, db().Get_Color_Btn_Off());
+    }
+  }
 
   // The header of a new game.
   const GameData& d = record();
