@@ -77,16 +77,16 @@ Autoplay::State Autoplay::step(float dt) {
     if (state_ != State::Playing) return state_;
   }
   const double now = e_.time().now();
-  if (popup()) {
+  if (popup() || tutorial()) {
     step_from_ = now;  // the player looks at the screen again once the popup is gone
   } else if (!steps_.empty() && now + eng::Time::kTolerance >= step_from_ + steps_.front().wait) {
     if (steps_.front().act()) {
       steps_.pop_front();
-      step_from_ = now;
+      step_from_ = acted_at_ = now;
     }
   }
   if (watch_ && state_ == State::Playing) watch_();
-  if (state_ == State::Playing && now - scene_from_ > kSceneLimit) {
+  if (state_ == State::Playing && now - acted_at_ > kSceneLimit) {
     write("stuck on " + e_.scenes().active_name());
     state_ = State::Stuck;
   }
@@ -119,10 +119,11 @@ void Autoplay::on_scene(const std::string& name) {
   write("scene " + name);
   steps_.clear();
   watch_ = nullptr;
-  step_from_ = scene_from_ = e_.time().now();
+  step_from_ = acted_at_ = e_.time().now();
   if (name == kGoal) {
     plan_battle();
   } else if (name == kLobby && battle_over_) {
+    plan_hub();
     then([this] { return report_return(); });
   } else if (name == "GDPR_TAVRIN") {
     then([this] { return consent(); });
@@ -197,6 +198,7 @@ bool Autoplay::popup() {
 }
 
 void Autoplay::press(const std::string& name, const eng::Obj& target, bool at_once) {
+  acted_at_ = e_.time().now();
   write("click " + name);
   if (!at_once) {
     pressed_.push_back({e_.ui().click(target), name});

@@ -51,7 +51,8 @@ class Autoplay {
   /// The battle, whose result panel leads back to the lobby, where the run ends.
   static constexpr const char* kGoal = "Gameplay_Qel";
   static constexpr const char* kLobby = "Gameplay_Lobby";
-  /// Seconds of game time a scene may last before the run counts as stuck.
+  /// Seconds of game time without an action (a step done, a press, a scene change) before the run
+  /// counts as stuck.
   static constexpr double kSceneLimit = 120.0;
   /// Seconds a player looks at a screen before acting, at least and at most.
   static constexpr float kThinkMin = 0.4f;
@@ -154,6 +155,16 @@ class Autoplay {
   /// Sets the stick's deflection (a player's thumb) and writes `what`; false without a stick.
   bool stick(eng::Vec2 deflection, const char* what);
 
+  // ---- the lobby's hub (Autoplay_hub.cpp) ----
+  /// The steps of the hub's visit: the header and the bar, then each main-bar panel the level
+  /// unlocks opened and closed by its button.
+  void plan_hub();
+  /// Writes the header and the currency bar as their labels read.
+  bool report_hub();
+  /// While a tutorial popup is open: writes its number when it first shows, and after a look pages
+  /// it on or ends it with its own buttons. True while one is open, so the planned steps wait.
+  bool tutorial();
+
   // ---- the battle (Autoplay_battle.cpp) ----
   void plan_battle();
   /// Taps through the battle's tutorial popup while it shows; true once it has gone.
@@ -194,8 +205,9 @@ class Autoplay {
   eng::Obj popup_;                    ///< the open popup the player is reading (its root)
   double popup_close_at_ = 0;         ///< game time at which the player closes it
   eng::Obj open_all_pressed_;  ///< the open-all button last pressed (pressed once)
+  eng::Obj tutorial_;                 ///< the open tutorial popup the player is reading
   double step_from_ = 0;              ///< Game time from which the first step's wait counts.
-  double scene_from_ = 0;
+  double acted_at_ = 0;  ///< game time of the last action
   std::uint64_t seen_loads_ = 0;
   State state_ = State::Playing;
 };

@@ -1,5 +1,7 @@
 // The autoplay in the lobby, on its settings page and in the world: what a player looks at there
-// and the buttons, the stick and the back key the player uses.
+// and the buttons, the stick and the back key the player uses. The first lobby visit goes to the
+// settings page's cloud before the hub's panels, while the cloud's wait after a new game still runs;
+// the settings page is closed before the hub's visit.
 #include <string>
 
 #include "app/autoplay/Autoplay.hpp"
@@ -18,13 +20,14 @@ namespace rvd::autoplay {
 void Autoplay::plan_lobby() {
   then([this] { return report_lobby(); });
   if (cloud_done_) {
+    plan_hub();
     then(click(names::lobby::kBtnWorld));
     return;
   }
   sign_in_from_ = -1;
   then([this] { return report_sign_in(); });
   then(click(names::lobby::kBtnOption));
-  then([this] { return cloud(); });  // it queues the way on
+  then([this] { return cloud(); });  // it queues the way on, with the hub's visit
 }
 
 bool Autoplay::report_sign_in() {
@@ -63,6 +66,7 @@ bool Autoplay::cloud() {
                         : "they open in " + label_text(names::lobby::kLabelCloudDelayTime)));
     cloud_done_ = true;
     then(click(names::lobby::kToxClose));
+    plan_hub();
     then(click(names::lobby::kBtnWorld));
     return true;
   }
@@ -123,6 +127,7 @@ bool Autoplay::cloud_flow() {
   if (!cloud_flow_over()) return false;
   if (plan_.cloud_load && panel == Lobby_Main::kAllNone) return true;  // the reloaded lobby leads on
   then(click(names::lobby::kToxClose));
+  plan_hub();
   then(click(names::lobby::kBtnWorld));
   return true;
 }

@@ -1,9 +1,9 @@
-// The lobby's scene half: its flags and panels when it opens, the arrival panel and the way to the
-// selection.
-#include "data/store/SettingsKeys.hpp"
-#include "feedback/EffectManager_Click.hpp"
+// The lobby's opening, in its order: the scene flags, the wallet, the inventory selection, the
+// panels at their entry values, the header and the showcase, then the info panels and the potion
+// shop. The experience check and the entry link wait for the lobby's first frame (on_start).
+#include "data/record/GameData.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
-#include "shell/flow/Scene_Manager.hpp"
+#include "rules/ItemKindModel.hpp"
 #include "shell/flow/State_Manager.hpp"
 
 namespace rvd {
@@ -15,28 +15,22 @@ void Lobby_Main::open_lobby() {
     s->Bool_Lobby = true;
     s->State_Scene_This = State_Manager::STATE_SCENE::LOBBY;
   }
+  LOAD_DATA();
+  Start_Equipment_Equiped();
   UI_STATE_ALL = kAllNone;
   UI_STATE = 0;
+  UI_STATE_4_SHOP = 0;
+  UI_STATE_8_QUEST = 0;
+  UI_STATE_2_MONSTER = 0;
+  UI_STATE_2_0_MONSTER = 0;
+  UI_STATE_1_2_MERGE = 2;
+  UI_STATE_8_1 = 1;
+  Selected_Skin_Index = player_record().Equiped_Skin;
   SetUI_ONOFF();
-  Check_Start_Open_Inven();
-}
-
-// The deep link of "LOBBY_INVEN" into a panel; the panels read Start_Open_Inven when they exist.
-void Lobby_Main::Check_Start_Open_Inven() {
-  Start_Open_Inven = settings::LOBBY_INVEN.get();
-  settings::LOBBY_INVEN.set(0);
-}
-
-void Lobby_Main::toworld() {
-  const State_Manager* s = State_Manager::instance.get();
-  if (!s || !s->UI_ACTIVE) return;
-  if (EffectManager_Click* c = EffectManager_Click::instance.get()) c->AudioPlay_Click(0);
-  if (Scene_Manager* m = Scene_Manager::instance.get()) m->toLoadScene_SelectMap();
-}
-
-void Lobby_Main::toworld_with_type(int type_) {
-  settings::LOBBY_MODE_SELECT.set(type_);
-  toworld();
+  SetUI_Infor_Char();
+  Start_Trainer();
+  // The equipment and hero info panels (UI_INFOR_EQUIPMENT.SetUI_Change, UI_INFOR_HERO.SetUI) and
+  // the potion shop (Shop_Potion_Manager.SetUI_Potion, through its instance) draw here once they exist.
 }
 
 }  // namespace rvd

@@ -1,10 +1,12 @@
 // "Gameplay_Lobby": the lobby. Its pages, in the order they are built (the hub, the camera and the
 // settings page's controller come before the pages that use them): the lobby's frame (Page_Lobby),
-// the camera rig (Page_Input), the lobby's panels with the settings page (Page_Settings), the
-// top-ten panel (Page_Rank), and the weather with the tappable objects (Page_Input).
+// the camera rig (Page_Input), the lobby's panels with the settings page (Page_Settings), the hub
+// with its main bar, header and page groups (Page_Hub), the top-ten panel (Page_Rank), and the
+// weather with the tappable objects (Page_Input).
 #include "engine/core/SceneBuilder.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "scenes/SceneBuilders.hpp"
+#include "scenes/lobby/Page_Hub.hpp"
 #include "scenes/lobby/Page_Input.hpp"
 #include "scenes/lobby/Page_Lobby.hpp"
 #include "scenes/lobby/Page_Rank.hpp"
@@ -16,6 +18,7 @@ void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   Lobby_Main& lobby = build_lobby_page(b);
   const LobbyCamera camera = build_lobby_camera(b);
   Game_Option& option = build_settings_page(b, lobby, camera);
+  build_hub_page(b, lobby);
   build_rank_page(b, lobby.obj());
   build_lobby_world(b, option);
 }

@@ -4,6 +4,8 @@
 // where there is no display.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <stdlib.h>
 
 #include <cstdint>
@@ -234,24 +236,37 @@ std::shared_ptr<const eng::Image> png_of(const fs::path& file) {
   return eng::decode_image(bytes).image;
 }
 
+/// The frame of an autoplay run at 60 frames a second that lies `after` seconds past the first line
+/// "scene <scene>" of its transcript `out`; 0 when there is none.
+long frame_in(const std::string& out, const std::string& scene, double after) {
+  const std::size_t at = out.find(" scene " + scene + "\n");
+  if (at == std::string::npos) return 0;
+  const std::size_t start = out.rfind('\n', at) + 1;  // npos + 1 is 0: the first line
+  return std::lround((std::stod(out.substr(start, at - start)) + after) * 60.0);
+}
+
 TEST(WindowRun, TheAutoplaysScreenshotsOfTheLobbyAndTheBattle) {
+  // The frames come from the run's own transcript, so they stay in their scenes as the run changes.
+  const RunResult plain = testing::run(RVD_RIVIDUDO, {"autoplay", "--seed", "1"});
+  ASSERT_EQ(plain.exit_code, 0) << plain.err;
   struct Case {
     const char* what;
-    const char* frames;
     const char* scene;
     bool one_colour_allowed;  // the lobby's builder makes nothing to draw yet
   };
-  const Case cases[] = {{"the lobby", "1300", "Gameplay_Lobby", true},
-                        {"the battle", "3000", "Gameplay_Qel", false}};
+  const Case cases[] = {{"the lobby", "Gameplay_Lobby", true}, {"the battle", "Gameplay_Qel", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    const long frame = frame_in(plain.out, c.scene, 2.0);
+    ASSERT_GT(frame, 0) << plain.out;
+    const std::string frames = std::to_string(frame);
     testing::TempDir tmp;
     const fs::path shot = tmp.path() / "shot.png";
     const RunResult r = testing::run(
-        RVD_RIVIDUDO, {"autoplay", "--seed", "1", "--screenshot", shot.string(), "--frames", c.frames});
+        RVD_RIVIDUDO, {"autoplay", "--seed", "1", "--screenshot", shot.string(), "--frames", frames});
     EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
     EXPECT_TRUE(has(r.out, std::string("stopped on ") + c.scene)) << r.out;
-    EXPECT_TRUE(has(r.out, "autoplay: screenshot " + shot.string() + " after frame " + c.frames)) << r.out;
+    EXPECT_TRUE(has(r.out, "autoplay: screenshot " + shot.string() + " after frame " + frames)) << r.out;
     const std::shared_ptr<const eng::Image> img = png_of(shot);
     ASSERT_TRUE(img);
     EXPECT_EQ(img->w * 1920, img->h * 1080) << img->w << " x " << img->h;  // the phone's aspect

@@ -5,7 +5,8 @@
 // the game services (a scripted fake behind the facade), the feedback hub (the catalogue's popups,
 // the lobby's level-up popup and a plain object per tutorial, "Tuto_<n>") with the button-sound
 // player, the analytics hooks, the lobby's effect player (flashes "Flash_<k>" seated on the hero screen's stat buttons,
-// ability rows 0..26 and trainer-skill rows 0..9), the lobby controller and its currency bar.
+// ability rows 0..26 and trainer-skill rows 0..9), the lobby controller with its panels and page
+// groups, and its currency bar.
 // Each neighbour can be left out. Texts n read "t<n>"; the hub plays "sfx_button" for its sound 0
 // and the button-sound player "sfx_click".
 //
@@ -34,6 +35,7 @@
 #include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/Sprite.hpp"
 #include "engine/view/ClipPlayer.hpp"
 #include "feedback/EffectManager.hpp"
 #include "feedback/EffectManager_Click.hpp"
@@ -67,6 +69,8 @@ inline constexpr int kTutorials = 26;
 inline constexpr int kPowerNoticeFrames = 32;
 /// Flash effects of the lobby's effect player: 0..12.
 inline constexpr int kFlashes = 13;
+/// Pages of each of the fixture's page groups but the equipment panel's kinds.
+inline constexpr int kGroupPages = 6;
 
 /// Which neighbours the lobby scene holds.
 struct LobbyNeighbours {
@@ -77,6 +81,7 @@ struct LobbyNeighbours {
   bool analytics = true;  ///< Event_Analy
   bool effects = true;  ///< UIEF_W_Script with the hero screen's stat buttons and ability and skill rows
   bool bar = true;      ///< the currency bar with every label
+  bool panels = true;   ///< the lobby's panel lists, page groups with their tabs and the kind selector's arrows
 };
 
 class LobbyScene : public ::testing::Test, public ScreenDriver {
@@ -143,6 +148,7 @@ class LobbyScene : public ::testing::Test, public ScreenDriver {
       if (with.effects) add_effects(b);
       eng::Obj lobby_object = b.object("lobby");
       lobby = &b.add<Lobby_Main>(lobby_object);
+      if (with.panels) wire_panels(b, *lobby);
       if (with.bar) {
         eng::Obj bar_object = b.object("bar");
         bar = &b.add<UI_Lobby_Item_Views>(bar_object);
@@ -229,6 +235,30 @@ class LobbyScene : public ::testing::Test, public ScreenDriver {
   static const std::deque<eng::Template>& tutorials() {
     static const std::deque<eng::Template> list = plain_templates("Tuto_", kTutorials);
     return list;
+  }
+
+  /// Three full-screen layers, six panels, sixteen menu pages; six pages per page group (twenty
+  /// for the equipment panel's kinds), each with its tab where the group has tabs.
+  static void wire_panels(eng::SceneBuilder& b, Lobby_Main& l) {
+    const eng::Obj root = b.object("panels");
+    for (int i = 0; i < 3; ++i) l.UI_MASTER.push_back(b.object("master_" + std::to_string(i), root));
+    for (int i = 0; i < 6; ++i) l.UI_ALL.push_back(b.object("all_" + std::to_string(i), root));
+    for (int i = 0; i < 16; ++i) {
+      l.UI_INVENS.push_back(b.object("invens_" + std::to_string(i), root));
+      l.Sprite_UI_Invens_tap.push_back(&b.add<eng::ui::Sprite>(b.object("bar_tab_" + std::to_string(i), root)));
+    }
+    for (std::size_t g = 0; g < Lobby_Main::kPageGroups; ++g) {
+      const Lobby_Main::PageGroupRow& row = Lobby_Main::kPageGroupRows[g];
+      const int pages = row.state == &Lobby_Main::UI_STATE_0 ? Lobby_Main::kItemKinds : kGroupPages;
+      for (int p = 0; p < pages; ++p) {
+        const std::string name = std::string(row.name) + "_" + std::to_string(p);
+        l.Page_Groups[g].pages.push_back(b.object(name, root));
+        if (row.look != Lobby_Main::TabLook::None)
+          l.Page_Groups[g].tabs.push_back(&b.add<eng::ui::Sprite>(b.object(name + "_tab", root)));
+      }
+    }
+    l.BTN_0_TYPE_RIGHT = b.object("type_right", root);
+    l.BTN_0_TYPE_LEFT = b.object("type_left", root);
   }
 
   void wire_bar(eng::SceneBuilder& b, UI_Lobby_Item_Views& v) {

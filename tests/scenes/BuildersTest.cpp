@@ -25,6 +25,7 @@
 #include "feedback/EffectManager.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
 #include "feedback/battle_fx/UIEF_Battle_Script.hpp"
+#include "lobby/hub/Lobby_Main.hpp"
 #include "scenes/Managers.hpp"
 #include "scenes/SceneRegistry.hpp"
 #include "scenes/battle/Page_Controls.hpp"
@@ -39,6 +40,7 @@
 #include "scenes/launch/Page_AD.hpp"
 #include "scenes/launch/Page_Consent.hpp"
 #include "scenes/launch/Page_SelectMon.hpp"
+#include "scenes/lobby/Page_Hub.hpp"
 #include "scenes/lobby/Page_Input.hpp"
 #include "scenes/lobby/Page_Lobby.hpp"
 #include "scenes/lobby/Page_Rank.hpp"
@@ -66,6 +68,21 @@ Named built(std::string_view name) { return {std::string(name), false}; }
 std::vector<Named> row(const names::Numbered& row, int first, int last, bool looked_up = false) {
   std::vector<Named> out;
   for (int i = first; i <= last; ++i) out.push_back({row(i), looked_up});
+  return out;
+}
+
+/// Every page group of the lobby's hub: its holder, its pages and, where it has tabs, its tabs.
+std::vector<Named> group_names() {
+  std::vector<Named> out;
+  const auto& rows = Lobby_Main::kPageGroupRows;
+  for (std::size_t g = 0; g < Lobby_Main::kPageGroups; ++g) {
+    out.push_back(built(rows[g].name));
+    const int pages = rows[g].state == &Lobby_Main::UI_STATE_0 ? Lobby_Main::kItemKinds : 2;
+    for (int p = 0; p < pages; ++p) {
+      out.push_back(built(names::lobby::group_page(rows[g].name, p)));
+      if (rows[g].look != Lobby_Main::TabLook::None) out.push_back(built(names::lobby::group_tab(rows[g].name, p)));
+    }
+  }
   return out;
 }
 
@@ -199,7 +216,13 @@ TEST_F(Builders, TheNamesOfThePagesExistInTheirScenesAndTheOnesFoundByNameAreUni
          built(lobby::kRankDeactive)},
         row(lobby::kRankNumb, 0, 10),
         row(lobby::kRankId, 0, 10),
-        row(lobby::kRankValue, 0, 10)}},
+        row(lobby::kRankValue, 0, 10),
+        row(lobby::kBtnBot, 0, 13, true),
+        {found(lobby::kBtnBot(15)), built(lobby::kMainBar), built(lobby::kCharInfor),
+         built(lobby::kSpriteCharIcon), found(lobby::kLabelCharLv), found(lobby::kLabelCharExp),
+         built(lobby::kSpriteCharGlowColor), built(lobby::kBarCharExp), built(lobby::kBtn0TypeRight),
+         built(lobby::kBtn0TypeLeft), built(lobby::kBtnStatInforRight), built(lobby::kBtnStatInforLeft)},
+        group_names()}},
       {"SelectMap",
        {{built(map::kSelectMap), found(map::kBtnWorld), found(map::kBtnMode1Stage1), built(map::kBtnBack),
          built(map::kTutorials), built(map::kLockWorld), built(map::kArrowWorld), built(map::kArrowSpDungeon),

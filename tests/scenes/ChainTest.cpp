@@ -121,10 +121,12 @@ TEST_F(Chain, TheLobbyAndTheSelectionScreenLeadToEachOtherByTheirButtons) {
   EXPECT_TRUE(state.Bool_Lobby);
   EXPECT_EQ(state.State_Scene, 0);
   EXPECT_EQ(state.State_Scene_This, State_Manager::STATE_SCENE::LOBBY);
-  EXPECT_EQ(Lobby_Main::instance->Start_Open_Inven, 4);
-  EXPECT_EQ(settings::LOBBY_INVEN.get(), 0);
+  EXPECT_EQ(settings::LOBBY_INVEN.get(), 4);  // the entry link waits for the lobby's first frame
 
   engine.step(kFrame);
+  EXPECT_EQ(Lobby_Main::instance->UI_STATE_ALL, Lobby_Main::kAllMenu);
+  EXPECT_EQ(Lobby_Main::instance->UI_STATE, Lobby_Main::kPagePotionCraft);
+  EXPECT_EQ(settings::LOBBY_INVEN.get(), 0);
   state.UI_ACTIVE = false;  // a popup is open: the world button does nothing
   engine.ui().click(engine.find_by_name(names::lobby::kBtnWorld));
   engine.step(kFrame);
