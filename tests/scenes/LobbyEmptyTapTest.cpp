@@ -5,8 +5,10 @@
 #include <optional>
 
 #include "LobbyRun.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/physics/Physics.hpp"
+#include "scenes/lobby/Page_Input.hpp"
 #include "scenes/lobby/Page_Lobby.hpp"
 
 namespace rvd::testing {
@@ -17,12 +19,12 @@ using LobbyEmptyTap = LobbyRun;
 TEST_F(LobbyEmptyTap, ATapOnOpenGroundDoesNothing) {
   open_signed_in_lobby();
   // A point of the screen whose ground holds no object.
-  std::optional<eng::Vec3> open_ground;
+  std::optional<eng::Vec2> open_ground;
   const float w = static_cast<float>(engine.device().screen_w);
   const float h = static_cast<float>(engine.device().screen_h);
   for (int i = 0; i < 10 && !open_ground; ++i)
     for (int j = 0; j < 10 && !open_ground; ++j) {
-      const eng::Vec3 screen{w * (static_cast<float>(i) + 0.5f) / 10, h * (static_cast<float>(j) + 0.5f) / 10, 0};
+      const eng::Vec2 screen{w * (static_cast<float>(i) + 0.5f) / 10, h * (static_cast<float>(j) + 0.5f) / 10};
       const eng::Vec3 world = eng::main_camera()->screen_to_world(screen);
       if (!engine.physics().point_query({world.x, world.y})) open_ground = screen;
     }
