@@ -162,7 +162,7 @@ TEST_F(StageSights, TheGameOverPanelsRestartPlaysTheStageAgain) {
   click(names::battle::kBtnRestartOver);
   EXPECT_EQ(settings::STAGE_NUMB.get(), 3);
   step(3);
-  EXPECT_EQ(engine.scenes().active_name(), "Gameplay_Qel");
+  ASSERT_EQ(engine.scenes().active_name(), "Gameplay_Qel");
   EXPECT_EQ(manager().GAME_STAGE, 3);
   EXPECT_NE(manager().State_UI, MMS::kStateGameOver) << "a new battle";
 }
