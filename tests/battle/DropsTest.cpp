@@ -314,5 +314,28 @@ TEST_F(Drops, TheBossScattersTheStagesLootOnceAScene) {
   EXPECT_TRUE(notes.empty());
 }
 
+TEST_F(Drops, TheBossScattersUpToThreeTokensOfEachCurrencyAsItsOwnKind) {
+  struct Case {
+    int ruby, bcoin, exp_stone;
+    std::size_t rubies, bcoins, exp_stones;
+  };
+  const Case cases[] = {{1, 2, 3, 1, 2, 3}, {7, 0, 2, 3, 0, 2}, {0, 5, 0, 0, 3, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ruby) + " " + std::to_string(c.bcoin) + " " + std::to_string(c.exp_stone));
+    open();
+    put(3, adventure(0, 0));
+    wave(1, 3, {kLose, kLose, kLose, kLose, kLose});
+    battle->GET_MAP_RUBY = c.ruby;
+    battle->GET_MAP_BCOIN = c.bcoin;
+    battle->GET_MAP_EXPSTONE = c.exp_stone;
+    battle->DROP_ITEM_BOSS_2D_ITEM_VIEW({});
+    EXPECT_EQ(count("Set_Item_Type(3)"), c.rubies);
+    EXPECT_EQ(count("Set_Item_Type(4)"), c.bcoins);
+    EXPECT_EQ(count("Set_Item_Type(5)"), c.exp_stones);
+    EXPECT_EQ(count("+Small"), c.rubies + c.bcoins + c.exp_stones) << "tokens are small pickups, no gold";
+    EXPECT_EQ(count("+Big"), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace rvd

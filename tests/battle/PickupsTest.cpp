@@ -18,10 +18,12 @@
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "engine/core/MessageMap.hpp"
 #include "engine/physics/Body2D.hpp"
+#include "engine/ui/Label.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CircleCollider.hpp"
 #include "engine/view/SpriteRenderer.hpp"
 #include "feedback/EffectManager.hpp"
+#include "feedback/battle_fx/UIEF_Battle_Script.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "shell/flow/State_Manager.hpp"
 
@@ -246,6 +248,27 @@ class BoxRecorder : public fx_testing::FxRecorder {
   }
   void on_created() override {}
 };
+
+TEST_F(Pickups, AMaterialPickupCreditsItsCountAndShowsItInTheGainPopup) {
+  struct Case {
+    int count;
+    const char* shown;
+  };
+  int credited = 0;
+  for (const Case c : {Case{3, "+3"}, Case{1, "+1"}}) {
+    SCOPED_TRACE(c.count);
+    factory->MAKE_ITEM_MATERIAL(5, kDrop, {});
+    const eng::Obj pickup = newest("Item_Material");
+    ASSERT_TRUE(pickup);
+    pickup->find<Item_Ob_Mat>()->Set_Number(c.count);
+    ASSERT_TRUE(run_until([&] { return !pickup; }, 4));
+    credited += c.count;
+    EXPECT_EQ(battle().GET_MATERIALS[5], credited);
+    const UIEF_Battle_Script& ui = *UIEF_Battle_Script::instance;
+    EXPECT_EQ(ui.Label_Get_Mat->text, c.shown);
+    EXPECT_EQ(ui.Sprite_Get_Mat->sprite_name, "m5");
+  }
+}
 
 using MagnetPickup = fx_testing::FxScene;
 

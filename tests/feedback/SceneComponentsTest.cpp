@@ -110,6 +110,20 @@ TEST_F(SceneComponents, ShortcutsWriteTheirPageBeforeLoadingTheirScene) {
          o = s.obj();
        },
        settings::SHOP, 3, "4_Shop"},
+      {"shop, first page",
+       [&](eng::SceneBuilder& b, eng::Obj& o) {
+         Button_ToShop& s = button<Button_ToShop>(b, "ToShop");
+         s.STATE_IGAWDA = Button_ToShop::State_Toshop::GOLD;
+         o = s.obj();
+       },
+       settings::SHOP, 0, "4_Shop"},
+      {"shop, one past the last page",
+       [&](eng::SceneBuilder& b, eng::Obj& o) {
+         Button_ToShop& s = button<Button_ToShop>(b, "ToShop");
+         s.STATE_IGAWDA = static_cast<Button_ToShop::State_Toshop>(4);
+         o = s.obj();
+       },
+       settings::SHOP, -1, "4_Shop"},
       {"upgrade, third page",
        [&](eng::SceneBuilder& b, eng::Obj& o) {
          Button_ToUpgrade& u = button<Button_ToUpgrade>(b, "ToUpgrade");
