@@ -229,6 +229,17 @@ class Lobby_Main : public eng::Component {
   /// The lobby's ranking button: the platform's leaderboards through the settings page.
   void SelectBot_Rank();
 
+  // ---- the shop's deep link (Lobby_Main_links.cpp) --------------------------------------------
+  /// Values of UI_STATE.
+  static constexpr int kPageShop = 4;
+  /// The shop page's group: 0 the packs and currencies, 1 the draws.
+  int UI_STATE_4_SHOP = 0;
+  /// The tab of the packs and currencies group: 0 the packs.
+  int UI_STATE_4_1 = 0;
+  /// The shop on its packs tab (the offer popup's shop button): the menu opens as OpenUI opens it,
+  /// the page and tabs are set and redrawn whatever the gate.
+  void to_Shop_Iap();
+
   // ---- the screen half, called by the wallet and the level-up (Lobby_Main_screen.cpp) ---------
   /// Redraws the character header (level, experience, skin icon).
   void SetUI_Infor_Char();
