@@ -23,6 +23,7 @@
 #include "data/record/RecordKeeper.hpp"
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/io/DeviceInfo.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/testing/Frame.hpp"
 #include "engine/ui/Label.hpp"

@@ -99,7 +99,7 @@ TEST_F(CurrencyBar, PotionsShowOwnedOverWhatTheCarryWeightHoldsRedOnlyBelowIt) {
 }
 
 TEST_F(CurrencyBar, ALightHeroCarriesNoneOfTheHeavyKindsAndTheMoneyComesFromTheRecord) {
-  // A new hero's 30 hold one kind-3 potion; at 29 none, with no floor of one.
+  // A new hero's weight of 30 holds one potion of kind 3.
   record().Staus_Abiliy[0] = 0;
   record().gold = 0;
   record().gem = 1234567;
