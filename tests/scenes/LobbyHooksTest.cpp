@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LobbyRun.hpp"
+#include "engine/io/DebugLog.hpp"
 #include "feedback/EffectManager.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "scenes/kit/EditorValues.hpp"
