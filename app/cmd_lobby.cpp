@@ -15,6 +15,7 @@
 
 #include "app/Boot.hpp"
 #include "app/Commands.hpp"
+#include "app/ProfileLock.hpp"
 #include "app/cmd_record.hpp"
 #include "app/log_lines.hpp"
 #include "data/record/DataManager.hpp"
@@ -103,6 +104,7 @@ int cmd_lobby(const Args& args) {
   const std::optional<std::filesystem::path> found = profile_to_look_at(boot, "save record");
   if (!found) return 1;
   const std::filesystem::path& profile = *found;
+  const ReadTraces traces(profile, prefs_file(profile));  // outlives the look at the store
   if (store_has_no_table(prefs_file(profile))) {
     std::fprintf(stderr, "rividudo: no save record in %s\n", profile.string().c_str());
     return 1;
