@@ -19,8 +19,9 @@ inline constexpr Numbered kTutoPopup{"Tuto_Popup_"};
 inline constexpr Numbered kTutoPage{"Tuto_Page_"};
 /// The next-page button, on every page but the last.
 inline constexpr std::string_view kBtnTutoNext = "Btn_Tuto_Next";
-/// The closing button, on the last page.
-inline constexpr std::string_view kBtnTutoEnd = "Btn_Tuto_End";
+/// The closing button, on the last page; named as every popup's close is, so a player who knows
+/// the game's popups closes it the same way.
+inline constexpr std::string_view kBtnTutoEnd = "Btn_Close";
 
 }  // namespace rvd::names::lobby
 
@@ -30,7 +31,7 @@ namespace rvd::scene {
 inline constexpr std::array<int, 23> kLobbyTutorials = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
                                                         13, 14, 16, 17, 19, 20, 21, 22, 23, 24, 25};
 /// Pages of each tutorial popup.
-inline constexpr int kLobbyTutorialPages = 2;
+inline constexpr int kLobbyTutorialPages = 1;
 
 /// Gives the lobby's feedback hub (built before) its tutorial popups.
 void build_tutorials_page(eng::SceneBuilder& b);

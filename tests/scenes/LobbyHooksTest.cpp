@@ -62,7 +62,7 @@ TEST_F(LobbyHooks, TheMinesLevelShowsItsTutorialAfterTheLevelUpPopupAndClosingIt
   const std::string popup = n::kTutoPopup(9);
   ASSERT_TRUE(shown(popup));
   EXPECT_FALSE(gate());  // the tutorial holds the lobby while it is open
-  EXPECT_FALSE(shown(n::kBtnTutoEnd));
+  EXPECT_EQ(shown(n::kBtnTutoNext), scene::kLobbyTutorialPages > 1);
   for (int p = 1; p < scene::kLobbyTutorialPages; ++p) click(n::kBtnTutoNext);
   click(n::kBtnTutoEnd);
   EXPECT_FALSE(shown(popup));
