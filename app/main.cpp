@@ -18,6 +18,7 @@
   X(stage, "rividudo stage MODE STAGE WAVE [--assets DIR] [--seed N]")                                     \
   X(scenes, "rividudo scenes")                                                                             \
   X(services, "rividudo services [--profile DIR]")                                                         \
+  X(lobby, "rividudo lobby [--profile DIR]")                                                               \
   X(battle, "rividudo battle --mode M --stage S --seed N [--profile DIR] [--pref KEY=VALUE ...] [--frames N] "   \
             "[--log FILE]")                                                                                   \
   /* end of the table */

@@ -1,10 +1,11 @@
 #include "feedback/LobbyShop.hpp"
 
-#include "engine/core/Current.hpp"
-#include "engine/io/DebugLog.hpp"
+#include "lobby/hub/Lobby_Main.hpp"
 
 namespace rvd {
 
-void open_lobby_shop() { eng::log().info("Lobby_Main.to_Shop_Iap()"); }
+void open_lobby_shop() {
+  if (Lobby_Main* lobby = Lobby_Main::instance.get()) lobby->to_Shop_Iap();
+}
 
 }  // namespace rvd

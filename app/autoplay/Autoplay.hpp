@@ -161,6 +161,9 @@ class Autoplay {
   void plan_hub();
   /// Writes the header and the currency bar as their labels read.
   bool report_hub();
+  /// The lobby's own view before the plan goes on: a panel the game opened by itself (the one a
+  /// closed tutorial introduces) is closed with the menu's close button, as a player would.
+  bool lobby_view();
   /// While a tutorial popup is open: writes its number when it first shows, and after a look pages
   /// it on or ends it with its own buttons. True while one is open, so the planned steps wait.
   bool tutorial();

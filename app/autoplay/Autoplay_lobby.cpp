@@ -9,6 +9,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/Label.hpp"
+#include "feedback/InputGate.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "scenes/lobby/Page_Lobby.hpp"
 #include "scenes/lobby/Page_Settings.hpp"
@@ -19,6 +20,7 @@ namespace rvd::autoplay {
 
 void Autoplay::plan_lobby() {
   then([this] { return report_lobby(); });
+  then([this] { return lobby_view(); });
   if (cloud_done_) {
     plan_hub();
     then(click(names::lobby::kBtnWorld));
@@ -28,6 +30,18 @@ void Autoplay::plan_lobby() {
   then([this] { return report_sign_in(); });
   then(click(names::lobby::kBtnOption));
   then([this] { return cloud(); });  // it queues the way on, with the hub's visit
+}
+
+bool Autoplay::lobby_view() {
+  const Lobby_Main* lobby = Lobby_Main::instance.get();
+  if (!lobby) return false;
+  if (lobby->UI_STATE_ALL != Lobby_Main::kAllMenu) return true;
+  if (!input_gate_open()) return false;
+  const eng::Obj close = e_.find_by_name(names::lobby::kToxClose);
+  if (!close) return false;
+  write("lobby: panel " + std::to_string(lobby->UI_STATE) + " is open");
+  press(std::string(names::lobby::kToxClose), close);
+  return true;  // the next step waits for the buttons of the lobby's view to show
 }
 
 bool Autoplay::report_sign_in() {

@@ -9,6 +9,7 @@
 #include "engine/io/DebugLog.hpp"
 #include "feedback/InputGate.hpp"
 #include "feedback/widgets/ScreenKit.hpp"
+#include "lobby/hub/Lobby_Main.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
@@ -95,8 +96,11 @@ void UIEF_Upgrade_Wp::tocheck_btn() {
 
 void UIEF_Upgrade_Wp::toend() {
   open_input_gate();
-  // The lobby's return to its main layer (UI_STATE_MASTER 0 and its redraw) joins here with the
-  // lobby hub; until then closing only gives the input back.
+  // The upgrade ran over the lobby's main layer; closing returns the lobby to it.
+  if (Lobby_Main* lobby = Lobby_Main::instance.get()) {
+    lobby->UI_STATE_MASTER = Lobby_Main::kMasterNormal;
+    lobby->SetUI_ONOFF();
+  }
   eng::destroy(obj());
 }
 

@@ -4,8 +4,8 @@
 // It then runs a staged show: stage 0 at once (before those messages), 1 after `WaitTime_Start`, 2
 // after `WaitTime`, 3 after `WaitTime_2`, which stays. The check button writes the levels before
 // and after and runs the second show, stage 4 at once and 5 after `WaitTime_3`, beside the first,
-// which goes on with its own waits. The close button gives the input back to the lobby and removes
-// the popup.
+// which goes on with its own waits. The close button gives the input back to the lobby, returns the
+// lobby to its main layer (redrawn) and removes the popup.
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -53,7 +53,8 @@ class UIEF_Upgrade_Wp : public eng::Component {
   void toweapon(int wp_index_);
   /// The check button: the levels before and after, then the second show.
   void tocheck_btn();
-  /// The close button: the input gate opened, the popup removed.
+  /// The close button: the input gate opened, the lobby on its main layer and redrawn, the popup
+  /// removed.
   void toend();
   /// Shows only the object of stage `State_This`.
   void SETUI();

@@ -1,16 +1,20 @@
 // "Gameplay_Lobby": the lobby. Its pages, in the order they are built (the hub, the camera and the
 // settings page's controller come before the pages that use them): the lobby's frame (Page_Lobby),
 // the camera rig (Page_Input), the lobby's panels with the settings page (Page_Settings), the hub
-// with its main bar, header and page groups (Page_Hub), the top-ten panel (Page_Rank), and the
-// weather with the tappable objects (Page_Input).
+// with its main bar, header and page groups (Page_Hub), the top-ten panel (Page_Rank), the weather
+// with the tappable objects (Page_Input), the money bars (Page_Currency), the effect player
+// (Page_Effects) and the tutorial popups (Page_Tutorials).
 #include "engine/core/SceneBuilder.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "scenes/SceneBuilders.hpp"
+#include "scenes/lobby/Page_Currency.hpp"
+#include "scenes/lobby/Page_Effects.hpp"
 #include "scenes/lobby/Page_Hub.hpp"
 #include "scenes/lobby/Page_Input.hpp"
 #include "scenes/lobby/Page_Lobby.hpp"
 #include "scenes/lobby/Page_Rank.hpp"
 #include "scenes/lobby/Page_Settings.hpp"
+#include "scenes/lobby/Page_Tutorials.hpp"
 
 namespace rvd::scene {
 
@@ -21,6 +25,9 @@ void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   build_hub_page(b, lobby);
   build_rank_page(b, lobby.obj());
   build_lobby_world(b, option);
+  build_currency_page(b, lobby);
+  build_effects_page(b);
+  build_tutorials_page(b);
 }
 
 }  // namespace rvd::scene

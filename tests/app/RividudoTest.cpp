@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/testing/Frame.hpp"
+#include "rules/DataBaseScript.hpp"
 #include "scenes/kit/EditorValues.hpp"
 #include "shell/services/LocalGameServices.hpp"
 #include "engine/testing/TestConfig.hpp"
@@ -198,6 +200,45 @@ TEST(Rividudo, ReadOnlyCommandsCreateNothing) {
     EXPECT_EQ(rividudo(args, {.cwd = tmp.path()}).exit_code, 0);
     EXPECT_EQ(files_in(tmp.path()), std::set<std::string>{});
   }
+}
+
+TEST(Rividudo, TheLobbyCommandShowsTheEntryAndLeavesTheProfileAsItWas) {
+  Profile p;
+  // An entry that levels the hero up, which saves the record and writes settings.
+  p.edit([] {
+    GameData g = RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
+    g.playerLevel = 1;
+    g.playerExp = DataBaseScript::Need_Exp(1);
+    g.gold = 0;
+    g.Potion_Have[0] = 3;
+    PlayerPrefsPro2::SetClass("gameData", g);
+  });
+  const auto bytes = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  fs::remove(p.dir() / "device-id");
+  const std::set<std::string> files = files_in(p.dir());
+  const std::string store = bytes(p.store());
+  const std::string record = rividudo({"record", "--profile", p.arg()}).out;
+
+  const RunResult r = rividudo({"lobby", "--profile", p.arg()});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  // The hero rose in the copy; the bar shows the copy's record after the level-up's save.
+  EXPECT_TRUE(has(r.out, "header: LV.2, experience 0 / " + std::to_string(DataBaseScript::Need_Exp(2)) + "\n"))
+      << r.out;
+  EXPECT_TRUE(has(r.out, "bar: gold 0, gems ")) << r.out;
+  EXPECT_TRUE(has(r.out, "potions: 3/10 ")) << r.out;  // a new hero carries ten of kind 0
+  EXPECT_TRUE(has(r.out, "entry: no panel\n")) << r.out;
+
+  EXPECT_EQ(files_in(p.dir()), files);
+  EXPECT_EQ(bytes(p.store()), store);
+  EXPECT_EQ(rividudo({"record", "--profile", p.arg()}).out, record);
+
+  const fs::path missing = p.dir() / "none";
+  EXPECT_EQ(rividudo({"lobby", "--profile", missing.string()}).exit_code, 1);
+  EXPECT_FALSE(fs::exists(missing));
+  EXPECT_EQ(rividudo({"lobby", "--seed", "1"}).exit_code, 2);
 }
 
 /// Runs `sql` on a new SQLite file `file` (empty `sql`: a file of no bytes, as a start killed

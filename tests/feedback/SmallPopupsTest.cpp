@@ -111,19 +111,17 @@ TEST_F(SmallPopups, TheOfferClosesOnTheBackKeyItsButtonsOrAfterThirtySecondsOfGa
   struct Case {
     const char* what;
     std::function<void()> close;  ///< runs the frame in which the popup goes
-    bool shop;
   };
   const Case cases[] = {
-      {"back key", [this] { screen.back(); }, false},
-      {"close button", [this] { screen.click(button_of("IAP_Ads", "Btn_Close")); }, false},
-      {"shop button", [this] { screen.click(button_of("IAP_Ads", "Btn_Shop")); }, true},
+      {"back key", [this] { screen.back(); }},
+      {"close button", [this] { screen.click(button_of("IAP_Ads", "Btn_Close")); }},
+      {"shop button", [this] { screen.click(button_of("IAP_Ads", "Btn_Shop")); }},
       {"timer",
        [this] {
          engine.run_frames(kOpenFrames - 1, kFrame);
          EXPECT_EQ(living("IAP_Ads"), 1);
          engine.step(kFrame);
-       },
-       false},
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -138,7 +136,10 @@ TEST_F(SmallPopups, TheOfferClosesOnTheBackKeyItsButtonsOrAfterThirtySecondsOfGa
     EXPECT_EQ(living("IAP_Ads"), 0);
     EXPECT_TRUE(gate());
     EXPECT_EQ(clicks(), 1u);
-    EXPECT_EQ(engine.log().contains("Lobby_Main.to_Shop_Iap()"), c.shop);
+    // Outside the lobby the shop button opens nothing and says nothing; in the lobby it opens the
+    // shop (the lobby scene's tests).
+    EXPECT_EQ(engine.log().count(eng::Level::Error), 0u);
+    EXPECT_EQ(engine.log().count(eng::Level::Warning), 0u);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "battle/pickups/Pickup.hpp"
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "battle/trainer/Player_Trainer.hpp"
+#include "engine/core/Current.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/testing/Frame.hpp"
@@ -26,6 +27,8 @@
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
 #include "feedback/battle_fx/UIEF_Battle_Script.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
+#include "feedback/lobby_fx/UIEF_W_Script.hpp"
+#include "lobby/hub/UI_Tuto_Popup.hpp"
 #include "scenes/Managers.hpp"
 #include "scenes/SceneRegistry.hpp"
 #include "scenes/battle/Page_Controls.hpp"
@@ -41,11 +44,14 @@
 #include "scenes/launch/Page_Consent.hpp"
 #include "scenes/launch/Page_SelectMon.hpp"
 #include "scenes/lobby/Page_Hub.hpp"
+#include "scenes/lobby/Page_Currency.hpp"
+#include "scenes/lobby/Page_Effects.hpp"
 #include "scenes/lobby/Page_Input.hpp"
 #include "scenes/lobby/Page_Lobby.hpp"
 #include "scenes/lobby/Page_Rank.hpp"
 #include "scenes/lobby/Page_SelectMap.hpp"
 #include "scenes/lobby/Page_Settings.hpp"
+#include "scenes/lobby/Page_Tutorials.hpp"
 #include "scenes/world/Page_World.hpp"
 
 namespace rvd::testing {
@@ -222,7 +228,20 @@ TEST_F(Builders, TheNamesOfThePagesExistInTheirScenesAndTheOnesFoundByNameAreUni
          built(lobby::kSpriteCharIcon), found(lobby::kLabelCharLv), found(lobby::kLabelCharExp),
          built(lobby::kSpriteCharGlowColor), built(lobby::kBarCharExp), built(lobby::kBtn0TypeRight),
          built(lobby::kBtn0TypeLeft), built(lobby::kBtnStatInforRight), built(lobby::kBtnStatInforLeft)},
-        group_names()}},
+        group_names(),
+        {built(lobby::kItemViews), found(lobby::kLabelMGold), found(lobby::kLabelMGem),
+         found(lobby::kLabelMRuby), built(lobby::kLabelMMileage), built(lobby::kLabelMSp),
+         built(lobby::kLabelMBosscoin), built(lobby::kLabelMExpStone), built(lobby::kLabelM147),
+         built(lobby::kLabelMSRuby), built(lobby::kLabelMSBCoin), built(lobby::kLabelMSm147),
+         built(lobby::kLabelMSm171), built(lobby::kLabelMSm172), built(lobby::kLabelMSm150),
+         built(lobby::kLabelEQ17Ruby), built(lobby::kLabelEQ17BCoin)},
+        row(lobby::kLabelMMaterial, 111, 120),
+        row(lobby::kLabelMMaterial, 151, 161),
+        row(lobby::kLabelMSMaterial, 116, 120),
+        {built(lobby::kTopInforData), found(lobby::kTopGold), found(lobby::kTopGem), found(lobby::kTopRuby),
+         found(lobby::kTopM147)},
+        row(lobby::kTopPotion, 0, 3, true),
+        {built(lobby::kUiefWScript), built(lobby::kPosUp), built(lobby::kPosEffect)}}},
       {"SelectMap",
        {{built(map::kSelectMap), found(map::kBtnWorld), found(map::kBtnMode1Stage1), built(map::kBtnBack),
          built(map::kTutorials), built(map::kLockWorld), built(map::kArrowWorld), built(map::kArrowSpDungeon),
@@ -449,6 +468,10 @@ TEST_F(Builders, EveryTemplateListAComponentOfTheSceneReadsHoldsATemplate) {
       {"Gameplay_Lobby", "EffectManager::SMSG_POWER_UPDOWN", list_of(&EffectManager::SMSG_POWER_UPDOWN)},
       {"Gameplay_Lobby", "EffectManager::SMSG_GETMON_ADVANCE", list_of(&EffectManager::SMSG_GETMON_ADVANCE)},
       {"Gameplay_Lobby", "EffectManager::SMSG_SELECTMAP_GET_ITEM", list_of(&EffectManager::SMSG_SELECTMAP_GET_ITEM)},
+      // The tutorial after a level-up, and the lobby's effect player.
+      {"Gameplay_Lobby", "EffectManager::SMSG_TUTO", list_of(&EffectManager::SMSG_TUTO)},
+      {"Gameplay_Lobby", "UIEF_W_Script::FX_UI_2D_UPGRADE", list_of(&UIEF_W_Script::FX_UI_2D_UPGRADE)},
+      {"Gameplay_Lobby", "UIEF_W_Script::UI_EFFECT", list_of(&UIEF_W_Script::UI_EFFECT)},
       // The battle's hub: its system messages and the tutorial popups.
       {"Gameplay_Qel", "EffectManager::SystemMessageOb", list_of(&EffectManager::SystemMessageOb)},
       {"Gameplay_Qel", "EffectManager::SMSG_TUTO_INGAME", list_of(&EffectManager::SMSG_TUTO_INGAME)},
@@ -554,9 +577,23 @@ TEST_F(Builders, TheLobbyTutorialPagesAreFilled) {
   open("Gameplay_Lobby");
   const EffectManager* hub = engine.find_first<EffectManager>();
   ASSERT_TRUE(hub);
-  if (!filled(hub->SMSG_TUTO))
-    GTEST_SKIP() << "the lobby's tutorial pages are filled by the later work \"Lobby hub: ...\"";
-  for (const eng::TemplateRef t : hub->SMSG_TUTO) EXPECT_TRUE(t);
+  // Every tutorial a level-up names has its popup, which hands its own number to the lobby and
+  // holds the two buttons a player presses.
+  for (const int number : scene::kLobbyTutorials) {
+    SCOPED_TRACE(number);
+    const eng::TemplateRef t = eng::pick(hub->SMSG_TUTO, number);
+    ASSERT_TRUE(t);
+    const eng::Obj copy = engine.spawn_in_place(t);
+    const UI_Tuto_Popup* popup = copy->find<UI_Tuto_Popup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->Type_This, number);
+    EXPECT_EQ(copy->name(), names::lobby::kTutoPopup(number));
+    ASSERT_TRUE(popup->BTN_NEXT && popup->BTN_END);
+    EXPECT_EQ(popup->BTN_NEXT->name(), names::lobby::kBtnTutoNext);
+    EXPECT_EQ(popup->BTN_END->name(), names::lobby::kBtnTutoEnd);
+    EXPECT_EQ(popup->OB_INVENS.size(), static_cast<std::size_t>(scene::kLobbyTutorialPages));
+    eng::destroy(copy);
+  }
 }
 
 }  // namespace
