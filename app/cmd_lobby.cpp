@@ -28,6 +28,7 @@
 #include "engine/io/Prefs.hpp"
 #include "engine/testing/Frame.hpp"
 #include "engine/ui/Label.hpp"
+#include "lobby/hub/Lobby_Main.hpp"
 #include "lobby/hub/Top_Infor_Data.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "scenes/Managers.hpp"
@@ -86,6 +87,17 @@ void print_bar(const eng::Engine& e) {
   std::printf("potions:%s\n", potions.c_str());
 }
 
+/// The item each inventory panel highlights, by item kind ("0:1" the monster of index 1); kinds with
+/// none left out.
+void print_selection() {
+  const Lobby_Main* lobby = Lobby_Main::instance.get();
+  std::string picks;
+  if (lobby)
+    for (std::size_t kind = 0; kind < lobby->Selected_Eq.size(); ++kind)
+      if (lobby->Selected_Eq[kind] != 0) picks += " " + std::to_string(kind) + ":" + std::to_string(lobby->Selected_Eq[kind]);
+  std::printf("selection:%s\n", picks.empty() ? " none" : picks.c_str());
+}
+
 void print_entry_link(int panel) {
   if (panel == 0) std::printf("entry: no panel\n");
   else std::printf("entry: panel %d\n", panel);
@@ -132,6 +144,7 @@ int cmd_lobby(const Args& args) {
   e.run_for(kLookSeconds, eng::testing::kFrame);
   print_header(DataManager::Instance()->gameData);
   print_bar(e);
+  print_selection();
   print_entry_link(panel);
   std::fflush(stdout);
   log.print_new(e.log(), stderr);

@@ -229,6 +229,8 @@ TEST(Rividudo, TheLobbyCommandShowsTheEntryAndLeavesTheProfileAsItWas) {
       << r.out;
   EXPECT_TRUE(has(r.out, "bar: gold 0, gems ")) << r.out;
   EXPECT_TRUE(has(r.out, "potions: 3/10 ")) << r.out;  // a new hero carries ten of kind 0
+  // The team's first monster, and the first of each kind a new hero holds at least one of.
+  EXPECT_TRUE(has(r.out, "selection: 0:1 ")) << r.out;
   EXPECT_TRUE(has(r.out, "entry: no panel\n")) << r.out;
 
   EXPECT_EQ(files_in(p.dir()), files);
