@@ -24,6 +24,7 @@
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "scenes/battle/Page_Result.hpp"
+#include "shell/globals/Event_Analy.hpp"
 #include "shell/globals/Event_Main.hpp"
 #include "shop/potions/Shop_Battle_Manager.hpp"
 
@@ -144,6 +145,7 @@ TEST_F(Results, EachModeKeepsItsOwnRecordOfAClear) {
     record().Bool_Advanturer[5] = false;
     const int clears = record().Infor_ClearNumber;
     const double gold = record().gold;
+    const std::size_t reported = Event_Analy::instance->clears().size();
     engine.log().clear();
     open(c.mode, 5);
     battle().GET_MAP_GOLD = 10;
@@ -152,6 +154,13 @@ TEST_F(Results, EachModeKeepsItsOwnRecordOfAClear) {
     EXPECT_EQ(record().Max_Dungeon_Clear[static_cast<std::size_t>(c.mode)], c.best_after);
     EXPECT_EQ(record().TICKET_DAILY_USED[static_cast<std::size_t>(c.mode)], c.tickets);
     EXPECT_EQ(engine.log().contains("first clear of mode " + std::to_string(c.mode) + " stage 5"), c.first_clear_logged);
+    // The analytics hear of a first clear of the adventure and the first dungeon mode only.
+    const std::vector<Event_Analy::Clear>& heard = Event_Analy::instance->clears();
+    const bool analysed = c.first_clear_logged && (c.mode == 1 || c.mode == 2);
+    ASSERT_EQ(heard.size(), reported + (analysed ? 1 : 0));
+    if (analysed) {
+      EXPECT_EQ(heard.back(), (Event_Analy::Clear{c.mode, 5}));
+    }
     // Only the adventure mode counts stars and clears; only the trials mark the stage passed.
     EXPECT_EQ(record().Star_Dungeon_1[5], c.mode == 1 ? 3 : 1);
     EXPECT_EQ(record().Infor_ClearNumber, clears + (c.mode == 1 ? 1 : 0));
