@@ -125,6 +125,12 @@ class Component {
   std::uint64_t woken_frame_ = 0;  ///< Frame in which on_created ran.
   std::uint8_t hooks_ = 0;         ///< hooks_of<T>(), set by SceneObject::add<T>.
   std::uint32_t type_bits_ = 0;  ///< Which of the engine's typed lists this component belongs to.
+  std::uint32_t typed_in_ = 0;   ///< The typed lists it is in now (a subset of type_bits_).
+  /// The per-frame lists it is in now: the hook bits above for the lists of started components,
+  /// kStartListed for the start list.
+  std::uint8_t listed_ = 0;
+  static constexpr std::uint8_t kStartListed = 16;
+  bool queued_ = false;          ///< Waiting among the engine's changed components.
   bool enabled_ = true;
   bool created_ = false;         ///< on_created has run.
   bool enabled_called_ = false;  ///< on_enabled ran and no on_disabled since.

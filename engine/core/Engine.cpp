@@ -1,6 +1,6 @@
 #include "engine/core/Engine.hpp"
 
-#include <bit>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -221,40 +221,52 @@ bool Engine::run_until(const std::function<bool()>& done, double max_real_second
   return done();
 }
 
-void Engine::rebuild_lists() {
+void Engine::apply_changes() {
   lists_dirty_ = false;
   lists_version_ = membership_version_;
-  start_list_.clear();
-  fixed_list_.clear();
-  frame_list_.clear();
-  late_list_.clear();
-  gui_list_.clear();
-  for (const auto& list : typed_) list->clear();
-  std::size_t keep = 0;
-  for (std::size_t i = 0, n = candidates_.size(); i < n; ++i) {
-    Component* c = candidates_[i];
-    // Started, without a per-frame hook and in no typed list: it joins no list from now on. Dead,
-    // or on a hidden object: none until the object is shown again, which brings it back.
-    if (c->started_ && c->hooks_ == 0 && c->type_bits_ == 0) continue;
-    if (!c->alive() || !c->owner_->active_in_tree_) continue;
-    candidates_[keep++] = c;
-    if (!c->enabled_) continue;
+  if (changed_.empty()) return;
+  std::sort(changed_.begin(), changed_.end(), [](const Component* a, const Component* b) { return a->id_ < b->id_; });
+  // What each changed component belongs to now: the lists of living, enabled components on active,
+  // woken objects; of those, the per-frame lists only once created, the start list until started.
+  // A component started with no per-frame hook and in no typed list belongs to none from then on.
+  wanted_.clear();
+  for (Component* c : changed_) {
     const SceneObject& o = *c->owner_;
-    if (o.asleep_) continue;
-    // List k carries bit k: only the lists of the set bits, in their order.
-    for (std::uint32_t bits = c->type_bits_; bits != 0; bits &= bits - 1)
-      typed_[static_cast<std::size_t>(std::countr_zero(bits))]->push(*c);
-    if (!c->created_) continue;
-    if (!c->started_) {
-      start_list_.push_back(c);
-      continue;
+    const bool live = c->alive() && o.active_in_tree_ && !o.asleep_ && c->enabled_;
+    Wanted w;
+    if (live) {
+      w.typed = c->type_bits_;
+      if (c->created_) w.listed = c->started_ ? c->hooks_ : Component::kStartListed;
     }
-    if (c->hooks_ & Component::kFixedHook) fixed_list_.push_back(c);
-    if (c->hooks_ & Component::kFrameHook) frame_list_.push_back(c);
-    if (c->hooks_ & Component::kLateHook) late_list_.push_back(c);
-    if (c->hooks_ & Component::kGuiHook) gui_list_.push_back(c);
+    wanted_.push_back(w);
   }
-  candidates_.resize(keep);
+  const auto patch = [this](std::uint32_t Wanted::*field, std::uint32_t bit, auto&& apply) {
+    gone_.clear();
+    joining_.clear();
+    for (std::size_t i = 0; i < changed_.size(); ++i) {
+      Component* c = changed_[i];
+      const bool now = (wanted_[i].*field & bit) != 0;
+      const bool was = ((field == &Wanted::typed ? c->typed_in_ : c->listed_) & bit) != 0;
+      if (now && !was) joining_.push_back(c);
+      if (was && !now) gone_.push_back(c);
+    }
+    if (!gone_.empty() || !joining_.empty()) apply(gone_, joining_);
+  };
+  const std::pair<std::vector<Component*>*, std::uint32_t> lists[] = {
+      {&start_list_, Component::kStartListed}, {&fixed_list_, Component::kFixedHook},
+      {&frame_list_, Component::kFrameHook},   {&late_list_, Component::kLateHook},
+      {&gui_list_, Component::kGuiHook}};
+  for (const auto& [list, bit] : lists)
+    patch(&Wanted::listed, bit, [list](const auto& gone, const auto& joining) { patch_list(*list, gone, joining); });
+  for (const auto& typed : typed_)
+    patch(&Wanted::typed, typed->bit, [&typed](const auto& gone, const auto& joining) { typed->patch(gone, joining); });
+  for (std::size_t i = 0; i < changed_.size(); ++i) {
+    Component* c = changed_[i];
+    c->listed_ = static_cast<std::uint8_t>(wanted_[i].listed);
+    c->typed_in_ = wanted_[i].typed;
+    c->queued_ = false;
+  }
+  changed_.clear();
 }
 
 bool Engine::runnable(const Component* c) {
@@ -270,11 +282,12 @@ Engine::TypedListBase& Engine::add_typed_list(std::unique_ptr<TypedListBase> lis
     // Filled here rather than by the next rebuild: a list first asked for while the engine walks
     // its other lists would otherwise stay empty for the rest of that phase.
     const SceneObject& o = *c->owner_;
-    if (c->alive() && c->enabled_ && !o.asleep_ && o.active_in_tree_) list->push(*c);
+    if (c->alive() && c->enabled_ && !o.asleep_ && o.active_in_tree_) {
+      list->push(*c);
+      c->typed_in_ |= list->bit;
+    }
   }
   typed_.push_back(std::move(list));
-  // Components the candidates had let go may belong to the new list.
-  candidates_ = components_;
   refresh_lists();
   return *typed_.back();
 }
@@ -290,7 +303,7 @@ void Engine::run_start_flush() {
     if (!c->alive() || c->started_ || !c->created_ || !c->enabled_ || c->woken_frame_ >= frame) continue;
     if (c->owner_->asleep_ || !c->owner_->active_in_tree_) continue;
     c->started_ = true;
-    touch();
+    note_change(*c);
     guard(c, "on_start", [c] { c->on_start(); });
   }
 }
