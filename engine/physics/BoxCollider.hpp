@@ -12,6 +12,7 @@ class BoxCollider : public Collider {
   float depth = 1;   ///< extent along z in local units; used by the volume world only
 
   bool contains(Vec2 world) const override;
+  std::array<float, 3> sizes() const override { return {size.x, size.y, depth}; }
 };
 
 }  // namespace eng

@@ -11,6 +11,7 @@ class CircleCollider : public Collider {
   float radius = 0.5f;
 
   bool contains(Vec2 world) const override;
+  std::array<float, 3> sizes() const override { return {radius, 0, 0}; }
 };
 
 }  // namespace eng

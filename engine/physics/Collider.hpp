@@ -5,8 +5,12 @@
 // Switching a collider off drops its contacts (exit events at the next step); switched on again, it
 // contacts everything inside anew at the next step.
 
+#include <array>
+#include <cstdint>
+
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/physics/WorldShape.hpp"
 
 namespace eng {
 
@@ -24,8 +28,25 @@ class Collider : public Component {
 
   void on_disabled() override;
 
+  /// The sizes the shape is made from, in local units: a circle's radius, a box's width, height
+  /// and depth (0 where unused).
+  virtual std::array<float, 3> sizes() const = 0;
+
  protected:
   Collider() = default;
+
+ private:
+  friend class Physics;
+  /// The world shape of the last step and what it was made from: it holds while the placement
+  /// stamp, the offset and the sizes stay the same.
+  struct ShapeCache {
+    bool made = false;
+    std::uint64_t placement = 0;
+    Vec2 offset{};
+    std::array<float, 3> sizes{};
+    WorldShape shape;
+  };
+  ShapeCache cache_;
 };
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 #include "engine/physics/Physics.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Body2D.hpp"
@@ -28,18 +30,77 @@ Collider* Physics::point_query(Vec2 world, Dim d) const {
   return e_.first_live<Collider>([&](const Collider& col) { return col.dim == d && col.contains(world); });
 }
 
-void Physics::drop_contacts(const Collider& c) {
-  const std::uint64_t id = c.creation_id();
+void Physics::drop_contacts(const Collider& c) { drops_.push_back(c.creation_id()); }
+
+std::size_t Physics::contact_count() const {
+  std::size_t n = 0;
+  for (const Touching& t : contacts_) {
+    const bool dropped = std::any_of(drops_.begin(), drops_.end(), [&](std::uint64_t id) {
+      return t.key.first == id || t.key.second == id;
+    });
+    if (!dropped) ++n;
+  }
+  return n;
+}
+
+void Physics::settle_drops() {
+  if (drops_.empty()) return;
+  // Each id with its first call; a contact of two colliders switched off goes with the earlier call.
+  ranks_.clear();
+  for (std::size_t k = 0; k < drops_.size(); ++k) ranks_.emplace_back(drops_[k], k);
+  drops_.clear();
+  std::sort(ranks_.begin(), ranks_.end());
+  ranks_.erase(std::unique(ranks_.begin(), ranks_.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+               ranks_.end());
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  const auto rank_of = [this](std::uint64_t id) {
+    const auto at = std::lower_bound(ranks_.begin(), ranks_.end(), std::pair<std::uint64_t, std::size_t>{id, 0});
+    return at != ranks_.end() && at->first == id ? at->second : kNone;
+  };
+  gathered_.clear();
   std::size_t keep = 0;
   for (std::size_t i = 0; i < contacts_.size(); ++i) {
-    if (contacts_[i].key.first == id || contacts_[i].key.second == id) {
-      dropped_.push_back(contacts_[i].pair);
+    const std::size_t rank = std::min(rank_of(contacts_[i].key.first), rank_of(contacts_[i].key.second));
+    if (rank != kNone) {
+      gathered_.emplace_back(rank, std::move(contacts_[i].pair));
     } else {
       if (keep != i) contacts_[keep] = std::move(contacts_[i]);
       ++keep;
     }
   }
   contacts_.resize(keep);
+  std::stable_sort(gathered_.begin(), gathered_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [rank, pair] : gathered_) dropped_.push_back(std::move(pair));
+  gathered_.clear();
+}
+
+const WorldShape& Physics::shape_of(Collider& c) {
+  // Bit for bit: a size that reads the same but differs in its bits (a NaN, -0) makes a new shape.
+  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  Collider::ShapeCache& k = c.cache_;
+  const std::uint64_t placement = c.object().transform().placement_stamp();
+  const std::array<float, 3> sizes = c.sizes();
+  if (!k.made || k.placement != placement || !same(k.offset, c.offset) || !same(k.sizes, sizes)) {
+    k.shape = WorldShape::of(c);
+    k.made = true;
+    k.placement = placement;
+    k.offset = c.offset;
+    k.sizes = sizes;
+  }
+  return k.shape;
+}
+
+void Physics::test_pair(std::size_t i, std::size_t j) {
+  Collider* a = live_[i];
+  Collider* b = live_[j];
+  if (a->dim != b->dim || (!a->is_trigger && !b->is_trigger)) return;
+  if (&a->object() == &b->object()) return;
+  // Bounding boxes apart: no overlap, without the exact test.
+  if (std::fabs(shapes_[i].centre.x - shapes_[j].centre.x) > bounds_[i].x + bounds_[j].x ||
+      std::fabs(shapes_[i].centre.y - shapes_[j].centre.y) > bounds_[i].y + bounds_[j].y)
+    return;
+  if (!WorldShape::overlap(shapes_[i], shapes_[j], a->dim == Dim::Volume)) return;
+  overlaps_.push_back({Key{a->creation_id(), b->creation_id()}, a, b});
 }
 
 void Physics::deliver(const Pair& p, bool enter) {
@@ -71,38 +132,52 @@ void Physics::step(float h) {
     if (body->alive() && body->enabled() && body->object().active_in_tree()) body->integrate(gravity, h);
 
   // Exits owed by colliders switched off since the last step come first.
+  settle_drops();
   auto owed = std::move(dropped_);
   dropped_.clear();
   for (const Pair& p : owed) deliver(p, false);
 
   // Current overlaps, keyed by (lower id, higher id) and sorted, which is the order of the events.
+  // The live list comes in creation order, so of a pair (i, j) with i < j the first has the lower id.
   live_.clear();
   for (Collider* c : e_.live_components<Collider>())
     if (takes_part(c)) live_.push_back(c);
   shapes_.clear();
   bounds_.clear();
-  for (Collider* c : live_) {
-    shapes_.push_back(WorldShape::of(*c));
-    bounds_.push_back(shapes_.back().bounds());
-  }
-  overlaps_.clear();
+  spans_.clear();
+  odd_.clear();
   for (std::size_t i = 0; i < live_.size(); ++i) {
-    for (std::size_t j = i + 1; j < live_.size(); ++j) {
-      Collider* a = live_[i];
-      Collider* b = live_[j];
-      if (a->dim != b->dim || (!a->is_trigger && !b->is_trigger)) continue;
-      if (&a->object() == &b->object()) continue;
-      // Bounding boxes apart: no overlap, without the exact test.
-      if (std::fabs(shapes_[i].centre.x - shapes_[j].centre.x) > bounds_[i].x + bounds_[j].x ||
-          std::fabs(shapes_[i].centre.y - shapes_[j].centre.y) > bounds_[i].y + bounds_[j].y)
-        continue;
-      if (!WorldShape::overlap(shapes_[i], shapes_[j], a->dim == Dim::Volume)) continue;
-      overlaps_.push_back({Key{a->creation_id(), b->creation_id()}, a, b});
+    shapes_.push_back(shape_of(*live_[i]));
+    bounds_.push_back(shapes_.back().bounds());
+    const float cx = shapes_.back().centre.x;
+    const float bx = bounds_.back().x;
+    // Far wider than the rounding of the sums below and of the boxes' own test.
+    const float hair = (std::fabs(cx) + bx) * 1e-6f;
+    const Span span{cx - bx - hair, cx + bx + hair, static_cast<std::uint32_t>(i)};
+    if (bx >= 0 && !std::isnan(span.lo) && !std::isnan(span.hi)) {
+      spans_.push_back(span);
+    } else {
+      odd_.push_back(span.index);
     }
   }
-  // The live list comes in creation order, so the keys usually come sorted already.
+  overlaps_.clear();
+  const auto by_lo = [](const Span& a, const Span& b) { return a.lo < b.lo || (a.lo == b.lo && a.index < b.index); };
+  std::sort(spans_.begin(), spans_.end(), by_lo);
+  for (std::size_t k = 0; k < spans_.size(); ++k) {
+    const Span& s = spans_[k];
+    for (std::size_t m = k + 1; m < spans_.size() && spans_[m].lo <= s.hi; ++m) {
+      const std::uint32_t other = spans_[m].index;
+      test_pair(std::min(s.index, other), std::max(s.index, other));
+    }
+  }
+  // The few the sweep cannot place meet everyone the way every pair once did.
+  for (std::size_t k = 0; k < odd_.size(); ++k) {
+    const std::uint32_t i = odd_[k];
+    for (const Span& s : spans_) test_pair(std::min(i, s.index), std::max(i, s.index));
+    for (std::size_t m = k + 1; m < odd_.size(); ++m) test_pair(std::min(i, odd_[m]), std::max(i, odd_[m]));
+  }
   const auto by_key = [](const Overlap& x, const Overlap& y) { return x.key < y.key; };
-  if (!std::is_sorted(overlaps_.begin(), overlaps_.end(), by_key)) std::sort(overlaps_.begin(), overlaps_.end(), by_key);
+  std::sort(overlaps_.begin(), overlaps_.end(), by_key);
 
   // Both lists sorted: one walk finds the pairs that ended and begun; a lasting pair keeps its entry.
   std::vector<Pair> ended, begun;
