@@ -108,20 +108,24 @@ void Physics::deliver(const Pair& p, bool enter) {
   Collider* cb = p.b.get();
   const auto call = [&](Collider* self, Collider* other) {
     if (!reachable(self) || !reachable(other)) return;
-    // A snapshot: a receiver that adds components does not call the new ones now.
-    std::vector<Ref<Component>> receivers;
+    // A snapshot: a receiver that adds components does not call the new ones now. The kept list
+    // is taken for the call, as a receiver may switch a collider off but never deliver again.
+    std::vector<Ref<Component>> receivers = std::move(receivers_);
+    receivers.clear();
     for (const auto& comp : self->object().components())
       if (comp->alive()) receivers.emplace_back(comp.get());
     const Contact contact{other->obj(), other};
     for (const auto& r : receivers) {
       Component* comp = r.get();
-      if (!comp || !reachable(self) || !reachable(other)) return;
+      if (!comp || !reachable(self) || !reachable(other)) break;
       if (enter) {
         e_.guard(comp, "on_trigger_enter", [&] { comp->on_trigger_enter(contact); });
       } else {
         e_.guard(comp, "on_trigger_exit", [&] { comp->on_trigger_exit(contact); });
       }
     }
+    receivers.clear();
+    receivers_ = std::move(receivers);
   };
   call(ca, cb);
   call(cb, ca);
@@ -147,40 +151,73 @@ void Physics::step(float h) {
   spans_.clear();
   odd_.clear();
   for (std::size_t i = 0; i < live_.size(); ++i) {
-    shapes_.push_back(shape_of(*live_[i]));
-    bounds_.push_back(shapes_.back().bounds());
-    const float cx = shapes_.back().centre.x;
-    const float bx = bounds_.back().x;
+    const Collider& c = *live_[i];
+    const WorldShape& shape = shapes_.emplace_back(shape_of(*live_[i]));
+    const Vec2 b = bounds_.emplace_back(shape.bounds());
     // Far wider than the rounding of the sums below and of the boxes' own test.
-    const float hair = (std::fabs(cx) + bx) * 1e-6f;
-    const Span span{cx - bx - hair, cx + bx + hair, static_cast<std::uint32_t>(i)};
-    if (bx >= 0 && !std::isnan(span.lo) && !std::isnan(span.hi)) {
+    const float hair_x = (std::fabs(shape.centre.x) + b.x) * 1e-6f;
+    const float hair_y = (std::fabs(shape.centre.y) + b.y) * 1e-6f;
+    Span span;
+    span.lo = shape.centre.x - b.x - hair_x;
+    span.hi = shape.centre.x + b.x + hair_x;
+    span.y_lo = shape.centre.y - b.y - hair_y;
+    span.y_hi = shape.centre.y + b.y + hair_y;
+    span.index = static_cast<std::uint32_t>(i);
+    span.trigger = c.is_trigger;
+    span.volume = c.dim == Dim::Volume;
+    span.object = &c.object();
+    const bool placed = b.x >= 0 && b.y >= 0 && !std::isnan(span.lo) && !std::isnan(span.hi) &&
+                        !std::isnan(span.y_lo) && !std::isnan(span.y_hi);
+    if (placed) {
       spans_.push_back(span);
     } else {
       odd_.push_back(span.index);
     }
   }
-  overlaps_.clear();
+  // The sweep: spans in order of their left ends; each meets those that start before it ends. Pairs
+  // that cannot raise events (two solid colliders, two worlds, one object) or whose boxes are apart
+  // on y go at once, without the colliders.
   const auto by_lo = [](const Span& a, const Span& b) { return a.lo < b.lo || (a.lo == b.lo && a.index < b.index); };
   std::sort(spans_.begin(), spans_.end(), by_lo);
+  candidates_.clear();
   for (std::size_t k = 0; k < spans_.size(); ++k) {
     const Span& s = spans_[k];
     for (std::size_t m = k + 1; m < spans_.size() && spans_[m].lo <= s.hi; ++m) {
-      const std::uint32_t other = spans_[m].index;
-      test_pair(std::min(s.index, other), std::max(s.index, other));
+      const Span& t = spans_[m];
+      if (s.volume != t.volume || (!s.trigger && !t.trigger) || s.object == t.object) continue;
+      if (t.y_lo > s.y_hi || s.y_lo > t.y_hi) continue;
+      candidates_.emplace_back(std::min(s.index, t.index), std::max(s.index, t.index));
     }
   }
   // The few the sweep cannot place meet everyone the way every pair once did.
   for (std::size_t k = 0; k < odd_.size(); ++k) {
     const std::uint32_t i = odd_[k];
-    for (const Span& s : spans_) test_pair(std::min(i, s.index), std::max(i, s.index));
-    for (std::size_t m = k + 1; m < odd_.size(); ++m) test_pair(std::min(i, odd_[m]), std::max(i, odd_[m]));
+    for (const Span& s : spans_) candidates_.emplace_back(std::min(i, s.index), std::max(i, s.index));
+    for (std::size_t m = k + 1; m < odd_.size(); ++m) candidates_.emplace_back(std::min(i, odd_[m]), std::max(i, odd_[m]));
   }
-  const auto by_key = [](const Overlap& x, const Overlap& y) { return x.key < y.key; };
-  std::sort(overlaps_.begin(), overlaps_.end(), by_key);
+  // Into key order by counting on the first index, then the few of each first index by the second,
+  // so the overlaps come out sorted.
+  firsts_.assign(live_.size() + 1, 0);
+  for (const auto& c : candidates_) ++firsts_[c.first + 1];
+  for (std::size_t i = 1; i < firsts_.size(); ++i) firsts_[i] += firsts_[i - 1];
+  ordered_.resize(candidates_.size());
+  for (const auto& c : candidates_) ordered_[firsts_[c.first]++] = c;
+  for (std::size_t from = 0; from < ordered_.size();) {
+    std::size_t to = from + 1;
+    while (to < ordered_.size() && ordered_[to].first == ordered_[from].first) ++to;
+    for (std::size_t k = from + 1; k < to; ++k)
+      for (std::size_t m = k; m > from && ordered_[m - 1].second > ordered_[m].second; --m)
+        std::swap(ordered_[m - 1], ordered_[m]);
+    from = to;
+  }
+  overlaps_.clear();
+  for (const auto& [i, j] : ordered_) test_pair(i, j);
 
   // Both lists sorted: one walk finds the pairs that ended and begun; a lasting pair keeps its entry.
-  std::vector<Pair> ended, begun;
+  // The event lists are the kept ones, taken for the step (a receiver cannot start another step).
+  std::vector<Pair> ended = std::move(ended_), begun = std::move(begun_);
+  ended.clear();
+  begun.clear();
   next_.clear();
   auto known = contacts_.begin();
   for (const Overlap& o : overlaps_) {
@@ -199,6 +236,10 @@ void Physics::step(float h) {
 
   for (const Pair& p : ended) deliver(p, false);
   for (const Pair& p : begun) deliver(p, true);
+  ended.clear();
+  begun.clear();
+  ended_ = std::move(ended);
+  begun_ = std::move(begun);
 }
 
 }  // namespace eng

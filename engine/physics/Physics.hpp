@@ -21,6 +21,7 @@
 namespace eng {
 
 class Engine;
+class SceneObject;
 
 class Physics {
  public:
@@ -69,8 +70,12 @@ class Physics {
   /// An x interval of the sweep: the shape's bounding box widened by a hair, so that rounding never
   /// drops a pair whose boxes meet.
   struct Span {
-    float lo, hi;
-    std::uint32_t index;  ///< into live_
+    float lo = 0, hi = 0;
+    float y_lo = 0, y_hi = 0;  ///< the same on y, for a first look before the colliders
+    std::uint32_t index = 0;   ///< into live_
+    bool trigger = false;
+    bool volume = false;
+    const SceneObject* object = nullptr;
   };
 
   Engine& e_;
@@ -84,6 +89,10 @@ class Physics {
   std::vector<Overlap> overlaps_;
   std::vector<Touching> next_;
   std::vector<Span> spans_;          ///< the sweep's intervals, sorted by lo
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> candidates_, ordered_;  ///< pairs (i < j) of live_
+  std::vector<std::size_t> firsts_;  ///< where each first index starts in ordered_
+  std::vector<Pair> ended_, begun_;  ///< the step's events
+  std::vector<Ref<Component>> receivers_;  ///< the receivers of one event
   std::vector<std::uint32_t> odd_;   ///< shapes the sweep cannot place (NaN or negative extent)
   std::vector<std::pair<std::uint64_t, std::size_t>> ranks_;  ///< drops_: id and first call
   std::vector<std::pair<std::size_t, Pair>> gathered_;        ///< contacts dropped, with their call
