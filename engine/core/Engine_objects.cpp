@@ -392,6 +392,9 @@ void keep_across_scenes(Obj o) { current().keep_across_scenes(std::move(o)); }
 Obj create_object(std::string name, Obj parent) { return current().create_object(std::move(name), std::move(parent)); }
 
 void* Engine::find_local(const std::type_info& type) const {
+  // The same type_info object first: comparing two different ones may compare their names.
+  for (const auto& [t, value] : locals_)
+    if (t == &type) return value.get();
   for (const auto& [t, value] : locals_)
     if (*t == type) return value.get();
   return nullptr;
