@@ -174,19 +174,30 @@ void Physics::step(float h) {
       odd_.push_back(span.index);
     }
   }
-  // The sweep: spans in order of their left ends; each meets those that start before it ends. Pairs
-  // that cannot raise events (two solid colliders, two worlds, one object) or whose boxes are apart
-  // on y go at once, without the colliders.
+  // The sweep: spans in order of their left ends; each meets those that start before it ends. Only
+  // pairs with a trigger can raise events, so a trigger looks at every span after it and a solid
+  // collider only at the triggers after it (a second list, in the same order). Pairs of two worlds
+  // or of one object, or whose boxes are apart on y, go at once, without the colliders.
   const auto by_lo = [](const Span& a, const Span& b) { return a.lo < b.lo || (a.lo == b.lo && a.index < b.index); };
   std::sort(spans_.begin(), spans_.end(), by_lo);
+  trigger_spans_.clear();
+  for (const Span& s : spans_)
+    if (s.trigger) trigger_spans_.push_back(s);
   candidates_.clear();
+  const auto meet = [this](const Span& s, const Span& t) {
+    if (s.volume != t.volume || s.object == t.object) return;
+    if (t.y_lo > s.y_hi || s.y_lo > t.y_hi) return;
+    candidates_.emplace_back(std::min(s.index, t.index), std::max(s.index, t.index));
+  };
+  std::size_t triggers_before = 0;  // triggers at or before the span now looked at
   for (std::size_t k = 0; k < spans_.size(); ++k) {
     const Span& s = spans_[k];
-    for (std::size_t m = k + 1; m < spans_.size() && spans_[m].lo <= s.hi; ++m) {
-      const Span& t = spans_[m];
-      if (s.volume != t.volume || (!s.trigger && !t.trigger) || s.object == t.object) continue;
-      if (t.y_lo > s.y_hi || s.y_lo > t.y_hi) continue;
-      candidates_.emplace_back(std::min(s.index, t.index), std::max(s.index, t.index));
+    if (s.trigger) {
+      ++triggers_before;
+      for (std::size_t m = k + 1; m < spans_.size() && spans_[m].lo <= s.hi; ++m) meet(s, spans_[m]);
+    } else {
+      for (std::size_t m = triggers_before; m < trigger_spans_.size() && trigger_spans_[m].lo <= s.hi; ++m)
+        meet(s, trigger_spans_[m]);
     }
   }
   // The few the sweep cannot place meet everyone the way every pair once did.

@@ -89,6 +89,7 @@ class Physics {
   std::vector<Overlap> overlaps_;
   std::vector<Touching> next_;
   std::vector<Span> spans_;          ///< the sweep's intervals, sorted by lo
+  std::vector<Span> trigger_spans_;  ///< the triggers' among them, in the same order
   std::vector<std::pair<std::uint32_t, std::uint32_t>> candidates_, ordered_;  ///< pairs (i < j) of live_
   std::vector<std::size_t> firsts_;  ///< where each first index starts in ordered_
   std::vector<Pair> ended_, begun_;  ///< the step's events
