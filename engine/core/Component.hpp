@@ -85,7 +85,7 @@ class Component {
   void stop_all_routines();
 
   /// True until the component or its object is destroyed.
-  bool alive() const { return token_->alive; }
+  bool alive() const { return !dead_; }
   /// True once on_start has run.
   bool started() const { return started_; }
   /// Global creation number shared with objects; the order of everything.
@@ -117,6 +117,11 @@ class Component {
         (std::is_same_v<decltype(&T::on_gui), void (C::*)(DebugGui&)> ? 0 : kGuiHook));
   }
   void forget_routine(const detail::RoutineState* st);
+  /// Ends its life: its Refs read empty, alive() is false.
+  void die() {
+    token_->alive = false;
+    dead_ = true;
+  }
 
   SceneObject* owner_ = nullptr;
   Engine* engine_ = nullptr;
@@ -131,6 +136,9 @@ class Component {
   std::uint8_t listed_ = 0;
   static constexpr std::uint8_t kStartListed = 16;
   bool queued_ = false;          ///< Waiting among the engine's changed components.
+  /// The token's alive flag, kept here too: the engine's walks read it for every entry, and the
+  /// token lives elsewhere in memory.
+  bool dead_ = false;
   bool enabled_ = true;
   bool created_ = false;         ///< on_created has run.
   bool enabled_called_ = false;  ///< on_enabled ran and no on_disabled since.

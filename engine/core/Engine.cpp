@@ -1,6 +1,7 @@
 #include "engine/core/Engine.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -229,44 +230,42 @@ void Engine::apply_changes() {
   // What each changed component belongs to now: the lists of living, enabled components on active,
   // woken objects; of those, the per-frame lists only once created, the start list until started.
   // A component started with no per-frame hook and in no typed list belongs to none from then on.
-  wanted_.clear();
+  // One walk sorts the changes into each list's comings and goings, in creation order.
+  for (std::size_t k = 0; k < kFrameLists + typed_.size(); ++k) {
+    patches_[k].gone.clear();
+    patches_[k].joining.clear();
+  }
   for (Component* c : changed_) {
+    c->queued_ = false;
     const SceneObject& o = *c->owner_;
     const bool live = c->alive() && o.active_in_tree_ && !o.asleep_ && c->enabled_;
-    Wanted w;
+    std::uint32_t listed = 0, typed = 0;
     if (live) {
-      w.typed = c->type_bits_;
-      if (c->created_) w.listed = c->started_ ? c->hooks_ : Component::kStartListed;
+      typed = c->type_bits_;
+      if (c->created_) listed = c->started_ ? c->hooks_ : Component::kStartListed;
     }
-    wanted_.push_back(w);
-  }
-  const auto patch = [this](std::uint32_t Wanted::*field, std::uint32_t bit, auto&& apply) {
-    gone_.clear();
-    joining_.clear();
-    for (std::size_t i = 0; i < changed_.size(); ++i) {
-      Component* c = changed_[i];
-      const bool now = (wanted_[i].*field & bit) != 0;
-      const bool was = ((field == &Wanted::typed ? c->typed_in_ : c->listed_) & bit) != 0;
-      if (now && !was) joining_.push_back(c);
-      if (was && !now) gone_.push_back(c);
+    for (std::uint32_t diff = listed ^ c->listed_; diff != 0; diff &= diff - 1) {
+      const auto bit = static_cast<std::size_t>(std::countr_zero(diff));
+      (listed & (1u << bit) ? patches_[bit].joining : patches_[bit].gone).push_back(c);
     }
-    if (!gone_.empty() || !joining_.empty()) apply(gone_, joining_);
-  };
-  const std::pair<std::vector<Component*>*, std::uint32_t> lists[] = {
-      {&start_list_, Component::kStartListed}, {&fixed_list_, Component::kFixedHook},
-      {&frame_list_, Component::kFrameHook},   {&late_list_, Component::kLateHook},
-      {&gui_list_, Component::kGuiHook}};
-  for (const auto& [list, bit] : lists)
-    patch(&Wanted::listed, bit, [list](const auto& gone, const auto& joining) { patch_list(*list, gone, joining); });
-  for (const auto& typed : typed_)
-    patch(&Wanted::typed, typed->bit, [&typed](const auto& gone, const auto& joining) { typed->patch(gone, joining); });
-  for (std::size_t i = 0; i < changed_.size(); ++i) {
-    Component* c = changed_[i];
-    c->listed_ = static_cast<std::uint8_t>(wanted_[i].listed);
-    c->typed_in_ = wanted_[i].typed;
-    c->queued_ = false;
+    for (std::uint32_t diff = typed ^ c->typed_in_; diff != 0; diff &= diff - 1) {
+      const auto bit = static_cast<std::size_t>(std::countr_zero(diff));
+      (typed & (1u << bit) ? patches_[kFrameLists + bit].joining : patches_[kFrameLists + bit].gone).push_back(c);
+    }
+    c->listed_ = static_cast<std::uint8_t>(listed);
+    c->typed_in_ = typed;
   }
   changed_.clear();
+  // List k of the frame lists carries bit k of Component::listed_.
+  std::vector<Component*>* const frame_lists[kFrameLists] = {&frame_list_, &fixed_list_, &late_list_, &gui_list_,
+                                                              &start_list_};
+  for (std::size_t k = 0; k < kFrameLists; ++k)
+    if (!patches_[k].gone.empty() || !patches_[k].joining.empty())
+      patch_list(*frame_lists[k], patches_[k].gone, patches_[k].joining);
+  for (std::size_t k = 0; k < typed_.size(); ++k) {
+    const ListPatch& p = patches_[kFrameLists + k];
+    if (!p.gone.empty() || !p.joining.empty()) typed_[k]->patch(p.gone, p.joining);
+  }
 }
 
 bool Engine::runnable(const Component* c) {

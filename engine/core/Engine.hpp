@@ -21,6 +21,7 @@
 // the next pass. Every call into game code is guarded: an exception writes
 // "<Type> <hook>: <what()>" to the debug log and the loop goes on.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -355,13 +356,14 @@ class Engine {
   /// Components whose list membership may have changed since the lists were last brought up to
   /// date (each once, marked by Component::queued_). Emptied before any of them is freed.
   std::vector<Component*> changed_;
-  /// Working lists of apply_changes, kept so that bringing the lists up to date allocates nothing.
-  struct Wanted {
-    std::uint32_t listed = 0;  ///< Component::listed_ it should have
-    std::uint32_t typed = 0;   ///< Component::typed_in_ it should have
+  /// The comings and goings of one list in apply_changes, kept so that it allocates nothing.
+  struct ListPatch {
+    std::vector<Component*> gone, joining;
   };
-  std::vector<Wanted> wanted_;
-  std::vector<Component*> gone_, joining_;
+  /// The per-frame lists, one per bit of Component::listed_ (the four hooks', then the start list).
+  static constexpr std::size_t kFrameLists = 5;
+  /// The frame lists' patches, then the typed lists' (at most 32).
+  std::array<ListPatch, kFrameLists + 32> patches_;
   /// The living, active objects of each tag, in creation order.
   std::map<std::string, std::vector<SceneObject*>, std::less<>> tagged_;
   /// Objects destroyed since the last flush (with their subtrees), in the order they went.

@@ -60,7 +60,7 @@ void Engine::register_component(SceneObject& o, std::unique_ptr<Component> c) {
   ref.owner_ = &o;
   ref.engine_ = this;
   ref.id_ = next_id_++;
-  if (!o.alive()) ref.token_->alive = false;
+  if (!o.alive()) ref.die();
   o.components_.push_back(std::move(c));
   components_.push_back(&ref);
   for (const auto& list : typed_)
@@ -169,11 +169,12 @@ void Engine::destroy_now(SceneObject& o) {
 
 void Engine::kill_subtree(SceneObject& o) {
   o.token_->alive = false;
+  o.dead_ = true;
   destroyed_.push_back(&o);
   unindex_tag(o);
   for (auto& c : o.components_) {
     c->stop_all_routines();
-    c->token_->alive = false;
+    c->die();
     note_change(*c);
   }
   for (const Obj& child : o.children_) {
@@ -248,7 +249,7 @@ void Engine::finalize_destroyed() {
       const std::size_t known = destroyed_.size();
       for (std::size_t k = 0; k < o->components_.size(); ++k) {
         Component* c = o->components_[k].get();
-        c->token_->alive = false;
+        c->die();
         if (c->enabled_called_) {
           c->enabled_called_ = false;
           guard(c, "on_disabled", [c] { c->on_disabled(); });

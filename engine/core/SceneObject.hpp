@@ -81,7 +81,7 @@ class SceneObject {
   /// Global, increasing: the order of everything.
   std::uint64_t creation_id() const { return id_; }
   /// True until destroyed.
-  bool alive() const { return token_->alive; }
+  bool alive() const { return !dead_; }
   Engine& engine() const { return *engine_; }
 
  private:
@@ -107,6 +107,7 @@ class SceneObject {
   bool kept_ = false;           ///< As a root: survives scene loads.
   bool finalized_ = false;      ///< Destroyed and its last hooks have run.
   bool tag_listed_ = false;     ///< In the engine's tag index under tag_.
+  bool dead_ = false;           ///< The token's alive flag, kept here for the walks that read it.
 };
 
 }  // namespace eng
