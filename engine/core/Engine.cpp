@@ -162,11 +162,27 @@ void Engine::run_list(std::vector<Component*>& list, std::string_view name, Call
   refresh_lists();
   Walk w(*this);
   const std::uint64_t built = lists_version_;
-  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
-    Component* c = list[i];
-    // Until something changes membership during the walk, every entry is known to be runnable.
-    if (membership_version_ != built && !runnable(c)) continue;
-    guard(c, name, [c, &call] { call(c); });
+  // As guard() does for each call, but counted as game code once for the whole walk: nothing runs
+  // between two calls that asks whether game code runs, and the walk is the engine's busiest loop.
+  const std::size_t n = list.size();
+  std::size_t i = 0;
+  while (i < n) {
+    ++game_depth_;
+    try {
+      for (; i < n; ++i) {
+        Component* c = list[i];
+        // Until something changes membership during the walk, every entry is known to be runnable.
+        if (membership_version_ != built && !runnable(c)) continue;
+        call(c);
+      }
+      --game_depth_;
+    } catch (const std::exception& e) {
+      --game_depth_;
+      report(list[i++], name, e.what());
+    } catch (...) {
+      --game_depth_;
+      report(list[i++], name, "unknown exception");
+    }
   }
 }
 
