@@ -33,10 +33,14 @@ class Collider : public Component {
   virtual std::array<float, 3> sizes() const = 0;
 
  protected:
-  Collider() = default;
+  /// Which of the engine's shapes it is, so that making its world shape needs no cast.
+  enum class Form : std::uint8_t { Other, Circle, Box };
+  explicit Collider(Form form = Form::Other) : form_(form) {}
 
  private:
   friend class Physics;
+  friend struct WorldShape;
+  Form form_;
   /// The world shape of the last step and what it was made from: it holds while the placement
   /// stamp, the offset and the sizes stay the same.
   struct ShapeCache {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
+#include <bit>
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Body2D.hpp"
@@ -76,11 +76,15 @@ void Physics::settle_drops() {
 
 const WorldShape& Physics::shape_of(Collider& c) {
   // Bit for bit: a size that reads the same but differs in its bits (a NaN, -0) makes a new shape.
-  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+  const auto same2 = [&](Vec2 a, Vec2 b) { return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y); };
+  const auto same3 = [&](const std::array<float, 3>& a, const std::array<float, 3>& b) {
+    return bits(a[0]) == bits(b[0]) && bits(a[1]) == bits(b[1]) && bits(a[2]) == bits(b[2]);
+  };
   Collider::ShapeCache& k = c.cache_;
   const std::uint64_t placement = c.object().transform().placement_stamp();
   const std::array<float, 3> sizes = c.sizes();
-  if (!k.made || k.placement != placement || !same(k.offset, c.offset) || !same(k.sizes, sizes)) {
+  if (!k.made || k.placement != placement || !same2(k.offset, c.offset) || !same3(k.sizes, sizes)) {
     k.shape = WorldShape::of(c);
     k.made = true;
     k.placement = placement;
