@@ -366,6 +366,8 @@ class Engine {
   std::array<ListPatch, kFrameLists + 32> patches_;
   /// The living, active objects of each tag, in creation order.
   std::map<std::string, std::vector<SceneObject*>, std::less<>> tagged_;
+  /// The subtree list of refresh_activity, kept so that showing and hiding allocate nothing.
+  std::vector<Obj> subtree_;
   /// Objects destroyed since the last flush (with their subtrees), in the order they went.
   std::vector<SceneObject*> destroyed_;
   std::uint64_t next_id_ = 1;

@@ -113,10 +113,14 @@ void Engine::refresh_activity(SceneObject& root) {
     refresh_one(root);
     return;
   }
-  std::vector<Obj> order;
+  // The kept list is taken for the walk: a hook it calls may show or hide another subtree.
+  std::vector<Obj> order = std::move(subtree_);
+  order.clear();
   collect_subtree(root, order);
   for (const Obj& h : order)
     if (SceneObject* o = h.get()) refresh_one(*o);
+  order.clear();
+  subtree_ = std::move(order);
 }
 
 void Engine::refresh_one(SceneObject& o) {
