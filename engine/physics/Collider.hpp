@@ -49,6 +49,7 @@ class Collider : public Component {
     Vec2 offset{};
     std::array<float, 3> sizes{};
     WorldShape shape;
+    Vec2 bounds{};  ///< shape.bounds()
   };
   ShapeCache cache_;
 };

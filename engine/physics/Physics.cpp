@@ -58,23 +58,27 @@ void Physics::settle_drops() {
     return at != ranks_.end() && at->first == id ? at->second : kNone;
   };
   gathered_.clear();
-  std::size_t keep = 0;
+  std::size_t keep = 0;  // contacts kept; the others go with their call and their place in key order
   for (std::size_t i = 0; i < contacts_.size(); ++i) {
     const std::size_t rank = std::min(rank_of(contacts_[i].key.first), rank_of(contacts_[i].key.second));
     if (rank != kNone) {
-      gathered_.emplace_back(rank, std::move(contacts_[i].pair));
+      gathered_.push_back({rank, gathered_.size(), std::move(contacts_[i].pair)});
     } else {
       if (keep != i) contacts_[keep] = std::move(contacts_[i]);
       ++keep;
     }
   }
   contacts_.resize(keep);
-  std::stable_sort(gathered_.begin(), gathered_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [rank, pair] : gathered_) dropped_.push_back(std::move(pair));
+  const auto by_call = [](const Gathered& a, const Gathered& b) {
+    return a.rank < b.rank || (a.rank == b.rank && a.place < b.place);
+  };
+  // Mostly one call, or calls whose contacts come in key order already.
+  if (!std::is_sorted(gathered_.begin(), gathered_.end(), by_call)) std::sort(gathered_.begin(), gathered_.end(), by_call);
+  for (Gathered& g : gathered_) dropped_.push_back(std::move(g.pair));
   gathered_.clear();
 }
 
-const WorldShape& Physics::shape_of(Collider& c) {
+const Collider::ShapeCache& Physics::shape_of(Collider& c) {
   // Bit for bit: a size that reads the same but differs in its bits (a NaN, -0) makes a new shape.
   const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
   const auto same2 = [&](Vec2 a, Vec2 b) { return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y); };
@@ -86,12 +90,13 @@ const WorldShape& Physics::shape_of(Collider& c) {
   const std::array<float, 3> sizes = c.sizes();
   if (!k.made || k.placement != placement || !same2(k.offset, c.offset) || !same3(k.sizes, sizes)) {
     k.shape = WorldShape::of(c);
+    k.bounds = k.shape.bounds();
     k.made = true;
     k.placement = placement;
     k.offset = c.offset;
     k.sizes = sizes;
   }
-  return k.shape;
+  return k;
 }
 
 void Physics::test_pair(std::size_t i, std::size_t j) {
@@ -141,9 +146,14 @@ void Physics::step(float h) {
 
   // Exits owed by colliders switched off since the last step come first.
   settle_drops();
-  auto owed = std::move(dropped_);
-  dropped_.clear();
+  // The owed list and the kept one trade places, so both keep their room from step to step; exits
+  // owed by colliders switched off during these events go into the kept one, for the next step.
+  std::vector<Pair> owed = std::move(owed_);
+  owed.clear();
+  owed.swap(dropped_);
   for (const Pair& p : owed) deliver(p, false);
+  owed.clear();
+  owed_ = std::move(owed);
 
   // Current overlaps, keyed by (lower id, higher id) and sorted, which is the order of the events.
   // The live list comes in creation order, so of a pair (i, j) with i < j the first has the lower id.
@@ -156,8 +166,9 @@ void Physics::step(float h) {
   odd_.clear();
   for (std::size_t i = 0; i < live_.size(); ++i) {
     const Collider& c = *live_[i];
-    const WorldShape& shape = shapes_.emplace_back(shape_of(*live_[i]));
-    const Vec2 b = bounds_.emplace_back(shape.bounds());
+    const Collider::ShapeCache& made = shape_of(*live_[i]);
+    const WorldShape& shape = shapes_.emplace_back(made.shape);
+    const Vec2 b = bounds_.emplace_back(made.bounds);
     // Far wider than the rounding of the sums below and of the boxes' own test.
     const float hair_x = (std::fabs(shape.centre.x) + b.x) * 1e-6f;
     const float hair_y = (std::fabs(shape.centre.y) + b.y) * 1e-6f;
@@ -182,8 +193,18 @@ void Physics::step(float h) {
   // pairs with a trigger can raise events, so a trigger looks at every span after it and a solid
   // collider only at the triggers after it (a second list, in the same order). Pairs of two worlds
   // or of one object, or whose boxes are apart on y, go at once, without the colliders.
-  const auto by_lo = [](const Span& a, const Span& b) { return a.lo < b.lo || (a.lo == b.lo && a.index < b.index); };
-  std::sort(spans_.begin(), spans_.end(), by_lo);
+  // Sorted as whole numbers: each left end's bits turned so that they order as the floats do (no NaN
+  // comes here), above the span's place, which breaks ties.
+  keys_.clear();
+  for (std::size_t k = 0; k < spans_.size(); ++k) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(spans_[k].lo);
+    const std::uint32_t ordered = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+    keys_.push_back(static_cast<std::uint64_t>(ordered) << 32 | k);
+  }
+  std::sort(keys_.begin(), keys_.end());
+  sorted_.clear();
+  for (const std::uint64_t key : keys_) sorted_.push_back(spans_[static_cast<std::uint32_t>(key)]);
+  spans_.swap(sorted_);
   trigger_spans_.clear();
   for (const Span& s : spans_)
     if (s.trigger) trigger_spans_.push_back(s);

@@ -63,8 +63,8 @@ class Physics {
   /// Moves the contacts of the colliders switched off since the last step to the owed exits: in the
   /// order of the calls, each call's in key order.
   void settle_drops();
-  /// The world shape of `c` now, from its cache while that holds.
-  static const WorldShape& shape_of(Collider& c);
+  /// The world shape of `c` now and its bounds, from its cache while that holds.
+  static const Collider::ShapeCache& shape_of(Collider& c);
   /// Adds the pair (i, j) of live_ (i < j) to overlaps_ when the shapes overlap.
   void test_pair(std::size_t i, std::size_t j);
   /// An x interval of the sweep: the shape's bounding box widened by a hair, so that rounding never
@@ -81,6 +81,7 @@ class Physics {
   Engine& e_;
   std::vector<Touching> contacts_;  // sorted by key: the order of the events
   std::vector<Pair> dropped_;       // exits owed to pairs forgotten between steps
+  std::vector<Pair> owed_;          // room for the exits delivered at the start of a step
   std::vector<std::uint64_t> drops_;  // creation ids of colliders switched off, in call order
   // Working lists of a step, kept so that a step allocates nothing while the field stays the same.
   std::vector<Collider*> live_;
@@ -96,7 +97,14 @@ class Physics {
   std::vector<Ref<Component>> receivers_;  ///< the receivers of one event
   std::vector<std::uint32_t> odd_;   ///< shapes the sweep cannot place (NaN or negative extent)
   std::vector<std::pair<std::uint64_t, std::size_t>> ranks_;  ///< drops_: id and first call
-  std::vector<std::pair<std::size_t, Pair>> gathered_;        ///< contacts dropped, with their call
+  /// A contact dropped: the first call that dropped one of its colliders, and its place in key order.
+  struct Gathered {
+    std::size_t rank = 0, place = 0;
+    Pair pair;
+  };
+  std::vector<Gathered> gathered_;
+  std::vector<std::uint64_t> keys_;  ///< the sweep's sort keys: ordered left end, then place
+  std::vector<Span> sorted_;         ///< the spans in the sweep's order, before the swap
 };
 
 }  // namespace eng
