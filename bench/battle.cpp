@@ -2,8 +2,8 @@
 //
 // BM_BattleStage1: one whole battle of the main stage line's first stage, at the headless runner's
 // 1/60 s frames, on the record a new player has after the first-partner choice (area 1's monster):
-// from the scene load to the frame of the result's one-time work. The target is at least 2000 times
-// real time, counted as game seconds per wall second (x_real_time); the aim is 5000. Making the engine, the new game
+// from the scene load to the frame of the result's one-time work. The target is at least 5000 times
+// real time, counted as game seconds per wall second (x_real_time). Making the engine, the new game
 // and the partner choice happen outside the clock. The result saves the record once in its frame; a
 // save is measured by save_load, so its time, taken by one more save of the same record right after
 // the battle, comes off the battle's (the iteration time is kept by hand).
@@ -41,6 +41,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/physics/Physics.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
 #include "scenes/battle/BattleRun.hpp"
 
@@ -205,6 +206,7 @@ void BM_BattleStressFrame(benchmark::State& state) {
   }
   if (field.units_alive() != 2 * StressField::kUnitsPerSide) state.SkipWithError("a unit of the field fell");
   state.counters["objects"] = static_cast<double>(engine.objects().size());
+  state.counters["contacts"] = static_cast<double>(engine.physics().contact_count());
 }
 BENCHMARK(BM_BattleStressFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
