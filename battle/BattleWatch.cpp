@@ -87,8 +87,10 @@ std::string BattleWatch::name_of(std::uint64_t id) const {
 void BattleWatch::unit_lines(eng::Engine& e, std::vector<std::string>& out) {
   UnitEvents* events = UnitEvents::followed(e);
   if (!events) return;
+  const auto taken = events->take();
+  if (taken.empty()) return;
   const std::string at = when(e);
-  for (const UnitEvent& ev : events->take()) {
+  for (const UnitEvent& ev : taken) {
     const std::string unit = name_of(ev.unit);
     const std::string slot = int_text(ev.slot);
     const std::string hp = " hp " + std::to_string(trunc_to_int64(ev.hp));
@@ -121,8 +123,9 @@ std::vector<std::string> BattleWatch::after_frame(eng::Engine& e) {
     out.push_back(when(e) + " state " + int_text(state_) + " wave " + int_text(m->GAME_Wave_Now + 1) + "/" +
                   int_text(m->GAME_Wave_Max + 1));
   }
-  for (std::string& line : result_.after_frame(GameScript_Adv_MMS::instance.get(), when(e)))
-    out.push_back(std::move(line));
+  // The result has lines only once the battle has ended: the frames before make no time stamp.
+  if (const GameScript_Adv_MMS* m = GameScript_Adv_MMS::instance.get(); m && m->GameEnd)
+    for (std::string& line : result_.after_frame(m, when(e))) out.push_back(std::move(line));
   const GameScript_Adv_Battle* battle = GameScript_Adv_Battle::instance.get();
   if (!battle) return out;
   for (auto it = on_field_.begin(); it != on_field_.end();) {

@@ -423,6 +423,14 @@ class GameScript_Adv_Battle : public eng::Component {
   void on_frame() override;
 
  private:
+  /// What a "now / max" HP label was last given: a frame whose totals and number culture did not
+  /// change formats nothing (formatting was most of the HUD's work in a frame).
+  struct DrawnTotal {
+    eng::Ref<eng::ui::Label> label;
+    double now = 0, max = 0;
+    std::string group;
+  };
+  DrawnTotal drawn_player_hp_, drawn_enemy_hp_;
   // ---- the HUD and the experience bars ---------------------------------------------------------------
   /// The party slot's skill is charged.
   std::array<bool, kPartySlots> Skill_MM_Rare_On{};

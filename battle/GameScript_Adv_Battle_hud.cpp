@@ -2,8 +2,11 @@
 // refreshes every frame (HP totals, each party card's HP, potion and skill state, the trainer's and
 // the pet's charge), and the card effects and text pop-ups of skills, potions and heals.
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/GameScript_Adv_MMS.hpp"
@@ -20,6 +23,7 @@
 #include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
+#include "rules/Numbers.hpp"
 #include "shell/globals/Global_GameData.hpp"
 
 namespace rvd {
@@ -42,11 +46,26 @@ void set_fill(const eng::Ref<eng::ui::Sprite>& sprite, float v) {
 }
 
 /// A side's HP bar and its "now / max" label; a side whose maximum is still 0 shows an empty bar.
+/// The label is written again only when the numbers, the culture or the label changed since `drawn`.
+template <class Drawn>
 void draw_total(const eng::Ref<eng::ui::ProgressBar>& bar, const eng::Ref<eng::ui::Label>& label, double now,
-                double max) {
+                double max, Drawn& drawn) {
   set_bar(bar, max > 0 ? static_cast<float>(now / max) : 0.0f);
-  if (const DataBaseScript* db = DataBaseScript::instance.get())
-    set_text(label, db->Get_String_Number_Gold(now) + " / " + db->Get_String_Number_Gold(max));
+  const DataBaseScript* db = DataBaseScript::instance.get();
+  if (!db) return;
+  // The culture the numbers are formatted in, as the formatting reads it.
+  const std::string_view group =
+      number_culture_for(eng::has_current() ? std::string_view(eng::current().app().culture()) : std::string_view())
+          .group;
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  if (drawn.label && drawn.label == label && bits(drawn.now) == bits(now) && bits(drawn.max) == bits(max) &&
+      drawn.group == group)
+    return;
+  set_text(label, db->Get_String_Number_Gold(now) + " / " + db->Get_String_Number_Gold(max));
+  drawn.label = label;
+  drawn.now = now;
+  drawn.max = max;
+  drawn.group = group;
 }
 
 }  // namespace
@@ -121,8 +140,8 @@ void GameScript_Adv_Battle::Stream_HP_MP_Bars() {
     if (UI_Pet_Battle* middle = Middle_UI_Pet.get()) show(middle->OB_SKILL_IN, pet->Bool_On_Skill);
   }
   Steam_Calculation_Hp();
-  draw_total(Bar_Player, Label_Player_Hp, Now_Hp_Player, Max_Hp_Player);
-  draw_total(Bar_Enemy, Label_Enemy_Hp, Now_Hp_Enemy, Max_Hp_Enemy);
+  draw_total(Bar_Player, Label_Player_Hp, Now_Hp_Player, Max_Hp_Player, drawn_player_hp_);
+  draw_total(Bar_Enemy, Label_Enemy_Hp, Now_Hp_Enemy, Max_Hp_Enemy, drawn_enemy_hp_);
   // The party cards.
   for (std::size_t i = 0; i < static_cast<std::size_t>(kPartySlots); ++i) {
     UI_Mon_Battle* middle = Middle_UI_Monster[i].get();

@@ -1,8 +1,8 @@
-// The battle's cost, two ways.
+// The battle's cost, three ways.
 //
 // BM_BattleStage1: one whole battle of the main stage line's first stage, at the headless runner's
 // 1/60 s frames, on the record a new player has after the first-partner choice (area 1's monster):
-// from the scene load to the frame of the result's one-time work. The target is at least 2000 times
+// from the scene load to the frame of the result's one-time work. The target is at least 5000 times
 // real time, counted as game seconds per wall second (x_real_time). Making the engine, the new game
 // and the partner choice happen outside the clock. The result saves the record once in its frame; a
 // save is measured by save_load, so its time, taken by one more save of the same record right after
@@ -11,8 +11,15 @@
 // BM_BattleStressFrame: one 1/60 s frame of a crowded fixture battle: ten units fighting (five a
 // side, too strong to fall), each with seven conditions switched on every other frame so that every
 // frame turns their effects on or off, 40 live attack objects and effects and 50 pickups in flight,
-// both kept topped up between frames. The target is under 50 us per frame; only the frame itself is
+// both kept topped up between frames. The target is under 25 us per frame; only the frame itself is
 // timed.
+//
+// BM_BattleWhole: one whole battle as `rividudo battle` plays it on a new game, which is what each
+// run of a series pays: the engine and the carried managers made, the first partner chosen, the
+// battle scene built, the frames fought up to the end of the result's work (its saves included), and
+// the close (the objects torn down, the store written). Its parts come as counters in milliseconds:
+// build_ms, frames_ms (the frames without the saves), saves_ms (the result's saves, each timed by one
+// more save of the same record afterwards, outside the clock) and close_ms.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -34,6 +41,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/physics/Physics.hpp"
 #include "feedback/battle_fx/EffectManager_Battle.hpp"
 #include "scenes/battle/BattleRun.hpp"
 
@@ -198,8 +206,60 @@ void BM_BattleStressFrame(benchmark::State& state) {
   }
   if (field.units_alive() != 2 * StressField::kUnitsPerSide) state.SkipWithError("a unit of the field fell");
   state.counters["objects"] = static_cast<double>(engine.objects().size());
+  state.counters["contacts"] = static_cast<double>(engine.physics().contact_count());
 }
 BENCHMARK(BM_BattleStressFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_BattleWhole(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto seconds = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); };
+  double build = 0, fight = 0, saves = 0, close = 0, game_seconds = 0;
+  std::int64_t frames = 0;
+  bool finished = true;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    std::optional<eng::Engine> engine;
+    engine.emplace(rvd::BattleRun::memory_config(kSeed));
+    std::optional<rvd::BattleRun> run;
+    run.emplace(*engine);
+    run->choose_first_partner(kPartnerArea);
+    engine->prefs().set_int("AUTO_TAME", 1);
+    const double game_start = engine->time().now();
+    run->open(kMode, kStage);
+    const auto t1 = Clock::now();
+    std::int64_t n = 0;
+    while (!run->finished() && n < kFrameCap) {
+      benchmark::DoNotOptimize(run->step());
+      ++n;
+    }
+    const auto t2 = Clock::now();
+    finished = finished && run->finished();
+    game_seconds += engine->time().now() - game_start;
+    const rvd::GameScript_Adv_MMS* manager = rvd::GameScript_Adv_MMS::instance.get();
+    const int result_saves = manager ? manager->result_saves() : 0;
+    const double save = result_saves > 0 ? result_saves * one_save_seconds(*engine) : 0;
+    const auto t3 = Clock::now();
+    run.reset();
+    engine->quit();
+    engine.reset();
+    const auto t4 = Clock::now();
+    build += seconds(t0, t1);
+    fight += seconds(t1, t2) - save;
+    saves += save;
+    close += seconds(t3, t4);
+    frames += n;
+    state.SetIterationTime(seconds(t0, t2) + seconds(t3, t4));
+  }
+  if (!finished) state.SkipWithError("the battle's result did not finish within the frame cap");
+  const double ms = 1000.0 / static_cast<double>(state.iterations());
+  state.counters["build_ms"] = build * ms;
+  state.counters["frames_ms"] = fight * ms;
+  state.counters["saves_ms"] = saves * ms;
+  state.counters["close_ms"] = close * ms;
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["x_real_time"] = fight + saves > 0 ? game_seconds / (fight + saves) : 0;
+}
+BENCHMARK(BM_BattleWhole)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // One engine frame of a busy scene: 1,000 components with a trivial per-frame call and 100 routines
-// waiting on long game-time waits. The per-frame lists are flat and rebuilt only when membership
-// changes, so a steady frame allocates nothing.
+// waiting on long game-time waits. The per-frame lists are flat and changed only where membership
+// changes, and the routine phase looks at no routine before the earliest wait ends, so a steady
+// frame allocates nothing. The target is 2.5 us at most.
 #include <benchmark/benchmark.h>
 
 #include "engine/eng.hpp"

@@ -30,7 +30,7 @@ void Component::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
   if (!engine_) return;
-  engine_->membership_changed();
+  engine_->membership_changed(*this);
   if (!alive() || !created_ || owner_->asleep_) return;
   if (on) {
     if (owner_->active_in_tree_ && !enabled_called_) {

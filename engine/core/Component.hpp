@@ -85,7 +85,7 @@ class Component {
   void stop_all_routines();
 
   /// True until the component or its object is destroyed.
-  bool alive() const { return token_->alive; }
+  bool alive() const { return !dead_; }
   /// True once on_start has run.
   bool started() const { return started_; }
   /// Global creation number shared with objects; the order of everything.
@@ -117,6 +117,11 @@ class Component {
         (std::is_same_v<decltype(&T::on_gui), void (C::*)(DebugGui&)> ? 0 : kGuiHook));
   }
   void forget_routine(const detail::RoutineState* st);
+  /// Ends its life: its Refs read empty, alive() is false.
+  void die() {
+    token_->alive = false;
+    dead_ = true;
+  }
 
   SceneObject* owner_ = nullptr;
   Engine* engine_ = nullptr;
@@ -125,6 +130,15 @@ class Component {
   std::uint64_t woken_frame_ = 0;  ///< Frame in which on_created ran.
   std::uint8_t hooks_ = 0;         ///< hooks_of<T>(), set by SceneObject::add<T>.
   std::uint32_t type_bits_ = 0;  ///< Which of the engine's typed lists this component belongs to.
+  std::uint32_t typed_in_ = 0;   ///< The typed lists it is in now (a subset of type_bits_).
+  /// The per-frame lists it is in now: the hook bits above for the lists of started components,
+  /// kStartListed for the start list.
+  std::uint8_t listed_ = 0;
+  static constexpr std::uint8_t kStartListed = 16;
+  bool queued_ = false;          ///< Waiting among the engine's changed components.
+  /// The token's alive flag, kept here too: the engine's walks read it for every entry, and the
+  /// token lives elsewhere in memory.
+  bool dead_ = false;
   bool enabled_ = true;
   bool created_ = false;         ///< on_created has run.
   bool enabled_called_ = false;  ///< on_enabled ran and no on_disabled since.

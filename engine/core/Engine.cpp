@@ -1,5 +1,6 @@
 #include "engine/core/Engine.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <stdexcept>
@@ -161,11 +162,27 @@ void Engine::run_list(std::vector<Component*>& list, std::string_view name, Call
   refresh_lists();
   Walk w(*this);
   const std::uint64_t built = lists_version_;
-  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
-    Component* c = list[i];
-    // Until something changes membership during the walk, every entry is known to be runnable.
-    if (membership_version_ != built && !runnable(c)) continue;
-    guard(c, name, [c, &call] { call(c); });
+  // As guard() does for each call, but counted as game code once for the whole walk: nothing runs
+  // between two calls that asks whether game code runs, and the walk is the engine's busiest loop.
+  const std::size_t n = list.size();
+  std::size_t i = 0;
+  while (i < n) {
+    ++game_depth_;
+    try {
+      for (; i < n; ++i) {
+        Component* c = list[i];
+        // Until something changes membership during the walk, every entry is known to be runnable.
+        if (membership_version_ != built && !runnable(c)) continue;
+        call(c);
+      }
+      --game_depth_;
+    } catch (const std::exception& e) {
+      --game_depth_;
+      report(list[i++], name, e.what());
+    } catch (...) {
+      --game_depth_;
+      report(list[i++], name, "unknown exception");
+    }
   }
 }
 
@@ -221,40 +238,50 @@ bool Engine::run_until(const std::function<bool()>& done, double max_real_second
   return done();
 }
 
-void Engine::rebuild_lists() {
+void Engine::apply_changes() {
   lists_dirty_ = false;
   lists_version_ = membership_version_;
-  start_list_.clear();
-  fixed_list_.clear();
-  frame_list_.clear();
-  late_list_.clear();
-  gui_list_.clear();
-  for (const auto& list : typed_) list->clear();
-  std::size_t keep = 0;
-  for (std::size_t i = 0, n = candidates_.size(); i < n; ++i) {
-    Component* c = candidates_[i];
-    // Started, without a per-frame hook and in no typed list: it joins no list from now on. Dead,
-    // or on a hidden object: none until the object is shown again, which brings it back.
-    if (c->started_ && c->hooks_ == 0 && c->type_bits_ == 0) continue;
-    if (!c->alive() || !c->owner_->active_in_tree_) continue;
-    candidates_[keep++] = c;
-    if (!c->enabled_) continue;
-    const SceneObject& o = *c->owner_;
-    if (o.asleep_) continue;
-    // List k carries bit k: only the lists of the set bits, in their order.
-    for (std::uint32_t bits = c->type_bits_; bits != 0; bits &= bits - 1)
-      typed_[static_cast<std::size_t>(std::countr_zero(bits))]->push(*c);
-    if (!c->created_) continue;
-    if (!c->started_) {
-      start_list_.push_back(c);
-      continue;
-    }
-    if (c->hooks_ & Component::kFixedHook) fixed_list_.push_back(c);
-    if (c->hooks_ & Component::kFrameHook) frame_list_.push_back(c);
-    if (c->hooks_ & Component::kLateHook) late_list_.push_back(c);
-    if (c->hooks_ & Component::kGuiHook) gui_list_.push_back(c);
+  if (changed_.empty()) return;
+  std::sort(changed_.begin(), changed_.end(), [](const Component* a, const Component* b) { return a->id_ < b->id_; });
+  // What each changed component belongs to now: the lists of living, enabled components on active,
+  // woken objects; of those, the per-frame lists only once created, the start list until started.
+  // A component started with no per-frame hook and in no typed list belongs to none from then on.
+  // One walk sorts the changes into each list's comings and goings, in creation order.
+  for (std::size_t k = 0; k < kFrameLists + typed_.size(); ++k) {
+    patches_[k].gone.clear();
+    patches_[k].joining.clear();
   }
-  candidates_.resize(keep);
+  for (Component* c : changed_) {
+    c->queued_ = false;
+    const SceneObject& o = *c->owner_;
+    const bool live = c->alive() && o.active_in_tree_ && !o.asleep_ && c->enabled_;
+    std::uint32_t listed = 0, typed = 0;
+    if (live) {
+      typed = c->type_bits_;
+      if (c->created_) listed = c->started_ ? c->hooks_ : Component::kStartListed;
+    }
+    for (std::uint32_t diff = listed ^ c->listed_; diff != 0; diff &= diff - 1) {
+      const auto bit = static_cast<std::size_t>(std::countr_zero(diff));
+      (listed & (1u << bit) ? patches_[bit].joining : patches_[bit].gone).push_back(c);
+    }
+    for (std::uint32_t diff = typed ^ c->typed_in_; diff != 0; diff &= diff - 1) {
+      const auto bit = static_cast<std::size_t>(std::countr_zero(diff));
+      (typed & (1u << bit) ? patches_[kFrameLists + bit].joining : patches_[kFrameLists + bit].gone).push_back(c);
+    }
+    c->listed_ = static_cast<std::uint8_t>(listed);
+    c->typed_in_ = typed;
+  }
+  changed_.clear();
+  // List k of the frame lists carries bit k of Component::listed_.
+  std::vector<Component*>* const frame_lists[kFrameLists] = {&frame_list_, &fixed_list_, &late_list_, &gui_list_,
+                                                              &start_list_};
+  for (std::size_t k = 0; k < kFrameLists; ++k)
+    if (!patches_[k].gone.empty() || !patches_[k].joining.empty())
+      patch_list(*frame_lists[k], patches_[k].gone, patches_[k].joining);
+  for (std::size_t k = 0; k < typed_.size(); ++k) {
+    const ListPatch& p = patches_[kFrameLists + k];
+    if (!p.gone.empty() || !p.joining.empty()) typed_[k]->patch(p.gone, p.joining);
+  }
 }
 
 bool Engine::runnable(const Component* c) {
@@ -270,11 +297,12 @@ Engine::TypedListBase& Engine::add_typed_list(std::unique_ptr<TypedListBase> lis
     // Filled here rather than by the next rebuild: a list first asked for while the engine walks
     // its other lists would otherwise stay empty for the rest of that phase.
     const SceneObject& o = *c->owner_;
-    if (c->alive() && c->enabled_ && !o.asleep_ && o.active_in_tree_) list->push(*c);
+    if (c->alive() && c->enabled_ && !o.asleep_ && o.active_in_tree_) {
+      list->push(*c);
+      c->typed_in_ |= list->bit;
+    }
   }
   typed_.push_back(std::move(list));
-  // Components the candidates had let go may belong to the new list.
-  candidates_ = components_;
   refresh_lists();
   return *typed_.back();
 }
@@ -290,7 +318,7 @@ void Engine::run_start_flush() {
     if (!c->alive() || c->started_ || !c->created_ || !c->enabled_ || c->woken_frame_ >= frame) continue;
     if (c->owner_->asleep_ || !c->owner_->active_in_tree_) continue;
     c->started_ = true;
-    touch();
+    note_change(*c);
     guard(c, "on_start", [c] { c->on_start(); });
   }
 }

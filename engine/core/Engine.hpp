@@ -20,9 +20,12 @@
 // Each phase walks a snapshot: work added during a phase (new components, new routines) runs from
 // the next pass. Every call into game code is guarded: an exception writes
 // "<Type> <hook>: <what()>" to the debug log and the loop goes on.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -133,7 +136,8 @@ class Engine {
   void keep_across_scenes(Obj o);
   /// First active object named `name`, in creation order.
   Obj find_by_name(std::string_view name) const;
-  /// Active objects tagged `tag`, in creation order.
+  /// Active objects tagged `tag`, in creation order (read from an index kept as tags, activity and
+  /// lives change, so the cost follows the objects that carry the tag, not the scene's size).
   std::vector<Obj> find_with_tag(std::string_view tag) const;
   /// First living component of type T on an active object, in creation order.
   template <class T>
@@ -179,12 +183,14 @@ class Engine {
   bool in_game_code() const { return game_depth_ > 0; }
   /// Writes the error line of an exception thrown by game code.
   void report(const Component* c, std::string_view what, std::string_view message);
-  /// Tells the engine that per-frame membership changed (lists are rebuilt before the next pass).
-  void membership_changed() { touch(); }
+  /// Tells the engine that the list membership of `c` may have changed (its entries are brought up
+  /// to date before the next pass).
+  void membership_changed(Component& c) { note_change(c); }
   /// Living, enabled components of type T on active objects, in creation order (for the engine's
-  /// own systems: bodies, colliders, clip players). A cached snapshot, rebuilt only when membership
-  /// changed and never while the engine walks a list, so it stays valid through a phase; an entry
-  /// may have been destroyed, disabled or hidden by earlier work in the same phase.
+  /// own systems: bodies, colliders, clip players). A kept list, brought up to date for the
+  /// components whose membership changed and never while the engine walks a list, so it stays valid
+  /// through a phase; an entry may have been destroyed, disabled or hidden by earlier work in the
+  /// same phase.
   template <class T>
   const std::vector<T*>& live_components();
   /// The first living, enabled component of type T on an active object that `pick` accepts, in
@@ -213,13 +219,23 @@ class Engine {
   friend class Scenes;
   friend class SceneBuilder;
   friend class Scheduler;
+  friend class Transform;
 
-  /// A cached list of one component type (see live_components).
+  /// A stamp above every one given so far (see Transform::placement_stamp).
+  std::uint64_t next_placement_stamp() { return ++placement_stamps_; }
+
+  /// Brings `list`, in creation order, up to date: `gone` leave it and `joining` enter it (both in
+  /// creation order). A few changes go by searches; many (a scene load) by one merge.
+  template <class P>
+  static void patch_list(std::vector<P>& list, const std::vector<Component*>& gone,
+                         const std::vector<Component*>& joining);
+
+  /// A kept list of one component type (see live_components).
   struct TypedListBase {
     virtual ~TypedListBase() = default;
     virtual bool matches(Component& c) const = 0;
-    virtual void clear() = 0;
     virtual void push(Component& c) = 0;
+    virtual void patch(const std::vector<Component*>& gone, const std::vector<Component*>& joining) = 0;
     const std::type_info* type = nullptr;
     std::uint32_t bit = 0;  ///< Set in Component::type_bits_ of every component of the type.
   };
@@ -227,10 +243,12 @@ class Engine {
   struct TypedList final : TypedListBase {
     std::vector<T*> items;
     bool matches(Component& c) const override { return dynamic_cast<T*>(&c) != nullptr; }
-    void clear() override { items.clear(); }
     void push(Component& c) override { items.push_back(static_cast<T*>(&c)); }
+    void patch(const std::vector<Component*>& gone, const std::vector<Component*>& joining) override {
+      patch_list(items, gone, joining);
+    }
   };
-  /// Marks a walk over a cached list; lists are not rebuilt while one runs.
+  /// Marks a walk over a kept list; lists are not changed while one runs.
   struct Walk {
     explicit Walk(Engine& e) : e_(e) { ++e_.walking_; }
     ~Walk() { --e_.walking_; }
@@ -277,14 +295,27 @@ class Engine {
   void flush_prefs(bool force = false);
   void unload_scene();
   void teardown();
-  void touch() {
+  /// The list membership of `c` (or of every component of `o`) may have changed: it is looked at
+  /// again when the lists are next brought up to date.
+  void note_change(Component& c) {
     lists_dirty_ = true;
     ++membership_version_;
+    if (c.queued_) return;
+    c.queued_ = true;
+    changed_.push_back(&c);
   }
-  void rebuild_lists();
+  void note_change(SceneObject& o) {
+    for (const auto& c : o.components_) note_change(*c);
+  }
+  /// Moves the changed components into and out of the lists they now belong to.
+  void apply_changes();
   void refresh_lists() {
-    if (lists_dirty_ && walking_ == 0) rebuild_lists();
+    if (lists_dirty_ && walking_ == 0) apply_changes();
   }
+  /// Puts `o` in the tag index under its tag, or takes it out, as its tag, activity and life say.
+  void index_tag(SceneObject& o);
+  /// Takes `o` out of the tag index.
+  void unindex_tag(SceneObject& o);
   /// True when `c` may run a per-frame hook now (checked only after membership changed mid-walk).
   static bool runnable(const Component* c);
   TypedListBase& add_typed_list(std::unique_ptr<TypedListBase> list);
@@ -322,20 +353,27 @@ class Engine {
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;
-  /// The components that may belong to a per-frame or typed list, in creation order. The list
-  /// rebuild, which runs after every change of membership, walks only these and lets go of the dead
-  /// ones, those on hidden objects (showing an object brings its components back) and those started
-  /// with no per-frame hook and in no typed list (most sprites and labels of a scene, for good
-  /// unless a new typed list takes them).
-  std::vector<Component*> candidates_;
-  /// Brings the components of `o`, just shown, back among the candidates.
-  void add_candidates(const SceneObject& o);
+  /// Components whose list membership may have changed since the lists were last brought up to
+  /// date (each once, marked by Component::queued_). Emptied before any of them is freed.
+  std::vector<Component*> changed_;
+  /// The comings and goings of one list in apply_changes, kept so that it allocates nothing.
+  struct ListPatch {
+    std::vector<Component*> gone, joining;
+  };
+  /// The per-frame lists, one per bit of Component::listed_ (the four hooks', then the start list).
+  static constexpr std::size_t kFrameLists = 5;
+  /// The frame lists' patches, then the typed lists' (at most 32).
+  std::array<ListPatch, kFrameLists + 32> patches_;
+  /// The living, active objects of each tag, in creation order.
+  std::map<std::string, std::vector<SceneObject*>, std::less<>> tagged_;
+  /// The subtree list of refresh_activity, kept so that showing and hiding allocate nothing.
+  std::vector<Obj> subtree_;
   /// Objects destroyed since the last flush (with their subtrees), in the order they went.
   std::vector<SceneObject*> destroyed_;
   std::uint64_t next_id_ = 1;
   bool has_destroyed_ = false;
 
-  // Per-frame lists in creation order, rebuilt only when membership changes.
+  // Per-frame lists in creation order, kept up to date component by component.
   bool lists_dirty_ = true;
   std::vector<Component*> start_list_;
   std::vector<Component*> fixed_list_;
@@ -344,7 +382,7 @@ class Engine {
   std::vector<Component*> gui_list_;
   std::vector<std::unique_ptr<TypedListBase>> typed_;
   std::uint64_t membership_version_ = 0;
-  std::uint64_t lists_version_ = 0;  ///< membership_version_ when the lists were built.
+  std::uint64_t lists_version_ = 0;  ///< membership_version_ when the lists were last brought up to date.
   int walking_ = 0;
   int building_ = 0;  ///< Scene or template builds under way.
 
@@ -352,9 +390,38 @@ class Engine {
   std::vector<std::function<void()>> posted_;
   std::vector<std::function<void()>> posted_scratch_;
   double fixed_acc_ = 0;
+  std::uint64_t placement_stamps_ = 0;  ///< The last stamp given to a changed transform.
   int game_depth_ = 0;
   bool quit_ = false;
 };
+
+template <class P>
+void Engine::patch_list(std::vector<P>& list, const std::vector<Component*>& gone,
+                        const std::vector<Component*>& joining) {
+  constexpr std::size_t kFewChanges = 8;
+  const auto before = [](const P e, std::uint64_t id) { return e->creation_id() < id; };
+  if (gone.size() + joining.size() <= kFewChanges) {
+    for (Component* c : gone) {
+      const auto at = std::lower_bound(list.begin(), list.end(), c->creation_id(), before);
+      if (at != list.end() && (*at)->creation_id() == c->creation_id()) list.erase(at);
+    }
+    for (Component* c : joining)
+      list.insert(std::lower_bound(list.begin(), list.end(), c->creation_id(), before), static_cast<P>(c));
+    return;
+  }
+  std::vector<P> out;
+  out.reserve(list.size() + joining.size());
+  std::size_t g = 0, j = 0;
+  for (const P e : list) {
+    const std::uint64_t id = e->creation_id();
+    for (; j < joining.size() && joining[j]->creation_id() < id; ++j) out.push_back(static_cast<P>(joining[j]));
+    while (g < gone.size() && gone[g]->creation_id() < id) ++g;
+    if (g < gone.size() && gone[g]->creation_id() == id) continue;
+    out.push_back(e);
+  }
+  for (; j < joining.size(); ++j) out.push_back(static_cast<P>(joining[j]));
+  list.swap(out);
+}
 
 template <class T>
 const std::vector<T*>& Engine::live_components() {

@@ -60,22 +60,13 @@ void Engine::register_component(SceneObject& o, std::unique_ptr<Component> c) {
   ref.owner_ = &o;
   ref.engine_ = this;
   ref.id_ = next_id_++;
-  if (!o.alive()) ref.token_->alive = false;
+  if (!o.alive()) ref.die();
   o.components_.push_back(std::move(c));
   components_.push_back(&ref);
-  candidates_.push_back(&ref);
   for (const auto& list : typed_)
     if (list->matches(ref)) ref.type_bits_ |= list->bit;
-  touch();
+  note_change(ref);
   if (ref.alive() && !o.asleep_ && o.active_in_tree_) wake_component(ref);
-}
-
-void Engine::add_candidates(const SceneObject& o) {
-  const auto before = [](const Component* c, std::uint64_t id) { return c->id_ < id; };
-  for (const auto& c : o.components_) {
-    const auto at = std::lower_bound(candidates_.begin(), candidates_.end(), c->id_, before);
-    if (at == candidates_.end() || *at != c.get()) candidates_.insert(at, c.get());
-  }
 }
 
 void Engine::wake_component(Component& c) {
@@ -84,13 +75,12 @@ void Engine::wake_component(Component& c) {
   if (!c.created_) {
     c.created_ = true;
     c.woken_frame_ = time_.frame();
-    touch();
+    note_change(c);
     guard(&c, "on_created", [&c] { c.on_created(); });
   }
   if (!c.alive() || !o.active_in_tree_) return;
   if (c.enabled_ && !c.enabled_called_) {
     c.enabled_called_ = true;
-    touch();
     guard(&c, "on_enabled", [&c] { c.on_enabled(); });
   }
 }
@@ -105,8 +95,10 @@ bool Engine::ready_for_message(SceneObject& o) {
 
 void Engine::wake(const std::vector<Obj>& built) {
   for (const Obj& h : built)
-    if (SceneObject* o = h.get()) o->asleep_ = false;
-  touch();
+    if (SceneObject* o = h.get()) {
+      o->asleep_ = false;
+      note_change(*o);
+    }
   for (const Obj& h : built) {
     SceneObject* o = h.get();
     if (!o || !o->active_in_tree_) continue;
@@ -121,18 +113,22 @@ void Engine::refresh_activity(SceneObject& root) {
     refresh_one(root);
     return;
   }
-  std::vector<Obj> order;
+  // The kept list is taken for the walk: a hook it calls may show or hide another subtree.
+  std::vector<Obj> order = std::move(subtree_);
+  order.clear();
   collect_subtree(root, order);
   for (const Obj& h : order)
     if (SceneObject* o = h.get()) refresh_one(*o);
+  order.clear();
+  subtree_ = std::move(order);
 }
 
 void Engine::refresh_one(SceneObject& o) {
   const bool now = o.active_self_ && (!o.parent_ || o.parent_->active_in_tree_);
   if (now == o.active_in_tree_) return;
   o.active_in_tree_ = now;
-  touch();
-  if (now) add_candidates(o);
+  note_change(o);
+  index_tag(o);
   if (o.asleep_) return;
   const std::size_t n = o.components_.size();
   if (now) {
@@ -177,16 +173,18 @@ void Engine::destroy_now(SceneObject& o) {
 
 void Engine::kill_subtree(SceneObject& o) {
   o.token_->alive = false;
+  o.dead_ = true;
   destroyed_.push_back(&o);
+  unindex_tag(o);
   for (auto& c : o.components_) {
     c->stop_all_routines();
-    c->token_->alive = false;
+    c->die();
+    note_change(*c);
   }
   for (const Obj& child : o.children_) {
     if (SceneObject* p = child.get()) kill_subtree(*p);
   }
   has_destroyed_ = true;
-  touch();
 }
 
 void Engine::keep_across_scenes(Obj o) {
@@ -204,9 +202,36 @@ Obj Engine::find_by_name(std::string_view name) const {
 
 std::vector<Obj> Engine::find_with_tag(std::string_view tag) const {
   std::vector<Obj> out;
-  for (const auto& o : objects_)
-    if (o->active_in_tree() && o->tag_ == tag) out.push_back(o->handle());
+  const auto it = tagged_.find(tag);
+  if (it == tagged_.end()) return out;
+  out.reserve(it->second.size());
+  for (const SceneObject* o : it->second) out.push_back(o->handle());
   return out;
+}
+
+void Engine::index_tag(SceneObject& o) {
+  if (!o.alive() || !o.active_in_tree_ || o.tag_.empty()) {
+    unindex_tag(o);
+    return;
+  }
+  if (o.tag_listed_) return;
+  auto it = tagged_.find(o.tag_);
+  if (it == tagged_.end()) it = tagged_.emplace(o.tag_, std::vector<SceneObject*>{}).first;
+  std::vector<SceneObject*>& v = it->second;
+  const auto before = [](const SceneObject* e, std::uint64_t id) { return e->id_ < id; };
+  v.insert(std::lower_bound(v.begin(), v.end(), o.id_, before), &o);
+  o.tag_listed_ = true;
+}
+
+void Engine::unindex_tag(SceneObject& o) {
+  if (!o.tag_listed_) return;
+  o.tag_listed_ = false;
+  const auto it = tagged_.find(o.tag_);
+  if (it == tagged_.end()) return;
+  std::vector<SceneObject*>& v = it->second;
+  const auto before = [](const SceneObject* e, std::uint64_t id) { return e->id_ < id; };
+  const auto at = std::lower_bound(v.begin(), v.end(), o.id_, before);
+  if (at != v.end() && *at == &o) v.erase(at);
 }
 
 // ---- The frame-end flush.
@@ -228,7 +253,7 @@ void Engine::finalize_destroyed() {
       const std::size_t known = destroyed_.size();
       for (std::size_t k = 0; k < o->components_.size(); ++k) {
         Component* c = o->components_[k].get();
-        c->token_->alive = false;
+        c->die();
         if (c->enabled_called_) {
           c->enabled_called_ = false;
           guard(c, "on_disabled", [c] { c->on_disabled(); });
@@ -245,6 +270,8 @@ void Engine::finalize_destroyed() {
 }
 
 void Engine::free_destroyed() {
+  // The lists let go of what goes before it is freed (flushes and unloads run outside any walk).
+  apply_changes();
   scheduler_.purge();
   // What goes is known: the finalized objects and their components. The lists hold everything in
   // creation order, so each goes by a search on the creation ids rather than by a walk that looks
@@ -258,12 +285,10 @@ void Engine::free_destroyed() {
   }
   const auto object_id = [](const std::unique_ptr<SceneObject>& o) { return o->id_; };
   const auto component_id = [](const Component* c) { return c->id_; };
-  erase_by_id(candidates_, gone_components, component_id);
   erase_by_id(components_, gone_components, component_id);
   std::erase_if(delayed_, [](const Delayed& d) { return !d.obj; });
   std::erase_if(destroyed_, [](const SceneObject* o) { return o->finalized_; });
   erase_by_id(objects_, gone_objects, object_id);
-  touch();
 }
 
 void Engine::flush() {
@@ -372,6 +397,9 @@ void keep_across_scenes(Obj o) { current().keep_across_scenes(std::move(o)); }
 Obj create_object(std::string name, Obj parent) { return current().create_object(std::move(name), std::move(parent)); }
 
 void* Engine::find_local(const std::type_info& type) const {
+  // The same type_info object first: comparing two different ones may compare their names.
+  for (const auto& [t, value] : locals_)
+    if (t == &type) return value.get();
   for (const auto& [t, value] : locals_)
     if (*t == type) return value.get();
   return nullptr;

@@ -10,30 +10,12 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 }  // namespace
 
-Vec3 Vec3::cross(Vec3 a, Vec3 b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
 float Vec3::length() const { return std::sqrt(x * x + y * y + z * z); }
 
 Vec3 Vec3::normalized() const {
   const float len = length();
   if (len == 0.0f || !std::isfinite(len)) return {};
   return {x / len, y / len, z / len};
-}
-
-Quat operator*(Quat a, Quat b) {
-  return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-          a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-          a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
-          a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-Vec3 operator*(Quat q, Vec3 v) {
-  // v' = v + 2w(u x v) + 2u x (u x v), u the vector part.
-  const Vec3 u{q.x, q.y, q.z};
-  const Vec3 t = Vec3::cross(u, v) * 2.0f;
-  return v + t * q.w + Vec3::cross(u, t);
 }
 
 Quat Quat::axis_angle_deg(Vec3 axis, float deg) {

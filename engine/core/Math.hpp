@@ -1,7 +1,8 @@
 #pragma once
 // Small value types for placement and colour: vectors, rotations as unit quaternions, RGBA colours.
 // Plain float32 arithmetic in a fixed order (the build forbids fused multiply-add), so results are
-// the same on every machine.
+// the same on every machine. The products used by every transform are inline: the physics and the
+// units' moves call them many times a step.
 
 namespace eng {
 
@@ -25,7 +26,9 @@ struct Vec3 {
   /// Component-wise product (used for scales).
   static Vec3 scaled(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
   static float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-  static Vec3 cross(Vec3 a, Vec3 b);
+  static Vec3 cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  }
   /// Length in world units.
   float length() const;
   /// This vector scaled to length 1; the zero vector stays zero.
@@ -48,9 +51,17 @@ struct Quat {
   /// This quaternion scaled to length 1; a zero quaternion becomes no rotation.
   Quat normalized() const;
   /// Rotation `a` applied after rotation `b`.
-  friend Quat operator*(Quat a, Quat b);
+  friend Quat operator*(Quat a, Quat b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+  }
   /// `v` rotated by `q`.
-  friend Vec3 operator*(Quat q, Vec3 v);
+  friend Vec3 operator*(Quat q, Vec3 v) {
+    // v' = v + 2w(u x v) + 2u x (u x v), u the vector part.
+    const Vec3 u{q.x, q.y, q.z};
+    const Vec3 t = Vec3::cross(u, v) * 2.0f;
+    return v + t * q.w + Vec3::cross(u, t);
+  }
   friend bool operator==(Quat a, Quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 };
 

@@ -24,6 +24,13 @@ SceneObject::~SceneObject() {
 
 void SceneObject::attach(std::unique_ptr<Component> c) { engine_->register_component(*this, std::move(c)); }
 
+void SceneObject::set_tag(std::string t) {
+  if (t == tag_) return;
+  engine_->unindex_tag(*this);
+  tag_ = std::move(t);
+  engine_->index_tag(*this);
+}
+
 Obj SceneObject::parent() const { return parent_ ? parent_->handle() : Obj(); }
 
 void SceneObject::set_active(bool on) {
@@ -64,6 +71,7 @@ void SceneObject::set_parent(Obj parent, bool keep_world) {
   }
   parent_ = np;
   if (np) np->children_.push_back(handle());
+  transform_.changed();
 
   if (keep_world) {
     transform_.set_position(world_pos);

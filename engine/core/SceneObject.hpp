@@ -26,7 +26,8 @@ class SceneObject {
   void set_name(std::string n) { name_ = std::move(n); }
   /// One tag per object ("" when untagged), e.g. "ENEMYMM".
   const std::string& tag() const { return tag_; }
-  void set_tag(std::string t) { tag_ = std::move(t); }
+  /// Retags now; the engine's tag index follows (find_with_tag sees it at once).
+  void set_tag(std::string t);
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
 
@@ -80,7 +81,7 @@ class SceneObject {
   /// Global, increasing: the order of everything.
   std::uint64_t creation_id() const { return id_; }
   /// True until destroyed.
-  bool alive() const { return token_->alive; }
+  bool alive() const { return !dead_; }
   Engine& engine() const { return *engine_; }
 
  private:
@@ -105,6 +106,8 @@ class SceneObject {
   bool asleep_ = false;         ///< Built but not yet woken (hooks held back).
   bool kept_ = false;           ///< As a root: survives scene loads.
   bool finalized_ = false;      ///< Destroyed and its last hooks have run.
+  bool tag_listed_ = false;     ///< In the engine's tag index under tag_.
+  bool dead_ = false;           ///< The token's alive flag, kept here for the walks that read it.
 };
 
 }  // namespace eng

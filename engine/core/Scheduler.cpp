@@ -48,6 +48,7 @@ void begin_wait(RoutineState& st, Wait kind, float seconds) {
   } else if (kind == Wait::EndOfFrame) {
     e.scheduler().queue_end_of_frame(st);
   }
+  e.scheduler().note_wait(st);
 }
 
 void begin_until(RoutineState& st, std::function<bool()> pred) {
@@ -183,11 +184,31 @@ void Scheduler::resume(detail::RoutineState& st) {
   --e_.game_depth_;
 }
 
+void Scheduler::note_wait(const detail::RoutineState& st) {
+  if (st.wait == detail::Wait::Seconds && st.timed) {
+    earliest_end_ = std::min(earliest_end_, st.deadline);
+  } else if (st.wait != detail::Wait::EndOfFrame && st.wait != detail::Wait::Child) {
+    // End-of-frame waits have their own phase; a routine awaiting a child goes on when it ends.
+    other_waits_ = true;
+  }
+}
+
 void Scheduler::run_ready() {
+  // A timed wait is over from deadline - kTolerance on (see ready); before the earliest of them,
+  // and with no other kind of wait, no routine can be resumed.
+  if (!other_waits_ && e_.time().now() < earliest_end_ - Time::kTolerance) return;
+  // The summary is made again from what this walk leaves waiting; routines resumed or started
+  // during it note their new waits themselves.
+  earliest_end_ = std::numeric_limits<double>::infinity();
+  other_waits_ = false;
   for (std::size_t i = 0, n = all_.size(); i < n; ++i) {
     detail::RoutineState* st = all_[i].get();
     if (st->finished || st->cancelled) continue;
-    if (ready(*st) && !st->cancelled) resume(*st);
+    if (ready(*st) && !st->cancelled) {
+      resume(*st);
+    } else if (!st->finished && !st->cancelled) {
+      note_wait(*st);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // Scheduler: the engine's list of started routines in start order, and the queue of routines
 // waiting for the end of the frame. Owned by the Engine; game code uses Component::start_routine.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,8 +25,11 @@ class Scheduler {
   RoutineHandle start(Component& owner, Routine r, std::string label);
   /// Starts `child` awaited by `parent`; false when the child ended at once.
   bool start_child(detail::RoutineState& parent, Routine child);
-  /// Routine phase: resumes every routine whose wait is over, FIFO over a snapshot.
+  /// Routine phase: resumes every routine whose wait is over, FIFO over a snapshot. While every
+  /// routine waits out seconds that have not passed, nothing is walked.
   void run_ready();
+  /// `st` began a wait (called by the awaiting code): the summary that lets run_ready skip its walk.
+  void note_wait(const detail::RoutineState& st);
   /// End-of-frame phase: resumes the routines waiting for the end of the frame.
   void run_end_of_frame();
   /// Queues `st` for this frame's (or the next frame's) end-of-frame phase.
@@ -48,6 +52,10 @@ class Scheduler {
   std::vector<std::shared_ptr<detail::RoutineState>> end_of_frame_;
   std::vector<std::shared_ptr<detail::RoutineState>> eof_scratch_;
   std::uint64_t order_ = 0;
+  /// Of the waits begun since the last walk and those the walk left waiting: the earliest end of a
+  /// timed seconds-wait, and whether any wait is of another kind (those are looked at every frame).
+  double earliest_end_ = std::numeric_limits<double>::infinity();
+  bool other_waits_ = false;
 };
 
 }  // namespace eng

@@ -1,5 +1,8 @@
 #include "engine/core/Transform.hpp"
 
+#include <algorithm>
+
+#include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 
 namespace eng {
@@ -7,6 +10,16 @@ namespace eng {
 namespace {
 float safe_div(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 }  // namespace
+
+void Transform::changed() { stamp_ = owner_->engine().next_placement_stamp(); }
+
+std::uint64_t Transform::placement_stamp() const {
+  // Stamps grow with every change anywhere, so a change in the chain raises its highest stamp, and
+  // a new parent link is itself a change.
+  std::uint64_t stamp = stamp_;
+  for (const Transform* p = parent(); p; p = p->parent()) stamp = std::max(stamp, p->stamp_);
+  return stamp;
+}
 
 const Transform* Transform::parent() const {
   const SceneObject* p = owner_->parent_ptr();
@@ -34,6 +47,7 @@ Vec3 Transform::position() const {
 void Transform::set_position(Vec3 world) {
   const Transform* p = parent();
   pos_ = p ? p->inverse_transform_point(world) : world;
+  changed();
 }
 
 Quat Transform::rotation() const {
@@ -44,6 +58,7 @@ Quat Transform::rotation() const {
 void Transform::set_rotation(Quat world) {
   const Transform* p = parent();
   rot_ = p ? (p->rotation().inverse() * world).normalized() : world.normalized();
+  changed();
 }
 
 Vec3 Transform::lossy_scale() const {

@@ -1,6 +1,8 @@
 #pragma once
 // Transform: placement of a scene object relative to its parent (local position, rotation, scale)
 // and the world placement derived from the chain of parents.
+#include <cstdint>
+
 #include "engine/core/Math.hpp"
 
 namespace eng {
@@ -11,13 +13,22 @@ class Transform {
  public:
   /// Position relative to the parent, in the parent's units.
   Vec3 local_position() const { return pos_; }
-  void set_local_position(Vec3 p) { pos_ = p; }
+  void set_local_position(Vec3 p) {
+    pos_ = p;
+    changed();
+  }
   /// Rotation relative to the parent.
   Quat local_rotation() const { return rot_; }
-  void set_local_rotation(Quat q) { rot_ = q.normalized(); }
+  void set_local_rotation(Quat q) {
+    rot_ = q.normalized();
+    changed();
+  }
   /// Scale relative to the parent; (1, 1, 1) by default, negative x mirrors.
   Vec3 local_scale() const { return scale_; }
-  void set_local_scale(Vec3 s) { scale_ = s; }
+  void set_local_scale(Vec3 s) {
+    scale_ = s;
+    changed();
+  }
 
   /// World position.
   Vec3 position() const;
@@ -40,15 +51,23 @@ class Transform {
   /// A world point, in this object's local space (a zero scale axis maps to 0).
   Vec3 inverse_transform_point(Vec3 world) const;
 
+  /// A stamp of the world placement: the same as an earlier one only while neither this transform,
+  /// nor its parent link, nor any ancestor has changed since (0 while none ever has). For caches of
+  /// what is computed from the world placement.
+  std::uint64_t placement_stamp() const;
+
  private:
   friend class SceneObject;
   explicit Transform(SceneObject* owner) : owner_(owner) {}
   const Transform* parent() const;
+  /// Takes a new stamp from the engine, above every stamp given so far.
+  void changed();
 
   SceneObject* owner_;
   Vec3 pos_{};
   Quat rot_{};
   Vec3 scale_{1, 1, 1};
+  std::uint64_t stamp_ = 0;  ///< When this transform or its parent link last changed.
 };
 
 }  // namespace eng

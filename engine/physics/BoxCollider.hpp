@@ -11,7 +11,10 @@ class BoxCollider : public Collider {
   Vec2 size{1, 1};   ///< width and height in local units
   float depth = 1;   ///< extent along z in local units; used by the volume world only
 
+  BoxCollider() : Collider(Form::Box) {}
+
   bool contains(Vec2 world) const override;
+  std::array<float, 3> sizes() const override { return {size.x, size.y, depth}; }
 };
 
 }  // namespace eng

@@ -5,8 +5,12 @@
 // Switching a collider off drops its contacts (exit events at the next step); switched on again, it
 // contacts everything inside anew at the next step.
 
+#include <array>
+#include <cstdint>
+
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/physics/WorldShape.hpp"
 
 namespace eng {
 
@@ -24,8 +28,30 @@ class Collider : public Component {
 
   void on_disabled() override;
 
+  /// The sizes the shape is made from, in local units: a circle's radius, a box's width, height
+  /// and depth (0 where unused).
+  virtual std::array<float, 3> sizes() const = 0;
+
  protected:
-  Collider() = default;
+  /// Which of the engine's shapes it is, so that making its world shape needs no cast.
+  enum class Form : std::uint8_t { Other, Circle, Box };
+  explicit Collider(Form form = Form::Other) : form_(form) {}
+
+ private:
+  friend class Physics;
+  friend struct WorldShape;
+  Form form_;
+  /// The world shape of the last step and what it was made from: it holds while the placement
+  /// stamp, the offset and the sizes stay the same.
+  struct ShapeCache {
+    bool made = false;
+    std::uint64_t placement = 0;
+    Vec2 offset{};
+    std::array<float, 3> sizes{};
+    WorldShape shape;
+    Vec2 bounds{};  ///< shape.bounds()
+  };
+  ShapeCache cache_;
 };
 
 }  // namespace eng

@@ -55,11 +55,19 @@ WorldShape WorldShape::of(const Collider& c) {
   const Vec3 scale = t.lossy_scale();
   s.centre = {centre.x, centre.y};
   s.z = centre.z;
-  if (const auto* circle = dynamic_cast<const CircleCollider*>(&c)) {
+  // The engine's own two shapes say what they are; any other kind is asked by a cast.
+  using Form = Collider::Form;
+  const auto* circle = c.form_ == Form::Circle  ? static_cast<const CircleCollider*>(&c)
+                       : c.form_ == Form::Other ? dynamic_cast<const CircleCollider*>(&c)
+                                                : nullptr;
+  const auto* box = c.form_ == Form::Box     ? static_cast<const BoxCollider*>(&c)
+                    : c.form_ == Form::Other ? dynamic_cast<const BoxCollider*>(&c)
+                                             : nullptr;
+  if (circle) {
     s.circle = true;
     s.radius = circle->radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
     s.half_depth = s.radius;
-  } else if (const auto* box = dynamic_cast<const BoxCollider*>(&c)) {
+  } else if (box) {
     s.circle = false;
     s.half = {box->size.x * std::fabs(scale.x) / 2, box->size.y * std::fabs(scale.y) / 2};
     s.half_depth = box->depth * std::fabs(scale.z) / 2;

@@ -112,17 +112,19 @@ void BattleRun::note_start_failure() {
   const eng::DebugLog& log = e_.log();
   const std::uint64_t fresh = log.written() - seen_log_;
   seen_log_ = log.written();
-  if (!start_failure_.empty()) return;
+  if (!start_failure_.empty() || fresh == 0) return;
   // The engine catches what a start throws and logs it as "<Type> on_start: <reason>"; the
   // manager and the controller are the start of the battle, and nothing of it runs without them.
+  // Their names are read only when an error line came, as the frames of a battle mostly log none.
   std::vector<std::string> failed;
-  for (const eng::Component* c : std::initializer_list<const eng::Component*>{
-           GameScript_Adv_MMS::instance.get(), GameScript_Adv_Battle::instance.get()})
-    if (c) failed.push_back(c->type_name() + " on_start: ");
   const auto& lines = log.lines();
   const std::size_t from = fresh < lines.size() ? lines.size() - static_cast<std::size_t>(fresh) : 0;
   for (std::size_t i = from; i < lines.size(); ++i) {
     if (lines[i].level != eng::Level::Error) continue;
+    if (failed.empty())
+      for (const eng::Component* c : std::initializer_list<const eng::Component*>{
+               GameScript_Adv_MMS::instance.get(), GameScript_Adv_Battle::instance.get()})
+        if (c) failed.push_back(c->type_name() + " on_start: ");
     for (const std::string& prefix : failed)
       if (lines[i].text.starts_with(prefix)) {
         start_failure_ = lines[i].text;
@@ -138,7 +140,12 @@ void BattleRun::close_tutorial() {
   if (tutorial_closed_ || !manager || manager->State_UI != GameScript_Adv_MMS::kStateStart ||
       !manager->Check_Tutorial_Exist())
     return;
-  const UI_Tuto_Popup_inBattle* popup = e_.find_first<UI_Tuto_Popup_inBattle>();
+  // The popup found once is kept while it lives and stays shown: the search walks every component.
+  const UI_Tuto_Popup_inBattle* popup = tutorial_popup_.get();
+  if (!popup || !popup->object().active_in_tree()) {
+    tutorial_popup_ = e_.find_first<UI_Tuto_Popup_inBattle>();
+    popup = tutorial_popup_.get();
+  }
   if (!popup || !popup->started()) return;
   const bool more = popup->BTN_NEXT && popup->BTN_NEXT->active_in_tree();
   e_.ui().click(more ? popup->BTN_NEXT : popup->BTN_END);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/BattleWatch.hpp"
+#include "engine/core/Ref.hpp"
 #include "scenes/Managers.hpp"
 
 namespace eng {
@@ -20,6 +21,8 @@ struct Config;
 }  // namespace eng
 
 namespace rvd {
+
+class UI_Tuto_Popup_inBattle;
 
 class BattleRun {
  public:
@@ -67,6 +70,8 @@ class BattleRun {
   Managers managers_;
   BattleWatch watch_;
   bool tutorial_closed_ = false;
+  /// The battle tutorial's popup, once found.
+  eng::Ref<UI_Tuto_Popup_inBattle> tutorial_popup_;
   std::uint64_t seen_loads_ = 0;
   /// Debug-log lines written up to the last look for a failed start.
   std::uint64_t seen_log_ = 0;

@@ -28,6 +28,7 @@
 #include "engine/io/Clock.hpp"
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/render/RenderView.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/UiRoot.hpp"
@@ -135,7 +136,7 @@ TEST(WindowRun, EveryLanguageReadsInTheFaceItsUiFontNames) {
     label.font = font;
     label.font_size = 36;
     label.text = c.text;
-    e.step(1.0f / 64);
+    e.step(eng::testing::kFrame);
     window->draw(e.view());
     const eng::Image img = window->picture();
     ASSERT_EQ(img.w, 432);

@@ -1,6 +1,7 @@
 // Trigger worlds and bodies, driven through Engine::step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -187,6 +188,133 @@ TEST_F(Triggers, ReceiversOnAChildObjectHearNothing) {
   circle("b", {0.5f, 0, 0});
   frames();
   EXPECT_EQ(take(), (Log{"a enter b", "b enter a"}));
+}
+
+TEST_F(Triggers, CollidersSwitchedOffInOneFrameOweTheirExitsInTheOrderOfTheCalls) {
+  // Two areas over each other and over a unit: the pair of the two goes with the area switched off first.
+  Obj a = circle("a", {0, 0, 0}, true, 2.0f);
+  Obj b = circle("b", {0.5f, 0, 0}, true, 2.0f);
+  circle("u", {1, 0, 0}, false);
+  frames();
+  take();
+  EXPECT_EQ(e.physics().contact_count(), 3u);
+  b->find<CircleCollider>()->set_enabled(false);
+  EXPECT_EQ(e.physics().contact_count(), 1u) << "switched off, the pairs are forgotten at once";
+  a->find<CircleCollider>()->set_enabled(false);
+  EXPECT_EQ(e.physics().contact_count(), 0u);
+  frames();
+  EXPECT_EQ(take(), (Log{"a exit b", "b exit a", "b exit u", "u exit b", "a exit u", "u exit a"}));
+}
+
+TEST_F(Triggers, AShapeFollowsEveryChangeOfItsPlacementAndSizes) {
+  // "t", a tall thin box at the origin under a parent and a grandparent, is out of reach of "u" at
+  // (3, 0); each change brings it within reach, and the next step must see it although t's own
+  // transform may not have changed.
+  struct Case {
+    const char* name;
+    void (*act)(Obj grand, Obj parent, Obj other_parent, Obj t);
+  };
+  const Case cases[] = {
+      {"the parent moved", [](Obj, Obj p, Obj, Obj) { p->transform().set_position({2.5f, 0, 0}); }},
+      {"the grandparent moved", [](Obj g, Obj, Obj, Obj) { g->transform().set_position({2.5f, 0, 0}); }},
+      {"the parent scaled", [](Obj, Obj p, Obj, Obj) { p->transform().set_local_scale({30, 1, 1}); }},
+      {"the parent turned", [](Obj, Obj p, Obj, Obj) { p->transform().set_local_rotation(eng::Quat::euler_deg(0, 0, 90)); }},
+      {"moved under another parent", [](Obj, Obj, Obj q, Obj t) { t->set_parent(q, false); }},
+      {"the offset moved", [](Obj, Obj, Obj, Obj t) { t->find<BoxCollider>()->offset = {2.5f, 0}; }},
+      {"the box grew", [](Obj, Obj, Obj, Obj t) { t->find<BoxCollider>()->size = {6, 6}; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Obj grand = e.create_object("grand");
+    Obj parent = e.create_object("parent", grand);
+    Obj other = e.create_object("other");
+    other->transform().set_position({2.5f, 0, 0});
+    Obj t = e.create_object("t", parent);
+    auto& box = t->add<BoxCollider>();
+    box.size = {0.2f, 6};
+    box.is_trigger = true;
+    t->add<Recorder>();
+    Obj u = circle("u", {3, 0, 0}, false);
+    frames();
+    EXPECT_EQ(take(), Log{}) << "out of reach at first";
+    c.act(grand, parent, other, t);
+    frames();
+    EXPECT_EQ(take(), (Log{"t enter u", "u enter t"}));
+    for (Obj o : {grand, other, u}) e.destroy(o);
+    frames();
+    take();
+  }
+}
+
+TEST_F(Triggers, EventsOnACrowdedFieldAreThoseOfATestOfEveryPair) {
+  // Circles and turned boxes of both worlds, triggers or not, some under a scaled and turned
+  // parent, moved about for a few rounds: every round's events must be what testing every pair
+  // with the exact shapes gives, in the order of the pairs' creation ids.
+  constexpr int kColliders = 160;
+  constexpr int kRounds = 6;
+  eng::Random& rng = e.random();
+  Obj holder = e.create_object("holder");
+  holder->transform().set_position({1, 0.5f, 0});
+  holder->transform().set_local_rotation(eng::Quat::euler_deg(0, 0, 30));
+  holder->transform().set_local_scale({1.5f, -1.5f, 1});
+  std::vector<Obj> objects;
+  std::vector<eng::Collider*> colliders;
+  for (int i = 0; i < kColliders; ++i) {
+    Obj o = e.create_object("c" + std::to_string(i), i % 7 == 0 ? holder : Obj{});
+    o->transform().set_local_position({rng.range(-12.0f, 12.0f), rng.range(-3.0f, 3.0f), rng.range(-1.0f, 1.0f)});
+    o->transform().set_local_rotation(eng::Quat::euler_deg(0, 0, rng.range(0.0f, 360.0f)));
+    eng::Collider* col = nullptr;
+    if (rng.range(0, 2) == 0) {
+      auto& circle = o->add<CircleCollider>();
+      circle.radius = rng.range(0.1f, 0.8f);
+      col = &circle;
+    } else {
+      auto& box = o->add<BoxCollider>();
+      box.size = {rng.range(0.1f, 2.5f), rng.range(0.1f, 1.0f)};
+      col = &box;
+    }
+    col->is_trigger = rng.range(0, 10) < 7;
+    col->dim = rng.range(0, 5) == 0 ? Dim::Volume : Dim::Flat;
+    o->add<Recorder>();
+    objects.push_back(o);
+    colliders.push_back(col);
+  }
+  std::vector<std::pair<int, int>> before;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::vector<std::pair<int, int>> now;
+    for (int i = 0; i < kColliders; ++i)
+      for (int j = i + 1; j < kColliders; ++j) {
+        const eng::Collider& a = *colliders[static_cast<std::size_t>(i)];
+        const eng::Collider& b = *colliders[static_cast<std::size_t>(j)];
+        if (a.dim != b.dim || (!a.is_trigger && !b.is_trigger)) continue;
+        if (eng::WorldShape::overlap(eng::WorldShape::of(a), eng::WorldShape::of(b), a.dim == Dim::Volume))
+          now.emplace_back(i, j);
+      }
+    Log expected;
+    const auto name = [](int i) { return "c" + std::to_string(i); };
+    for (const auto& p : before)
+      if (std::find(now.begin(), now.end(), p) == now.end()) {
+        expected.push_back(name(p.first) + " exit " + name(p.second));
+        expected.push_back(name(p.second) + " exit " + name(p.first));
+      }
+    for (const auto& p : now)
+      if (std::find(before.begin(), before.end(), p) == before.end()) {
+        expected.push_back(name(p.first) + " enter " + name(p.second));
+        expected.push_back(name(p.second) + " enter " + name(p.first));
+      }
+    frames();
+    EXPECT_EQ(take(), expected);
+    EXPECT_GT(now.size(), 20u) << "a field crowded enough to matter";
+    before = now;
+    // A third of them move before the next round; the holder turns, carrying its children.
+    for (int i = 0; i < kColliders; i += 3) {
+      Vec3 p = objects[static_cast<std::size_t>(i)]->transform().local_position();
+      p.x += rng.range(-1.0f, 1.0f);
+      objects[static_cast<std::size_t>(i)]->transform().set_local_position(p);
+    }
+    holder->transform().set_local_rotation(eng::Quat::euler_deg(0, 0, 30.0f + 7.0f * static_cast<float>(round + 1)));
+  }
 }
 
 TEST(WorldShape, OverlapTable) {

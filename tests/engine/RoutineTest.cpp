@@ -61,6 +61,14 @@ class Runner : public eng::Component {
     note(name + ".before-throw");
     throw std::runtime_error("boom");
   }
+  eng::Routine WaitTwiceStartingAnother(std::string name, float first, float second, float inner) {
+    note(name + ".begin");
+    co_await eng::seconds(first);
+    note(name + ".mid");
+    start_routine(WaitSeconds(name + "-inner", inner), "inner");
+    co_await eng::seconds(second);
+    note(name + ".end");
+  }
   eng::Routine AwaitUntil(std::string name, const bool* flag) {
     co_await eng::until([flag] { return *flag; });
     note(name + ".until");
@@ -154,6 +162,23 @@ TEST_F(RoutineTest, SameFrameResumptionsFollowStartOrder) {
                                              "d-inner.begin@1", "d.started-inner@1",
                                              // Started during the routine phase: resumed next frame, not again now.
                                              "d-inner.end@2", "a.end@8", "c.end@8"};
+  EXPECT_EQ(trace, expected);
+}
+
+TEST_F(RoutineTest, EachSecondsWaitEndsOnItsFrameWhileALongerOneWaits) {
+  // While every routine waits out seconds the routine phase may look at none of them; a wait begun
+  // between frames or inside the phase that ends before the others must still end on time.
+  const std::uint64_t base = e.time().frame();
+  runner->start_routine(runner->WaitSeconds("long", 10.0f));
+  runner->start_routine(runner->WaitTwiceStartingAnother("chain", 0.25f, 0.0625f, 0.03125f));
+  e.run_frames(5, kFrame);
+  runner->start_routine(runner->WaitSeconds("late", 0.125f));
+  e.run_frames(35, kFrame);
+  std::vector<std::string> expected;
+  for (const auto& [what, frame] : std::vector<std::pair<std::string, int>>{
+           {"long.begin", 0}, {"chain.begin", 0}, {"late.begin", 5}, {"late.end", 13}, {"chain.mid", 16},
+           {"chain-inner.begin", 16}, {"chain-inner.end", 18}, {"chain.end", 20}})
+    expected.push_back(what + "@" + std::to_string(base + static_cast<std::uint64_t>(frame)));
   EXPECT_EQ(trace, expected);
 }
 

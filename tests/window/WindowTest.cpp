@@ -18,6 +18,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/io/DeviceInfo.hpp"
 #include "engine/render/RenderView.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Events.hpp"
@@ -39,7 +40,7 @@ using eng::window::Letterbox;
 using eng::window::Window;
 
 constexpr const char* kSans = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
-constexpr float kFrame = 1.0f / 64;
+using eng::testing::kFrame;
 /// The fixture's screen: the phone's, 1920 pixels high for 1280 UI units, 20 world units high.
 constexpr float kPxPerUiUnit = 1920.0f / 1280.0f;
 constexpr float kPxPerWorldUnit = 1920.0f / 20.0f;
