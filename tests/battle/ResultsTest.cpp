@@ -4,6 +4,8 @@
 // defeat that records nothing outside the arena, and the statistics rows.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -26,6 +28,9 @@
 #include "scenes/battle/Page_Result.hpp"
 #include "shell/globals/Event_Analy.hpp"
 #include "shell/globals/Event_Main.hpp"
+#include "shell/services/GPC_SaveLoad.hpp"
+#include "shell/services/ScriptedGameServices.hpp"
+#include "shell/services/SocialManager.hpp"
 #include "shop/potions/Shop_Battle_Manager.hpp"
 
 namespace rvd {
@@ -165,6 +170,30 @@ TEST_F(Results, EachModeKeepsItsOwnRecordOfAClear) {
     EXPECT_EQ(record().Star_Dungeon_1[5], c.mode == 1 ? 3 : 1);
     EXPECT_EQ(record().Infor_ClearNumber, clears + (c.mode == 1 ? 1 : 0));
     EXPECT_EQ(record().Bool_Advanturer[5], c.mode == 9);
+  }
+}
+
+TEST_F(Results, AClearPostsItsStageToTheModesLeaderboardWhileSignedIn) {
+  const auto services = std::make_shared<ScriptedGameServices>();
+  services->runtime = true;
+  GPC_SaveLoad::instance->services = services;
+  const std::vector<std::string>& boards = SocialManager::instance->A_Rank;
+  for (const bool signed_in : {true, false}) {
+    services->signed_in = signed_in;
+    for (int mode = 1; mode <= 12; ++mode) {
+      SCOPED_TRACE(std::to_string(mode) + (signed_in ? " signed in" : " signed out"));
+      const int board = SocialManager::stage_board_of_mode(mode);
+      services->scores.clear();
+      open(mode, 5);
+      end_in(MMS::kStateCleared);
+      if (!signed_in || board < 0 || static_cast<std::size_t>(board) >= boards.size()) {
+        EXPECT_TRUE(services->scores.empty());
+      } else {
+        ASSERT_EQ(services->scores.size(), 1u);
+        EXPECT_EQ(services->scores[0].first, boards[static_cast<std::size_t>(board)]);
+        EXPECT_EQ(services->scores[0].second, 5);
+      }
+    }
   }
 }
 
