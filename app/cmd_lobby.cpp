@@ -1,5 +1,6 @@
 // rividudo lobby: enters the lobby on a profile's save record and prints what its first screen shows:
-// the hero's header, the money bar with the potions carried, and the panel the entry's link opens.
+// the hero's header, the money bar with the potions carried, and the panel the entry's link opens;
+// with --show NAME, one screen's view instead (app/lobby_show/).
 // It only looks: the store is opened read-only and copied into a store kept in memory before the
 // game starts, so the entry's level-up, its saves and its settings land in the copy and the
 // profile is left as it was.
@@ -17,6 +18,7 @@
 #include "app/Commands.hpp"
 #include "app/ProfileLock.hpp"
 #include "app/cmd_record.hpp"
+#include "app/lobby_show/Shows.hpp"
 #include "app/log_lines.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/record/GameData.hpp"
@@ -39,7 +41,7 @@ namespace rvd::app {
 
 namespace {
 
-constexpr const char* kUsage = "rividudo lobby [--profile DIR]";
+constexpr const char* kUsage = "rividudo lobby [--profile DIR] [--show NAME [WORDS]]";
 constexpr const char* kLobbyScene = "Gameplay_Lobby";
 /// Game time the command looks at the lobby: its entry frame and the level-up's wait after it.
 constexpr double kLookSeconds = 2.0;
@@ -98,6 +100,19 @@ void print_selection() {
   std::printf("selection:%s\n", picks.empty() ? " none" : picks.c_str());
 }
 
+/// The views of --show, one row each.
+const std::vector<lobby_show::Show>& shows() {
+  static const std::vector<lobby_show::Show> table = {
+  };
+  return table;
+}
+
+const lobby_show::Show* find_show(std::string_view name) {
+  for (const lobby_show::Show& s : shows())
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
 void print_entry_link(int panel) {
   if (panel == 0) std::printf("entry: no panel\n");
   else std::printf("entry: panel %d\n", panel);
@@ -108,10 +123,21 @@ void print_entry_link(int panel) {
 int cmd_lobby(const Args& args) {
   BootOptions boot;
   boot.read_only = true;
+  const lobby_show::Show* show = nullptr;
+  lobby_show::Words words;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != "--profile") return usage_error(kUsage, "unknown option " + args[i]);
+    if (args[i] != "--profile" && args[i] != "--show") return usage_error(kUsage, "unknown option " + args[i]);
     if (i + 1 >= args.size() || args[i + 1].empty()) return usage_error(kUsage, args[i] + " needs a value");
-    boot.profile = args[++i];
+    if (args[i] == "--profile") {
+      boot.profile = args[++i];
+      continue;
+    }
+    show = find_show(args[++i]);
+    if (!show) return usage_error(kUsage, "no view " + args[i]);
+    for (int w = 0; w < show->words; ++w) {
+      if (i + 1 >= args.size()) return usage_error(kUsage, "--show " + std::string(show->name) + " needs " + std::string(show->usage));
+      words.push_back(args[++i]);
+    }
   }
   const std::optional<std::filesystem::path> found = profile_to_look_at(boot, "save record");
   if (!found) return 1;
@@ -142,14 +168,19 @@ int cmd_lobby(const Args& args) {
   const int panel = settings::LOBBY_INVEN.get();
   e.scenes().load_now(kLobbyScene);
   e.run_for(kLookSeconds, eng::testing::kFrame);
-  print_header(DataManager::Instance()->gameData);
-  print_bar(e);
-  print_selection();
-  print_entry_link(panel);
+  int code = 0;
+  if (show) {
+    code = show->print(e, words);
+  } else {
+    print_header(DataManager::Instance()->gameData);
+    print_bar(e);
+    print_selection();
+    print_entry_link(panel);
+  }
   std::fflush(stdout);
   log.print_new(e.log(), stderr);
   e.quit();
-  return 0;
+  return code;
 }
 
 }  // namespace rvd::app

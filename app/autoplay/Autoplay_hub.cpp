@@ -72,6 +72,7 @@ void Autoplay::plan_hub() {
       return true;
     });
   }
+  // The screens' own visits follow, each planned by a source of its own.
 }
 
 bool Autoplay::report_hub() {

@@ -241,6 +241,7 @@ TEST(Rividudo, TheLobbyCommandShowsTheEntryAndLeavesTheProfileAsItWas) {
   EXPECT_EQ(rividudo({"lobby", "--profile", missing.string()}).exit_code, 1);
   EXPECT_FALSE(fs::exists(missing));
   EXPECT_EQ(rividudo({"lobby", "--seed", "1"}).exit_code, 2);
+  EXPECT_EQ(rividudo({"lobby", "--profile", p.arg(), "--show", "no-such-view"}).exit_code, 2);
 }
 
 /// Runs `sql` on a new SQLite file `file` (empty `sql`: a file of no bytes, as a start killed

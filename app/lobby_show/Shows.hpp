@@ -1,0 +1,30 @@
+#pragma once
+// The views of `rividudo lobby --show NAME`: each prints one screen's state as the lobby shows it,
+// after the entry, on the copy of the profile's record the command runs on. Each view is one
+// function in its own source app/lobby_show/show_<name>.cpp and one row of the table in
+// cmd_lobby.cpp.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+class Engine;
+}  // namespace eng
+
+namespace rvd::app::lobby_show {
+
+/// The words given after the view's name (its own arguments).
+using Words = std::vector<std::string>;
+/// Prints the view to standard output; the exit code (2 when the words do not fit the view).
+using Print = int (*)(eng::Engine& e, const Words& words);
+
+struct Show {
+  std::string_view name;
+  /// How many words the view takes after its name.
+  int words;
+  /// Its words as the usage line spells them ("K" for an item kind); empty for none.
+  std::string_view usage;
+  Print print;
+};
+
+}  // namespace rvd::app::lobby_show
