@@ -53,10 +53,10 @@ inline constexpr std::string_view kLabelPassiveEffectValue = "Label_Passive_Effe
 inline constexpr std::string_view kBtnEquip = "BTN_EQUIP";
 inline constexpr std::string_view kBtnEquiped = "BTN_EQUIPED";
 inline constexpr std::string_view kBtnLocked = "BTN_LOCKED";
-/// The upgrade button with its price, and the marker at the plus cap.
+/// The upgrade button (its sprite the body dimmed while copies are short) with its price, and the
+/// marker at the plus cap.
 inline constexpr std::string_view kBtnUpgrade = "BTN_UPGRADE";
 inline constexpr std::string_view kLabelPriceUpgrade = "Label_Price_Upgrade";
-inline constexpr std::string_view kSpriteAlphaUpgrade = "Sprite_Alpha_Upgrade";
 inline constexpr std::string_view kBtnUpgradeMax = "BTN_UPGRADE_MAX";
 /// The lock and unlock buttons.
 inline constexpr std::string_view kBtnToLock = "BTN_TOLOCK";
