@@ -1,5 +1,6 @@
-// The autoplay's visit of the equipment page: once the hero's level opens the equipment button it
-// wears the armour the level's gift brings and reads the detail of each kind it looks at.
+// The autoplay's visit of the equipment page (once the hero's level opens the equipment button it
+// wears the armour the level's gift brings and reads the detail of each kind it looks at), and the
+// lobby command's view of a kind's items.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -116,6 +117,33 @@ TEST(InventoryAutoplay, ThreeRunsFromANewGameWearTheArmourOfTheEquipmentLevel) {
   if (r.exit_code == 2 && has(r.err, "--runs")) GTEST_SKIP() << "rividudo autoplay takes no --runs yet";
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   expect_armour_worn(r, profile);
+}
+
+TEST(InventoryShow, TheLobbyCommandListsAKindsItemsAndLeavesTheProfileAsItWas) {
+  testing::TempDir dir;
+  const fs::path profile = dir.path() / "profile";
+  ASSERT_EQ(autoplay({"--seed", "1", "--profile", profile.string()}).exit_code, 0);
+  edit_record(profile, [](GameData& g) {
+    g.Eq_3_Helmet_Bool[21] = true;  // a helmet of rarity 5
+    g.Eq_3_Have[21] = 3;
+    g.Eq_3_Helmet_Plus[21] = 2;
+    g.Equiped_3_Helmet = 21;
+  });
+  const GameData before = stored_record(profile);
+  const RunResult r = testing::run(RVD_RIVIDUDO, {"lobby", "--profile", profile.string(), "--show", "inventory", "3"});
+  ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+  const std::vector<std::string> lines = lines_of(r.out);
+  ASSERT_EQ(lines.size(), 1u + editor::kEquipmentCount) << r.out;
+  EXPECT_EQ(lines[0], "inventory 3: 35 items, 1 owned, equipped 21");
+  EXPECT_EQ(lines[1], "item 1: not owned, plus 0 / 10, spare 0, upgrade 1, break 1 of material 27");
+  EXPECT_EQ(lines[21], "item 21: owned, plus 2 / 30, spare 3, equipped, upgrade 4, break 5 of material 30");
+  EXPECT_EQ(stored_record(profile), before);
+
+  for (const char* kind : {"13", "x", "-1"}) {
+    SCOPED_TRACE(kind);
+    const RunResult bad = testing::run(RVD_RIVIDUDO, {"lobby", "--profile", profile.string(), "--show", "inventory", kind});
+    EXPECT_EQ(bad.exit_code, 2) << bad.out << bad.err;
+  }
 }
 
 }  // namespace
