@@ -103,6 +103,7 @@ void print_selection() {
 /// The views of --show, one row each.
 const std::vector<lobby_show::Show>& shows() {
   static const std::vector<lobby_show::Show> table = {
+      {"inventory", 1, "K", &lobby_show::print_inventory},
   };
   return table;
 }

@@ -168,6 +168,13 @@ class Autoplay {
   /// it on or ends it with its own buttons. True while one is open, so the planned steps wait.
   bool tutorial();
 
+  // ---- the equipment page's inventory panels (Autoplay_inventory.cpp) ----
+  /// The steps of the equipment page's visit, once its button unlocks: each plain kind with an item
+  /// owned, its rarest item worn when rarer, the weapon upgraded when affordable, each item read.
+  void plan_inventory();
+  /// Queues (through `queue`) the steps of kind `kind`'s page.
+  void visit_inventory_kind(int kind, const std::function<void(std::function<bool()>)>& queue);
+
   // ---- the battle (Autoplay_battle.cpp) ----
   void plan_battle();
   /// Taps through the battle's tutorial popup while it shows; true once it has gone.

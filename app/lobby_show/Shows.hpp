@@ -27,4 +27,7 @@ struct Show {
   Print print;
 };
 
+/// `--show inventory K`: every item of kind K with its panel's numbers (show_inventory.cpp).
+int print_inventory(eng::Engine& e, const Words& words);
+
 }  // namespace rvd::app::lobby_show

@@ -9,6 +9,9 @@
 #include <cstddef>
 #include <string>
 
+#include "collection/inventory/INVEN_UI_15_Pet.hpp"
+#include "collection/inventory/INVEN_UI_EQUIPMENTS.hpp"
+#include "collection/inventory/INVEN_UI_EQ_2_Skin.hpp"
 #include "data/record/GameData.hpp"
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/MessageMap.hpp"
@@ -75,10 +78,17 @@ void Lobby_Main::Start_Equipment_Equiped() {
 
 // Each kind's inventory panel redraws itself here (its SetUI_This): the monsters (0), the skins (2),
 // the charms (13), the pets (15), the sword souls (17), the secret books (18), the adventurer grades
-// (19), and the plain equipment panels of kinds 1, 3..12, 14 and 16, one per kind. The panels come
-// with the inventory screens; until then there is nothing to redraw.
+// (19), and the plain equipment panels of kinds 1, 3..12, 14 and 16, one per kind. A panel that has
+// not come with its screen yet has nothing to redraw.
 void Lobby_Main::SetUI_Equipments(int type_) {
   if (type_ < 0 || type_ >= kItemKinds) return;
+  if (type_ == kSkinKind) {
+    if (INVEN_UI_EQ_2_Skin* skins = INVEN_UI_EQ_2_Skin::instance.get()) skins->SetUI_This();
+  } else if (type_ == EquipmentType::Pet) {
+    if (INVEN_UI_15_Pet* pets = INVEN_UI_15_Pet::instance.get()) pets->SetUI_This();
+  } else if (INVEN_UI_EQUIPMENTS* panel = INVEN_UI_EQUIPMENTS::instance_of(type_)) {
+    panel->SetUI_This();
+  }
 }
 
 void Lobby_Main::SetUI_Equipments_Script_All() {

@@ -29,6 +29,7 @@
 #include "lobby/hub/Lobby_Main.hpp"
 #include "feedback/lobby_fx/UIEF_W_Script.hpp"
 #include "lobby/hub/UI_Tuto_Popup.hpp"
+#include "rules/ItemKindModel.hpp"
 #include "scenes/Managers.hpp"
 #include "scenes/SceneRegistry.hpp"
 #include "scenes/battle/Page_Controls.hpp"
@@ -47,6 +48,7 @@
 #include "scenes/lobby/Page_Currency.hpp"
 #include "scenes/lobby/Page_Effects.hpp"
 #include "scenes/lobby/Page_Input.hpp"
+#include "scenes/lobby/Page_Inventory.hpp"
 #include "scenes/lobby/Page_Lobby.hpp"
 #include "scenes/lobby/Page_Rank.hpp"
 #include "scenes/lobby/Page_SelectMap.hpp"
@@ -89,6 +91,39 @@ std::vector<Named> group_names() {
       if (rows[g].look != Lobby_Main::TabLook::None) out.push_back(built(names::lobby::group_tab(rows[g].name, p)));
     }
   }
+  return out;
+}
+
+/// The lobby's inventory panels: the kind selector's buttons, each panel's widgets, slots and view
+/// buttons (the pet panel's sections and tabs too), all of them named by kind.
+std::vector<Named> inventory_names() {
+  namespace n = names::lobby;
+  std::vector<Named> out{built(n::kInventoryPanels)};
+  const auto of = [](std::string_view name, int kind) { return n::of_kind(name, kind); };
+  for (const int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16}) {
+    if (kind != 2) out.push_back(found(n::kBtnEqType(kind)));
+    for (const std::string_view name : {n::kLabelEqName, n::kLabelEqPlus, n::kBtnEquip, n::kBtnUpgrade,
+                                        n::kLabelPriceUpgrade})
+      out.push_back(found(of(name, kind)));
+    for (const std::string_view name :
+         {n::kInvenPanel, n::kInven, n::kLabelEqRare, n::kSpriteEq, n::kLabelEqHave, n::kLabelEqData,
+          n::kLabelEquipEffectName, n::kLabelEquipEffectValue, n::kLabelPassiveEffectName,
+          n::kLabelPassiveEffectValue, n::kBtnEquiped, n::kBtnLocked, n::kBtnUpgradeMax, n::kBtnViewOwn,
+          n::kBtnViewAll, n::kGrid})
+      out.push_back(built(of(name, kind)));
+    if (kind != 2)
+      for (const std::string_view name : {n::kObActive, n::kObDeactive, n::kLabelEqDataName, n::kBtnToLock,
+                                          n::kBtnToUnlock, n::kBtnBreak, n::kBtnBreakOne, n::kBtnBreakAll,
+                                          n::kSpriteBreakIconMat})
+        out.push_back(built(of(name, kind)));
+    for (int i = 1; i <= editor::MAX_EQ_INDEX[static_cast<std::size_t>(kind)]; ++i)
+      out.push_back(found(n::inventory_slot(kind, i)));
+  }
+  for (const std::string_view name : {n::kLabelPetLevel, n::kLabelPetExp, n::kLabelPetMaxLv, n::kBarPetExp,
+                                      n::kLabelPetAtk, n::kLabelPetDamup, n::kLabelPetDamupCaption})
+    out.push_back(built(of(name, EquipmentType::Pet)));
+  for (const Named& tab : row(n::kBtnPetTap, 0, 1)) out.push_back(tab);
+  for (const Named& page : row(n::kPetPage, 0, 1)) out.push_back(page);
   return out;
 }
 
@@ -241,7 +276,8 @@ TEST_F(Builders, TheNamesOfThePagesExistInTheirScenesAndTheOnesFoundByNameAreUni
         {built(lobby::kTopInforData), found(lobby::kTopGold), found(lobby::kTopGem), found(lobby::kTopRuby),
          found(lobby::kTopM147)},
         row(lobby::kTopPotion, 0, 3, true),
-        {built(lobby::kUiefWScript), built(lobby::kPosUp), built(lobby::kPosEffect)}}},
+        {built(lobby::kUiefWScript), built(lobby::kPosUp), built(lobby::kPosEffect)},
+        inventory_names()}},
       {"SelectMap",
        {{built(map::kSelectMap), found(map::kBtnWorld), found(map::kBtnMode1Stage1), built(map::kBtnBack),
          built(map::kTutorials), built(map::kLockWorld), built(map::kArrowWorld), built(map::kArrowSpDungeon),
