@@ -7,6 +7,10 @@ namespace eng {
 class SceneBuilder;
 }  // namespace eng
 
+namespace rvd {
+class UIEF_W_Script;
+}  // namespace rvd
+
 namespace rvd::names::lobby {
 
 /// The lobby's effect player (UIEF_W_Script).
@@ -20,7 +24,7 @@ inline constexpr std::string_view kPosEffect = "POS_EFFECT";
 
 namespace rvd::scene {
 
-/// Builds the lobby's effect player.
-void build_effects_page(eng::SceneBuilder& b);
+/// Builds the lobby's effect player and returns it (the screens' rows animate through it).
+UIEF_W_Script& build_effects_page(eng::SceneBuilder& b);
 
 }  // namespace rvd::scene
