@@ -27,4 +27,7 @@ struct Show {
   Print print;
 };
 
+/// The potion shop's counts, the shop counter's cooldowns and the magic shop's purchases today.
+int show_shop(eng::Engine& e, const Words& words);
+
 }  // namespace rvd::app::lobby_show
