@@ -161,7 +161,7 @@ void Autoplay::plan_potion_panel() {
     then([this] {
       for (const std::string_view button : {names::battle::kBtnPotionShopFold, names::battle::kBtnPotionShopUnfold})
         if (press_shown(button)) {
-          write(std::string("battle: potion panel ") + (button == names::battle::kBtnPotionShopFold ? "folded" : "opened"));
+          write(std::string("potion panel: ") + (button == names::battle::kBtnPotionShopFold ? "folded" : "opened"));
           return true;
         }
       return true;

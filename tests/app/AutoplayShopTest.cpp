@@ -71,8 +71,8 @@ TEST(AutoplayShop, ALobbyVisitClaimsTheCheckInFillsThePotionsAndTakesTheIdleRewa
   EXPECT_TRUE(has(r.out, "click Btn_Gem_Video")) << r.out;
   EXPECT_TRUE(has(r.out, "click Btn_Ruby_Video")) << r.out;
   EXPECT_TRUE(has(r.out, "shop counter: free gift 14:")) << r.out;  // a few seconds after the gift
-  EXPECT_TRUE(has(r.out, "battle: potion panel folded")) << r.out;
-  EXPECT_TRUE(has(r.out, "battle: potion panel opened")) << r.out;
+  EXPECT_TRUE(has(r.out, "potion panel: folded")) << r.out;
+  EXPECT_TRUE(has(r.out, "potion panel: opened")) << r.out;
   EXPECT_FALSE(has(r.out, "reached nothing")) << r.out;
 
   const RunResult show = testing::run(RVD_RIVIDUDO, {"lobby", "--profile", profile.string(), "--show", "shop"});
