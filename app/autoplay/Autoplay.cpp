@@ -80,7 +80,10 @@ Autoplay::State Autoplay::step(float dt) {
   if (popup() || tutorial()) {
     step_from_ = now;  // the player looks at the screen again once the popup is gone
   } else if (!steps_.empty() && now + eng::Time::kTolerance >= step_from_ + steps_.front().wait) {
-    if (steps_.front().act()) {
+    // A step may queue steps right after itself, and an insertion into the queue can overwrite the
+    // slot the running step sits in: it runs from a copy, which outlives the call.
+    const std::function<bool()> act = steps_.front().act;
+    if (act()) {
       steps_.pop_front();
       step_from_ = acted_at_ = now;
     }

@@ -38,6 +38,10 @@ namespace eng {
 class Engine;
 }  // namespace eng
 
+namespace rvd {
+class Unlock_Lv_Manager;
+}  // namespace rvd
+
 namespace rvd::autoplay {
 
 /// What a run does besides the way to the battle.
@@ -174,6 +178,14 @@ class Autoplay {
   void plan_inventory();
   /// Queues (through `queue`) the steps of kind `kind`'s page.
   void visit_inventory_kind(int kind, const std::function<void(std::function<bool()>)>& queue);
+  // ---- the check-in, the potion shop and the shop counter (Autoplay_shop.cpp) ----
+  /// The steps of their visit on a lobby entry; on the battle's result, the potion panel's fold.
+  void plan_shop();
+  void plan_potion_panel();
+  /// Whether the hero's level has reached the unlock level `level`.
+  bool unlocked(int Unlock_Lv_Manager::*level) const;
+  /// Presses the shown object `name`; false when none is shown.
+  bool press_shown(std::string_view name);
 
   // ---- the battle (Autoplay_battle.cpp) ----
   void plan_battle();

@@ -79,6 +79,7 @@ void Autoplay::watch_battle() {
   // A lost battle never reached its taming choice: the player turns to the result panel instead.
   steps_.clear();
   step_from_ = e_.time().now();
+  plan_potion_panel();
   then(click(cleared ? names::battle::kBtnExitClear : names::battle::kBtnExitOver));
 }
 

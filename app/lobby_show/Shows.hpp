@@ -29,5 +29,7 @@ struct Show {
 
 /// `--show inventory K`: every item of kind K with its panel's numbers (show_inventory.cpp).
 int print_inventory(eng::Engine& e, const Words& words);
+/// The potion shop's counts, the shop counter's cooldowns and the magic shop's purchases today.
+int show_shop(eng::Engine& e, const Words& words);
 
 }  // namespace rvd::app::lobby_show

@@ -18,6 +18,7 @@
 #include "shell/globals/Event_Analy.hpp"
 #include "shell/services/SocialManager.hpp"
 #include "shell/settings/Game_Option.hpp"
+#include "shop/potions/Shop_Potion_Manager.hpp"
 
 namespace rvd {
 
@@ -137,11 +138,18 @@ void Lobby_Main::Level_Up() {
     Plus_Gold(kCraftLevelGoldSecond);
     Plus_Mon_Soul(kCraftLevelSoulMonster, kCraftLevelSouls);
   }
-  // The potion shop refills potions 0..6 and egg kind 0 to their capacity here and redraws itself
-  // (Shop_Potion_Manager.full_charge_potion, full_charge_egg(0), SetUI_Potion).
+  // A new level carries more: the potion shop refills potions 0..6 and the basic egg to their
+  // capacity.
+  Shop_Potion_Manager* potions = Shop_Potion_Manager::instance.get();
+  if (potions) {
+    potions->full_charge_potion();
+    potions->full_charge_egg(Shop_Potion_Manager::kBasicEgg);
+  }
   SetUI_Material();
 
   SAVE_DATA();
+  // The shop draws from the record, so it redraws once the commit has written the refill there.
+  if (potions) potions->SetUI_Potion();
   SetUI_Infor_Char();
   // The lobby buttons recompute their badges and level locks here (Lobby_UI_Script.Check_ALL_Unlock).
   start_routine(Wait_LVUP_Popup(old_level), "Wait_LVUP_Popup");

@@ -5,6 +5,7 @@
 #include "lobby/hub/Lobby_Main.hpp"
 #include "rules/ItemKindModel.hpp"
 #include "shell/flow/State_Manager.hpp"
+#include "shop/potions/Shop_Potion_Manager.hpp"
 
 namespace rvd {
 
@@ -29,8 +30,9 @@ void Lobby_Main::open_lobby() {
   SetUI_ONOFF();
   SetUI_Infor_Char();
   Start_Trainer();
-  // The equipment and hero info panels (UI_INFOR_EQUIPMENT.SetUI_Change, UI_INFOR_HERO.SetUI) and
-  // the potion shop (Shop_Potion_Manager.SetUI_Potion, through its instance) draw here once they exist.
+  // The equipment and hero info panels (UI_INFOR_EQUIPMENT.SetUI_Change, UI_INFOR_HERO.SetUI) draw
+  // here once they exist, then the potion shop.
+  if (Shop_Potion_Manager* potions = Shop_Potion_Manager::instance.get()) potions->SetUI_Potion();
 }
 
 }  // namespace rvd

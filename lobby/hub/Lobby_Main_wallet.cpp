@@ -18,6 +18,7 @@
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
 #include "shell/settings/Game_Option.hpp"
+#include "shop/counter/Shop_Script.hpp"
 
 namespace rvd {
 
@@ -119,12 +120,17 @@ void Lobby_Main::SAVE_DATA_POWER_Change() {
 
 void Lobby_Main::DATA_CHANGED() {
   // Screens that show wallet values redraw in this order once they exist: the draw counter
-  // (Shop_Draw.SetUI_Draw_UI), the shop's timed buttons and level passes (Shop_Script.Check_Time_Btn,
-  // Check_GoalPack_UI), then the bar below.
+  // (Shop_Draw.SetUI_Draw_UI), the shop's timed buttons and level passes, then the bar below.
+  Shop_Script* shop = Shop_Script::instance.get();
+  if (shop) {
+    shop->Check_Time_Btn();
+    shop->Check_GoalPack_UI();
+  }
   SetUI_Material();
-  // Then the hero panel (UI_INFOR_HERO.SetUI), the stat-reset button (Shop_Script.Setui_Reset_Stat),
-  // the equipment panel (UI_INFOR_EQUIPMENT.SetUI_Change), the badges (Lobby_UI_Script.Check_Red_Icon)
-  // and the draw buttons' dimming (Shop_Draw.Check_Btns_Alpha).
+  // Then the hero panel (UI_INFOR_HERO.SetUI) once it exists, and the stat-reset button.
+  if (shop) shop->Setui_Reset_Stat();
+  // Then the equipment panel (UI_INFOR_EQUIPMENT.SetUI_Change), the badges
+  // (Lobby_UI_Script.Check_Red_Icon) and the draw buttons' dimming (Shop_Draw.Check_Btns_Alpha).
   if (DataStreamManager* countdowns = DataStreamManager::instance.get())
     countdowns->SetTimeData_Research_data();
   // Last the settings page's power labels.

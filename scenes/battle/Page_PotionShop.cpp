@@ -7,6 +7,7 @@
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Sprite.hpp"
+#include "scenes/kit/SceneButton.hpp"
 #include "scenes/kit/TemplateKit.hpp"
 #include "shop/potions/Shop_Battle_Manager.hpp"
 
@@ -41,6 +42,15 @@ void build_potion_shop_page(eng::SceneBuilder& b, eng::Obj panel) {
   shop.BTN_POTION_BUY_LOCK = b.object(n::kBtnPotionBuyLock, panel, false);
   shop.UI_POTION_SHOP_OPEN = {b.object(n::kPotionShopOpen, panel),
                               b.object(n::kPotionShopFolded, panel, false)};
+
+  const eng::Ref<Shop_Battle_Manager> manager = &shop;
+  scene_button(b, n::kBtnPotionFullAds, shop.BTN_POTION_FULL_CHARGE, manager, &Shop_Battle_Manager::tobuy_potion_full_ads);
+  scene_button(b, n::kBtnPotionShopFold, shop.UI_POTION_SHOP_OPEN[0], [manager] {
+    if (manager) manager->toopen_potion_shop(1);
+  });
+  scene_button(b, n::kBtnPotionShopUnfold, shop.UI_POTION_SHOP_OPEN[1], [manager] {
+    if (manager) manager->toopen_potion_shop(0);
+  });
 }
 
 }  // namespace rvd::scene

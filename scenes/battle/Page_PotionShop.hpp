@@ -1,6 +1,7 @@
 #pragma once
 // Page_PotionShop: the potion panel of the result screens (Shop_Battle_Manager): the three counts,
-// the gems, the full charge and its price, the gem purchase (locked) and the two fold looks. Its
+// the gems, the full charge with its price and its offer button, the gem purchase (locked) and the
+// two fold looks with the buttons that switch them. Its
 // manager stands outside the hidden panel, so it registers its offer and reads the fold state when
 // the scene starts.
 #include <string_view>
@@ -41,6 +42,12 @@ inline constexpr std::string_view kBtnPotionBuyLock = "BTN_POTION_BUY_LOCK";
 inline constexpr std::string_view kPotionShopOpen = "Potion_Shop_Open";
 /// The panel's folded look.
 inline constexpr std::string_view kPotionShopFolded = "Potion_Shop_Folded";
+/// The open look's button that folds the panel.
+inline constexpr std::string_view kBtnPotionShopFold = "Btn_Potion_Shop_Fold";
+/// The folded look's button that opens the panel again.
+inline constexpr std::string_view kBtnPotionShopUnfold = "Btn_Potion_Shop_Unfold";
+/// The full charge by a rewarded offer, beside its price.
+inline constexpr std::string_view kBtnPotionFullAds = "Btn_Potion_Full_Ads";
 
 }  // namespace rvd::names::battle
 

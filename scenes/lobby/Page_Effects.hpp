@@ -24,7 +24,7 @@ inline constexpr std::string_view kPosEffect = "POS_EFFECT";
 
 namespace rvd::scene {
 
-/// Builds the lobby's effect player and returns it.
+/// Builds the lobby's effect player and returns it (the screens' rows animate through it).
 UIEF_W_Script& build_effects_page(eng::SceneBuilder& b);
 
 }  // namespace rvd::scene

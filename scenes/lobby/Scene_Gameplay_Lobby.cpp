@@ -4,9 +4,12 @@
 // with its main bar, header and page groups (Page_Hub), the top-ten panel (Page_Rank), the weather
 // with the tappable objects (Page_Input), the money bars (Page_Currency), the effect player
 // (Page_Effects), the inventory panels (Page_Inventory) and the tutorial popups (Page_Tutorials).
+// The potion shop's manager comes first, since the lobby's opening redraws it; its widgets and the
+// shop counter follow the effect player (Page_Shop), the check-in follows the hub (Page_CheckIn).
 #include "engine/core/SceneBuilder.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "scenes/SceneBuilders.hpp"
+#include "scenes/lobby/Page_CheckIn.hpp"
 #include "scenes/lobby/Page_Currency.hpp"
 #include "scenes/lobby/Page_Effects.hpp"
 #include "scenes/lobby/Page_Hub.hpp"
@@ -15,20 +18,24 @@
 #include "scenes/lobby/Page_Lobby.hpp"
 #include "scenes/lobby/Page_Rank.hpp"
 #include "scenes/lobby/Page_Settings.hpp"
+#include "scenes/lobby/Page_Shop.hpp"
 #include "scenes/lobby/Page_Tutorials.hpp"
 
 namespace rvd::scene {
 
 void build_Gameplay_Lobby(eng::SceneBuilder& b) {
+  Shop_Potion_Manager& potions = build_potion_shop_manager(b);
   Lobby_Main& lobby = build_lobby_page(b);
   const LobbyCamera camera = build_lobby_camera(b);
   Game_Option& option = build_settings_page(b, lobby, camera);
   build_hub_page(b, lobby);
+  build_check_in_page(b, lobby);
   build_rank_page(b, lobby.obj());
   build_lobby_world(b, option);
   build_currency_page(b, lobby);
   UIEF_W_Script& effects = build_effects_page(b);
   build_inventory_page(b, lobby, effects);
+  build_shop_page(b, lobby, potions, effects);
   build_tutorials_page(b);
 }
 

@@ -1,15 +1,18 @@
 #include "shop/potions/Shop_Battle_Manager.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "data/record/DataManager.hpp"
 #include "data/store/SettingsKeys.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "feedback/EffectManager_Click.hpp"
+#include "feedback/InputGate.hpp"
 #include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/Numbers.hpp"
+#include "shell/services/FullAD_Ingame.hpp"
 #include "shell/services/RewardHandlers.hpp"
 
 namespace rvd {
@@ -94,5 +97,25 @@ void Shop_Battle_Manager::toend_buy_all_potion() {
 }
 
 void Shop_Battle_Manager::toauto_potion_full_charge() { toend_buy_all_potion(); }
+
+void Shop_Battle_Manager::toopen_potion_shop(int numb) {
+  Potion_State = numb;
+  settings::Potion_Shop_ingame.set(numb);
+  SetUI_Potion_Shop();
+  if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Click(0);
+}
+
+void Shop_Battle_Manager::tobuy_potion_full_ads() {
+  if (!input_gate_open()) return;
+  if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Click(0);
+  if (FullAD_Ingame* ads = FullAD_Ingame::instance.get()) ads->Show_Video_Ads_Admob(kRewardFullCharge, 0);
+}
+
+void Shop_Battle_Manager::tobuy_potion_full_gem() {
+  if (!input_gate_open() || Now_Gem < Price_Potion_Egg_Full) return;
+  GameData& g = record();
+  g.gem = saturate_to_int(static_cast<std::int64_t>(g.gem) - Price_Potion_Egg_Full);
+  toend_buy_all_potion();
+}
 
 }  // namespace rvd

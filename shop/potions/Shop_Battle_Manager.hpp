@@ -62,6 +62,15 @@ class Shop_Battle_Manager : public eng::Component {
 
   /// Redraws the panel from the save record.
   void SetUI_Potion_Shop();
+  /// A fold button: the fold state `numb` kept in "Potion_Shop_ingame", redrawn, a click. It acts
+  /// whatever the input gate says.
+  void toopen_potion_shop(int numb);
+  /// Gated: the refill by rewarded offer 92.
+  void tobuy_potion_full_ads();
+  /// Gated: the refill for the gems of the last redraw, taken straight from the save record (no
+  /// mileage: there is no wallet in the battle). The gem button stays locked, so only a test or a
+  /// later scene reaches it.
+  void tobuy_potion_full_gem();
   /// The automatic charge after a cleared battle: the same as a bought one.
   void toauto_potion_full_charge();
   /// A bought charge: fill, save, redraw, the buy sound.

@@ -2,14 +2,19 @@
 // charge that raises only what is below its limit and saves, and the refill offer it pays.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "BattleScene.hpp"
 #include "data/store/SettingsKeys.hpp"
+#include "engine/audio/AudioLog.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "shell/services/FullAD_Ingame.hpp"
+#include "scenes/battle/Page_PotionShop.hpp"
+#include "shell/flow/State_Manager.hpp"
 #include "shop/potions/Shop_Battle_Manager.hpp"
+#include "support/ScreenDriver.hpp"
 
 namespace rvd {
 namespace {
@@ -27,6 +32,8 @@ class PotionShop : public testing::BattleScene {
     manager().State_UI = state;
     engine.step(kFrame);
   }
+  std::size_t clicks_played() { return engine.audio().count(eng::AudioEvent::OneShot, "sfx_click"); }
+  testing::ScreenDriver screen{engine};
 };
 
 TEST_F(PotionShop, AResultScreenRedrawsThePanelWithTheCountsAgainstTheirLimits) {
@@ -84,6 +91,60 @@ TEST_F(PotionShop, TheRefillOfferIsPaidByTheFullCharge) {
   FullAD_Ingame::instance->Show_Video_Ads_Admob(Shop_Battle_Manager::kRewardFullCharge, 0);
   EXPECT_EQ(record().Potion_Have[2], potion_cap(2));
   EXPECT_EQ(record().Egg_Have[0], egg_cap());
+}
+
+TEST_F(PotionShop, TheFoldButtonsKeepTheirStateWhateverTheInputGate) {
+  namespace n = names::battle;
+  settings::Potion_Shop_ingame.set(0);
+  open(1, 1);
+  end_in(GameScript_Adv_MMS::kStateGameOver);
+  const auto& looks = shop().UI_POTION_SHOP_OPEN;
+  screen.click_now(n::kBtnPotionShopFold);
+  EXPECT_EQ(shop().Potion_State, 1);
+  EXPECT_EQ(settings::Potion_Shop_ingame.get(), 1);
+  EXPECT_FALSE(looks[0]->active_self());
+  EXPECT_TRUE(looks[1]->active_self());
+  State_Manager::instance->UI_ACTIVE = false;
+  screen.click_now(n::kBtnPotionShopUnfold);
+  EXPECT_EQ(settings::Potion_Shop_ingame.get(), 0);
+  EXPECT_TRUE(looks[0]->active_self());
+  EXPECT_FALSE(looks[1]->active_self());
+  EXPECT_EQ(clicks_played(), 2u);
+}
+
+TEST_F(PotionShop, TheOfferButtonPaysTheRefillWhileTheGateIsOpen) {
+  open(1, 1);
+  end_in(GameScript_Adv_MMS::kStateGameOver);
+  record().Potion_Have[3] = 0;
+  record().Egg_Have[0] = 0;
+  shop().SetUI_Potion_Shop();
+  State_Manager::instance->UI_ACTIVE = false;
+  shop().tobuy_potion_full_ads();
+  EXPECT_EQ(record().Potion_Have[3], 0);
+  State_Manager::instance->UI_ACTIVE = true;
+  screen.click_now(names::battle::kBtnPotionFullAds);
+  EXPECT_EQ(record().Potion_Have[3], potion_cap(3));
+  EXPECT_EQ(record().Egg_Have[0], egg_cap());
+}
+
+TEST_F(PotionShop, TheGemRefillTakesThreeHundredGemsFromTheRecordWithoutMileage) {
+  open(1, 1);
+  end_in(GameScript_Adv_MMS::kStateGameOver);
+  record().gem = 299;
+  record().mileage = 0;
+  record().Potion_Have[5] = 0;
+  shop().SetUI_Potion_Shop();
+  shop().tobuy_potion_full_gem();
+  EXPECT_EQ(record().gem, 299);
+  EXPECT_EQ(record().Potion_Have[5], 0);
+  record().gem = 300;
+  shop().SetUI_Potion_Shop();
+  shop().tobuy_potion_full_gem();
+  EXPECT_EQ(record().gem, 0);
+  EXPECT_EQ(record().mileage, 0);
+  EXPECT_EQ(record().Potion_Have[5], potion_cap(5));
+  DataManager::Instance()->LoadData();  // saved at once
+  EXPECT_EQ(record().gem, 0);
 }
 
 }  // namespace

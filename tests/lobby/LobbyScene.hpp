@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -146,6 +147,7 @@ class LobbyScene : public ::testing::Test, public ScreenDriver {
       }
       if (with.analytics) analytics = &b.add<Event_Analy>(b.object("analytics"));
       if (with.effects) add_effects(b);
+      if (before_lobby) before_lobby(b);
       eng::Obj lobby_object = b.object("lobby");
       lobby = &b.add<Lobby_Main>(lobby_object);
       if (with.panels) wire_panels(b, *lobby);
@@ -155,6 +157,7 @@ class LobbyScene : public ::testing::Test, public ScreenDriver {
         wire_bar(b, *bar);
         lobby->Item_View_Script = bar;
       }
+      if (after_lobby) after_lobby(b);
     });
     engine.scenes().load_now("Gameplay_Lobby");
   }
@@ -183,6 +186,9 @@ class LobbyScene : public ::testing::Test, public ScreenDriver {
   std::size_t played(const std::string& clip) { return engine.audio().count(eng::AudioEvent::OneShot, clip); }
 
   eng::Engine engine;
+  /// A test's own components, made before the lobby controller and after everything else.
+  std::function<void(eng::SceneBuilder&)> before_lobby;
+  std::function<void(eng::SceneBuilder&)> after_lobby;
   DataBaseScript* db = nullptr;
   DataBaseScript_QEL* qel = nullptr;
   Unlock_Lv_Manager* unlock = nullptr;

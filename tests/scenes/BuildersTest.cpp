@@ -44,6 +44,7 @@
 #include "scenes/launch/Page_AD.hpp"
 #include "scenes/launch/Page_Consent.hpp"
 #include "scenes/launch/Page_SelectMon.hpp"
+#include "scenes/lobby/Page_CheckIn.hpp"
 #include "scenes/lobby/Page_Hub.hpp"
 #include "scenes/lobby/Page_Currency.hpp"
 #include "scenes/lobby/Page_Effects.hpp"
@@ -53,6 +54,7 @@
 #include "scenes/lobby/Page_Rank.hpp"
 #include "scenes/lobby/Page_SelectMap.hpp"
 #include "scenes/lobby/Page_Settings.hpp"
+#include "scenes/lobby/Page_Shop.hpp"
 #include "scenes/lobby/Page_Tutorials.hpp"
 #include "scenes/world/Page_World.hpp"
 
@@ -277,7 +279,49 @@ TEST_F(Builders, TheNamesOfThePagesExistInTheirScenesAndTheOnesFoundByNameAreUni
          found(lobby::kTopM147)},
         row(lobby::kTopPotion, 0, 3, true),
         {built(lobby::kUiefWScript), built(lobby::kPosUp), built(lobby::kPosEffect)},
-        inventory_names()}},
+        inventory_names(),
+        // The potion shop, the shop counter and the check-in.
+        {built(lobby::kShopPotionManager), built(lobby::kShopScript), built(lobby::kPotionSummary),
+         built(lobby::kLabelMonsterPotionLobby), built(lobby::kLabelTrainerPotionLobby),
+         built(lobby::kSpriteTrainerPotionLobby), built(lobby::kLabelTrainerEgg0Lobby),
+         found(lobby::kLabelTrainerWeight), built(lobby::kSpriteIconPotion), built(lobby::kSpriteFramePotion),
+         built(lobby::kBtnPotionFullCharge), built(lobby::kBtnPotionFullChargedEnd),
+         built(lobby::kLabelPricePotionFullCharge), found(lobby::kBtnPotionFullGem), found(lobby::kBtnPotionFullAds),
+         built(lobby::kBtnEggFullCharge), built(lobby::kBtnEggFullChargedEnd), built(lobby::kLabelPriceEggFullCharge),
+         found(lobby::kBtnEggFullGem), found(lobby::kBtnEggFullAds)},
+        row(lobby::kPotionRow, 0, 6),
+        row(lobby::kLabelPotionHave, 0, 6, true),
+        row(lobby::kLabelPotionPrice, 0, 6, true),
+        row(lobby::kLabelPotionWeight, 0, 6),
+        row(lobby::kLabelPotionAbility, 0, 6),
+        row(lobby::kBtnBuyPotion, 0, 6, true),
+        row(lobby::kBtnMaxPotion, 0, 6),
+        row(lobby::kEggRow, 0, 5),
+        row(lobby::kLabelEggHave, 0, 5, true),
+        row(lobby::kLabelEggPrice, 0, 5, true),
+        row(lobby::kLabelEggWeight, 0, 5),
+        row(lobby::kLabelEggInfor, 0, 5),
+        row(lobby::kBtnBuyEgg, 0, 5, true),
+        row(lobby::kBtnMaxEgg, 0, 5),
+        row(lobby::kLabelEquipPotionNumber, 0, 6, true),
+        row(lobby::kLabelNowEggs, 0, 5, true),
+        row(lobby::kBtnEquipPotion, 1, 6, true),
+        row(lobby::kBtnEquipedPotion, 1, 6),
+        row(lobby::kLabelNameEquipedPotion, 0, 1),
+        row(lobby::kLabelInforEquipedPotion, 0, 1),
+        row(lobby::kSpriteIconEquipedPotion, 0, 1),
+        {found(lobby::kBtnFreeGift), built(lobby::kFreeGiftWait), found(lobby::kLabelTimeFree15),
+         found(lobby::kBtnGemVideo), built(lobby::kGemVideoWait), found(lobby::kLabelTimeAdsGem16),
+         found(lobby::kBtnRubyVideo), built(lobby::kRubyVideoWait), found(lobby::kLabelTimeAdsRuby17),
+         found(lobby::kBtnMagicShopReset), built(lobby::kMagicShopResetWait), found(lobby::kLabelMagicShopReset),
+         found(lobby::kBtnMagicShopResetGem), found(lobby::kBtnResetStat), built(lobby::kResetStatOff),
+         built(lobby::kLabelPriceStatReset)},
+        row(lobby::kBtnGoldPack, 0, 3, true),
+        row(lobby::kLabelBuyGold, 0, 3),
+        row(lobby::kValueBuyGold, 0, 3),
+        {built(lobby::kCheck7), found(lobby::kBtnCheckInGet), built(lobby::kCheckInLock),
+         built(lobby::kCheckInNotConnect), found(lobby::kLabelCheckInLastTime)},
+        row(lobby::kCheckInDayEnd, 0, 6)}},
       {"SelectMap",
        {{built(map::kSelectMap), found(map::kBtnWorld), found(map::kBtnMode1Stage1), built(map::kBtnBack),
          built(map::kTutorials), built(map::kLockWorld), built(map::kArrowWorld), built(map::kArrowSpDungeon),
@@ -357,7 +401,8 @@ TEST_F(Builders, TheNamesOfThePagesExistInTheirScenesAndTheOnesFoundByNameAreUni
          built(battle::kBtnPotionFullCharge), built(battle::kBtnPotionFullChargedEnd),
          built(battle::kSpriteAlphaPotionFullCharge), built(battle::kLabelPricePotionFullCharge),
          built(battle::kBtnPotionBuyGem), built(battle::kBtnPotionBuyLock), built(battle::kPotionShopOpen),
-         built(battle::kPotionShopFolded)},
+         built(battle::kPotionShopFolded), found(battle::kBtnPotionShopFold), found(battle::kBtnPotionShopUnfold),
+         found(battle::kBtnPotionFullAds)},
         {built(battle::kStars), built(battle::kGetItems), built(battle::kItemGold), built(battle::kItemRuby),
          built(battle::kItemBCoin), built(battle::kItemExpStone), built(battle::kItemMonster),
          built(battle::kItemEq1), built(battle::kItemEq2), built(battle::kItemSoul),
@@ -504,6 +549,9 @@ TEST_F(Builders, EveryTemplateListAComponentOfTheSceneReadsHoldsATemplate) {
       {"Gameplay_Lobby", "EffectManager::SMSG_POWER_UPDOWN", list_of(&EffectManager::SMSG_POWER_UPDOWN)},
       {"Gameplay_Lobby", "EffectManager::SMSG_GETMON_ADVANCE", list_of(&EffectManager::SMSG_GETMON_ADVANCE)},
       {"Gameplay_Lobby", "EffectManager::SMSG_SELECTMAP_GET_ITEM", list_of(&EffectManager::SMSG_SELECTMAP_GET_ITEM)},
+      // The shop counter's notices: the ruby toast and the stat reset's.
+      {"Gameplay_Lobby", "EffectManager::SystemMessageOb_Ruby", list_of(&EffectManager::SystemMessageOb_Ruby)},
+      {"Gameplay_Lobby", "EffectManager::SMSG_Sp", list_of(&EffectManager::SMSG_Sp)},
       // The tutorial after a level-up, and the lobby's effect player.
       {"Gameplay_Lobby", "EffectManager::SMSG_TUTO", list_of(&EffectManager::SMSG_TUTO)},
       {"Gameplay_Lobby", "UIEF_W_Script::FX_UI_2D_UPGRADE", list_of(&UIEF_W_Script::FX_UI_2D_UPGRADE)},
