@@ -18,6 +18,7 @@
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
 #include "shell/settings/Game_Option.hpp"
+#include "shop/draws/Shop_Draw.hpp"
 
 namespace rvd {
 
@@ -121,10 +122,13 @@ void Lobby_Main::DATA_CHANGED() {
   // Screens that show wallet values redraw in this order once they exist: the draw counter
   // (Shop_Draw.SetUI_Draw_UI), the shop's timed buttons and level passes (Shop_Script.Check_Time_Btn,
   // Check_GoalPack_UI), then the bar below.
+  Shop_Draw* draws = Shop_Draw::instance.get();
+  if (draws) draws->SetUI_Draw_UI();
   SetUI_Material();
   // Then the hero panel (UI_INFOR_HERO.SetUI), the stat-reset button (Shop_Script.Setui_Reset_Stat),
   // the equipment panel (UI_INFOR_EQUIPMENT.SetUI_Change), the badges (Lobby_UI_Script.Check_Red_Icon)
   // and the draw buttons' dimming (Shop_Draw.Check_Btns_Alpha).
+  if (draws) draws->Check_Btns_Alpha();
   if (DataStreamManager* countdowns = DataStreamManager::instance.get())
     countdowns->SetTimeData_Research_data();
   // Last the settings page's power labels.
