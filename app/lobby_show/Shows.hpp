@@ -27,4 +27,7 @@ struct Show {
   Print print;
 };
 
+/// The draw counter: its prices, the mileage, each video slot's cooldown, the secret-book draw level.
+int show_draws(eng::Engine& e, const Words& words);
+
 }  // namespace rvd::app::lobby_show
