@@ -262,7 +262,7 @@ TEST(Rividudo, TheLobbysDrawViewShowsPricesMileageCooldownsAndTheBookLevelAndWri
   EXPECT_TRUE(has(r.out, "draws: mileage 700, exchanges 1 to 10 for 500 2,000 500 2,000 500 2,000 2,000 2,000 "
                          "2,000 2,000\n"))
       << r.out;
-  // The time away since the profile's last run comes off the cooldown; it stays within the hour.
+  // The time away since the profile's last run comes off the cooldown: some sixteen minutes are left.
   EXPECT_TRUE(has(r.out, "draws: videos 1 ready, 2 ready, 11 ready, 12 00:1")) << r.out;
   EXPECT_TRUE(has(r.out, ", 13 ready, 14 ready, 4 ready, 5 ready\n")) << r.out;
   EXPECT_TRUE(has(r.out, "draws: secret-book draw level 2, experience 120 / 450\n")) << r.out;
