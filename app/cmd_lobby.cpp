@@ -105,6 +105,7 @@ const std::vector<lobby_show::Show>& shows() {
   static const std::vector<lobby_show::Show> table = {
       {"inventory", 1, "K", &lobby_show::print_inventory},
       {"shop", 0, "", &lobby_show::show_shop},
+      {"draws", 0, "", &lobby_show::show_draws},
   };
   return table;
 }

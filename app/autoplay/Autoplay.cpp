@@ -15,6 +15,7 @@
 #include "engine/ui/Events.hpp"
 #include "engine/ui/Label.hpp"
 #include "feedback/InputGate.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "scenes/SceneRegistry.hpp"
 #include "scenes/kit/FeedbackTemplates.hpp"
@@ -186,6 +187,13 @@ bool Autoplay::popup() {
   }
   const eng::Obj root = close->parent() ? close->parent() : close;
   const double now = e_.time().now();
+  // A result card shows its face once it is open: a lone card opens by itself as it starts, any
+  // other by a tap on its back. It is read once its face shows.
+  if (const eng::Obj back = find_child(root, names::feedback::kCardBack); back && back->active_self()) {
+    if (root == card_back_seen_) press(std::string(names::feedback::kCardBack), back);
+    card_back_seen_ = root;
+    return true;
+  }
   if (root != popup_) {
     popup_ = root;
     popup_close_at_ = now + think();

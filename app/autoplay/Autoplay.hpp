@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -186,6 +187,14 @@ class Autoplay {
   bool unlocked(int Unlock_Lv_Manager::*level) const;
   /// Presses the shown object `name`; false when none is shown.
   bool press_shown(std::string_view name);
+  // ---- the shop's draw counter (Autoplay_draws.cpp): its draws and video draws, once the shop opens ----
+  void plan_draws();
+  /// Draws eleven weapons for gems when the button is lit; writes when it is dimmed.
+  bool gem_draw();
+  /// Takes the video draw of cooldown slot `slot` when its button shows (the slot is idle).
+  bool video_draw(int slot);
+  /// Writes the countdown of each of `slots` that cools.
+  bool report_countdowns(std::span<const int> slots);
 
   // ---- the battle (Autoplay_battle.cpp) ----
   void plan_battle();
@@ -227,6 +236,7 @@ class Autoplay {
   eng::Obj popup_;                    ///< the open popup the player is reading (its root)
   double popup_close_at_ = 0;         ///< game time at which the player closes it
   eng::Obj open_all_pressed_;  ///< the open-all button last pressed (pressed once)
+  eng::Obj card_back_seen_;    ///< the result card whose back was last seen (tapped if it stays)
   eng::Obj tutorial_;                 ///< the open tutorial popup the player is reading
   double step_from_ = 0;              ///< Game time from which the first step's wait counts.
   double acted_at_ = 0;  ///< game time of the last action

@@ -31,5 +31,7 @@ struct Show {
 int print_inventory(eng::Engine& e, const Words& words);
 /// The potion shop's counts, the shop counter's cooldowns and the magic shop's purchases today.
 int show_shop(eng::Engine& e, const Words& words);
+/// The draw counter: its prices, the mileage, each video slot's cooldown, the secret-book draw level.
+int show_draws(eng::Engine& e, const Words& words);
 
 }  // namespace rvd::app::lobby_show

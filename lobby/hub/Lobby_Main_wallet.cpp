@@ -19,6 +19,7 @@
 #include "rules/RuleInputs.hpp"
 #include "shell/settings/Game_Option.hpp"
 #include "shop/counter/Shop_Script.hpp"
+#include "shop/draws/Shop_Draw.hpp"
 
 namespace rvd {
 
@@ -120,7 +121,10 @@ void Lobby_Main::SAVE_DATA_POWER_Change() {
 
 void Lobby_Main::DATA_CHANGED() {
   // Screens that show wallet values redraw in this order once they exist: the draw counter
-  // (Shop_Draw.SetUI_Draw_UI), the shop's timed buttons and level passes, then the bar below.
+  // (Shop_Draw.SetUI_Draw_UI), the shop's timed buttons and level passes (Shop_Script.Check_Time_Btn,
+  // Check_GoalPack_UI), then the bar below.
+  Shop_Draw* draws = Shop_Draw::instance.get();
+  if (draws) draws->SetUI_Draw_UI();
   Shop_Script* shop = Shop_Script::instance.get();
   if (shop) {
     shop->Check_Time_Btn();
@@ -131,6 +135,7 @@ void Lobby_Main::DATA_CHANGED() {
   if (shop) shop->Setui_Reset_Stat();
   // Then the equipment panel (UI_INFOR_EQUIPMENT.SetUI_Change), the badges
   // (Lobby_UI_Script.Check_Red_Icon) and the draw buttons' dimming (Shop_Draw.Check_Btns_Alpha).
+  if (draws) draws->Check_Btns_Alpha();
   if (DataStreamManager* countdowns = DataStreamManager::instance.get())
     countdowns->SetTimeData_Research_data();
   // Last the settings page's power labels.

@@ -1,7 +1,8 @@
 // "Gameplay_Lobby": the lobby. Its pages, in the order they are built (the hub, the camera and the
 // settings page's controller come before the pages that use them): the lobby's frame (Page_Lobby),
 // the camera rig (Page_Input), the lobby's panels with the settings page (Page_Settings), the hub
-// with its main bar, header and page groups (Page_Hub), the top-ten panel (Page_Rank), the weather
+// with its main bar, header and page groups (Page_Hub), the shop's draw counter on the hub's draw
+// tab (Page_ShopDraws), the top-ten panel (Page_Rank), the weather
 // with the tappable objects (Page_Input), the money bars (Page_Currency), the effect player
 // (Page_Effects), the inventory panels (Page_Inventory) and the tutorial popups (Page_Tutorials).
 // The potion shop's manager comes first, since the lobby's opening redraws it; its widgets and the
@@ -19,6 +20,7 @@
 #include "scenes/lobby/Page_Rank.hpp"
 #include "scenes/lobby/Page_Settings.hpp"
 #include "scenes/lobby/Page_Shop.hpp"
+#include "scenes/lobby/Page_ShopDraws.hpp"
 #include "scenes/lobby/Page_Tutorials.hpp"
 
 namespace rvd::scene {
@@ -30,6 +32,7 @@ void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   Game_Option& option = build_settings_page(b, lobby, camera);
   build_hub_page(b, lobby);
   build_check_in_page(b, lobby);
+  build_shop_draws_page(b, lobby);
   build_rank_page(b, lobby.obj());
   build_lobby_world(b, option);
   build_currency_page(b, lobby);

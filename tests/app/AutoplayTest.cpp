@@ -6,6 +6,7 @@
 // fake clock).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -412,6 +413,59 @@ TEST(Autoplay, ATapThatReachesNoEnabledButtonIsALineOfItsOwn) {
   EXPECT_EQ(clicks[0].substr(0, 15), "click Btn_Area_");  // the area's tap reached its button
   EXPECT_EQ(clicks[1], "click Btn_Go");
   EXPECT_EQ(clicks[2], "click Btn_Go reached nothing");
+}
+
+TEST(Autoplay, OnceTheShopOpensItDrawsElevenWeaponsAndEveryIdleVideoAndReadsTheCountdowns) {
+  testing::TempDir dir;
+  const fs::path profile = dir.path() / "profile";
+  ASSERT_EQ(autoplay({"--seed", "1", "--profile", profile.string()}).exit_code, 0);
+  edit_record(profile, [](GameData& g) {
+    g.playerLevel = 6;  // the shop's button opens
+    g.playerExp = 0;
+    g.gem = 2500;
+  });
+  const RunResult r = autoplay({"--seed", "2", "--profile", profile.string()});
+  ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+  const std::vector<std::string> lines = lines_with(r.out, "");
+  // Into the draw tab's equipment page through the shop's buttons, then eleven weapons for gems.
+  std::size_t at = 0;
+  for (const char* step : {" click Btn_Bot_4", " click UI_STATE_4_SHOP_Tab_1", " click UI_STATE_4_2_Tab_1",
+                           " click Btn_Weapon_Gem_11", " click Btn_Open_All", " popup Cards_11x: "}) {
+    at = line_index(lines, step, at);
+    ASSERT_NE(at, std::string::npos) << step << "\n" << r.out;
+  }
+  // Every video of both pages, each with its cards, and the countdowns of the slots it left cooling.
+  for (const int slot : {1, 2, 11, 12, 13, 14, 4, 5}) {
+    SCOPED_TRACE(slot);
+    const std::string press = " click Btn_Ads_" + std::to_string(slot);
+    const std::vector<std::string> presses = lines_with(r.out, press);
+    EXPECT_EQ(std::count(presses.begin(), presses.end(), press), 1) << r.out;
+    EXPECT_NE(line_index(lines, " draws: video " + std::to_string(slot) + " again in 00:"), std::string::npos)
+        << r.out;
+  }
+  // A lone card is read once its face shows: the item's name and number.
+  for (const std::string& card : lines_with(r.out, " popup Card_1x")) EXPECT_TRUE(has(card, " / no.")) << card;
+  EXPECT_FALSE(has(r.out, "reached nothing")) << r.out;
+  // The later entry of the run finds the slots cooling and the gems spent.
+  EXPECT_TRUE(has(r.out, "draws: too few gems for 11 weapons")) << r.out;
+  EXPECT_TRUE(has(lines.back(), "lobby: back from the battle, level ")) << r.out;
+  const GameData g = stored_record(profile);
+  // The draw spent 2,000; the shop counter's gem video, taken on the same visit, pays 15.
+  EXPECT_LE(g.gem, 2500 - 2000 + 15);
+  EXPECT_GE(g.mileage, 200);
+  for (const int slot : {1, 2, 4, 5, 11, 12, 13, 14}) EXPECT_GT(g.LastTime_Buff[static_cast<std::size_t>(slot)], 0) << slot;
+}
+
+TEST(Autoplay, RunAfterRunAVideoDrawsCardsAndItsCountdownShowOnceTheShopOpens) {
+  const RunResult r = autoplay({"--seed", "1", "--runs", "6"});
+  if (r.exit_code == 2) GTEST_SKIP() << "no --runs yet: " << r.err;
+  ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+  const std::vector<std::string> lines = lines_with(r.out, "");
+  const std::size_t video = line_index(lines, " click Btn_Ads_");
+  ASSERT_NE(video, std::string::npos) << r.out;
+  const std::size_t cards = line_index(lines, " popup Card", video);
+  ASSERT_NE(cards, std::string::npos) << r.out;
+  EXPECT_NE(line_index(lines, " draws: video ", cards), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -244,6 +244,32 @@ TEST(Rividudo, TheLobbyCommandShowsTheEntryAndLeavesTheProfileAsItWas) {
   EXPECT_EQ(rividudo({"lobby", "--profile", p.arg(), "--show", "no-such-view"}).exit_code, 2);
 }
 
+TEST(Rividudo, TheLobbysDrawViewShowsPricesMileageCooldownsAndTheBookLevelAndWritesNothing) {
+  Profile p;
+  p.edit([] {
+    GameData g = RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
+    g.mileage = 700;
+    g.TB_DRAW_LV = 2;
+    g.TB_DRAW_EXP = 120;
+    g.LastTime_Buff[12] = 1000;  // the weapon video of eleven is cooling
+    PlayerPrefsPro2::SetClass("gameData", g);
+  });
+  const std::string record = rividudo({"record", "--profile", p.arg()}).out;
+  const RunResult r = rividudo({"lobby", "--profile", p.arg(), "--show", "draws"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(has(r.out, "draws: weapons 200 / 2,000 / 10,000 gems, skins 200 / 2,000 / 10,000 gems\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "draws: secret books 100 / 1000 / 5000 gems or 10 / 110 / 550 of material 148\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "draws: mileage 700, exchanges 1 to 10 for 500 2,000 500 2,000 500 2,000 2,000 2,000 "
+                         "2,000 2,000\n"))
+      << r.out;
+  // The time away since the profile's last run comes off the cooldown: some sixteen minutes are left.
+  EXPECT_TRUE(has(r.out, "draws: videos 1 ready, 2 ready, 11 ready, 12 00:1")) << r.out;
+  EXPECT_TRUE(has(r.out, ", 13 ready, 14 ready, 4 ready, 5 ready\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "draws: secret-book draw level 2, experience 120 / 450\n")) << r.out;
+  EXPECT_FALSE(has(r.out, "header:")) << r.out;
+  EXPECT_EQ(rividudo({"record", "--profile", p.arg()}).out, record);
+}
+
 /// Runs `sql` on a new SQLite file `file` (empty `sql`: a file of no bytes, as a start killed
 /// before SQLite wrote anything leaves it).
 void make_store(const fs::path& file, const char* sql) {

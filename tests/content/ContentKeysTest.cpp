@@ -78,3 +78,13 @@ TEST(ContentKeys, StageCountsFollowTheEditorValues) {
   EXPECT_EQ(ed::MAX_MODE_1_STAGE, ed::MAX_CHAPTER * ed::kStagesPerChapter);
   EXPECT_LE(ed::MAX_MODE_9_ADV, ed::MAX_EQ_INDEX[19]) << "trial n grants adventurer grade n";
 }
+
+TEST(ContentKeys, TheSecretBooksHoldEveryBookTheTopDrawLevelReaches) {
+  // Draw level 9 draws its level plus an offset up to 6; the books live in save arrays of 100.
+  constexpr int kTopDrawnBook = 9 + 6;
+  constexpr int kBookSlots = 100;
+  EXPECT_GE(ed::MAX_EQ_INDEX[18], kTopDrawnBook);
+  EXPECT_LT(ed::MAX_EQ_INDEX[18], kBookSlots);
+  const std::set<int> books = key_set("csv_18_tb");
+  for (int book = 1; book <= kTopDrawnBook; ++book) EXPECT_TRUE(books.count(book)) << "no row for book " << book;
+}

@@ -55,6 +55,7 @@
 #include "scenes/lobby/Page_SelectMap.hpp"
 #include "scenes/lobby/Page_Settings.hpp"
 #include "scenes/lobby/Page_Shop.hpp"
+#include "scenes/lobby/Page_ShopDraws.hpp"
 #include "scenes/lobby/Page_Tutorials.hpp"
 #include "scenes/world/Page_World.hpp"
 
@@ -126,6 +127,21 @@ std::vector<Named> inventory_names() {
     out.push_back(built(of(name, EquipmentType::Pet)));
   for (const Named& tab : row(n::kBtnPetTap, 0, 1)) out.push_back(tab);
   for (const Named& page : row(n::kPetPage, 0, 1)) out.push_back(page);
+  return out;
+}
+
+/// The draw counter's gem and box buttons with their price labels; the autoplay presses the weapon
+/// batch of 11.
+std::vector<Named> draw_button_names() {
+  namespace n = names::lobby;
+  std::vector<Named> out;
+  for (const int size : {1, 11, 55}) {
+    out.push_back(size == 11 ? found(n::kBtnWeaponGem(size)) : built(n::kBtnWeaponGem(size)));
+    out.push_back(built(n::kBtnSkinGem(size)));
+    out.push_back(built(n::kLabelPriceWeaponGem(size)));
+    out.push_back(built(n::kLabelPriceSkinGem(size)));
+    for (int box = 151; box <= 161; ++box) out.push_back(built(n::btn_box(box, size)));
+  }
   return out;
 }
 
@@ -321,7 +337,19 @@ TEST_F(Builders, TheNamesOfThePagesExistInTheirScenesAndTheOnesFoundByNameAreUni
         row(lobby::kValueBuyGold, 0, 3),
         {built(lobby::kCheck7), found(lobby::kBtnCheckInGet), built(lobby::kCheckInLock),
          built(lobby::kCheckInNotConnect), found(lobby::kLabelCheckInLastTime)},
-        row(lobby::kCheckInDayEnd, 0, 6)}},
+        row(lobby::kCheckInDayEnd, 0, 6),
+        {built(lobby::kShopDraw), built(lobby::kUiTbView), built(lobby::kLabelDrawLv), built(lobby::kLabelDrawExp),
+         built(lobby::kBarDrawExp), built(lobby::kLabelNowHaveM148)},
+        draw_button_names(),
+        row(lobby::kBtnAds, 1, 2, true), row(lobby::kBtnAds, 4, 5, true), row(lobby::kBtnAds, 11, 14, true),
+        row(lobby::kBtnAdsLocked, 1, 2), row(lobby::kBtnAdsLocked, 4, 5), row(lobby::kBtnAdsLocked, 11, 14),
+        row(lobby::kLabelLastTimeAds, 1, 2, true), row(lobby::kLabelLastTimeAds, 4, 5, true),
+        row(lobby::kLabelLastTimeAds, 11, 14, true),
+        row(lobby::kBtnMileage, 1, 10), row(lobby::kLabelPriceMileage, 1, 10),
+        row(lobby::kBtnTbGem, 1, 3), row(lobby::kLabelPriceTb, 1, 3), row(lobby::kBtnTbMat, 1, 3),
+        row(lobby::kLabelPriceTbMat, 1, 3),
+        row(lobby::kLabelTbNo, 1, 6), row(lobby::kLabelTbPersent, 1, 6), row(lobby::kSpriteTbBg, 1, 6),
+        row(lobby::kSpriteTbRound, 1, 6), row(lobby::kSpriteTbIcon, 1, 6)}},
       {"SelectMap",
        {{built(map::kSelectMap), found(map::kBtnWorld), found(map::kBtnMode1Stage1), built(map::kBtnBack),
          built(map::kTutorials), built(map::kLockWorld), built(map::kArrowWorld), built(map::kArrowSpDungeon),
