@@ -44,6 +44,8 @@ namespace rvd::autoplay {
 struct Plan {
   /// On the settings page, load the cloud saved game back instead of saving to it.
   bool cloud_load = false;
+  /// Runs played one after another: lobby, map, the next stage, back to the lobby.
+  int runs = 1;
 };
 
 class Autoplay {
@@ -168,6 +170,15 @@ class Autoplay {
   /// it on or ends it with its own buttons. True while one is open, so the planned steps wait.
   bool tutorial();
 
+  // ---- the world map (Autoplay_map.cpp) ----
+  /// The map's steps: the world on the first visit; afterwards the next stage of the current chapter.
+  void plan_map();
+  /// Starts the stage the map marks next: stage 1 by the map's quick start, any later one by its
+  /// button on its chapter's page (opened first).
+  bool start_next_stage();
+  /// After the return to the lobby: the next run's way to the map, or the end of the last run.
+  void next_run();
+
   // ---- the battle (Autoplay_battle.cpp) ----
   void plan_battle();
   /// Taps through the battle's tutorial popup while it shows; true once it has gone.
@@ -199,6 +210,7 @@ class Autoplay {
   std::function<void()> watch_;
   bool cloud_done_ = false;  ///< the settings page's cloud has been used (or found locked)
   bool world_done_ = false;  ///< the world has been visited
+  int run_ = 1;              ///< the run under way, from 1
   int cloud_panel_seen_ = -1;
   double next_press_ = 0;
   double sign_in_from_ = -1;

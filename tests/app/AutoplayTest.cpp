@@ -348,7 +348,9 @@ TEST(Autoplay, BadOptionsAreUsageErrors) {
                                                {"--frames", "3"},
                                                {"--language"},
                                                {"--profile", ""},
-                                               {"--cloud-load"}}) {
+                                               {"--cloud-load"},
+                                               {"--runs", "0"},
+                                               {"--runs", "x"}}) {
     const RunResult r = autoplay(args);
     EXPECT_EQ(r.exit_code, 2) << r.err;
     EXPECT_TRUE(has(r.err, "usage: rividudo autoplay")) << r.err;
@@ -380,6 +382,27 @@ TEST(Autoplay, TheLobbyLineNamesThePartnerInThePhonesLanguage) {
       EXPECT_NE(partner.substr(space + 1), shipped_name(kMonsterNameBase + monster, 1)) << line;
     }
   }
+}
+
+TEST(Autoplay, RunAfterRunPlaysTheStageTheMapMarksNext) {
+  const RunResult r = autoplay({"--seed", "1", "--runs", "3"});
+  ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+  const std::vector<std::string> starts = lines_with(r.out, "map: run ");
+  ASSERT_EQ(starts.size(), 3u) << r.out;
+  // Each battle's outcome, in order: a cleared stage moves the mark on, a lost one keeps it.
+  std::vector<bool> cleared;
+  for (const std::string& line : lines_with(r.out, "battle: "))
+    if (has(line, "battle: cleared in ") || has(line, "battle: lost in ")) cleared.push_back(has(line, "cleared"));
+  ASSERT_EQ(cleared.size(), 3u) << r.out;
+  int expected = 1;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    SCOPED_TRACE(starts[i]);
+    EXPECT_EQ(starts[i], "map: run " + std::to_string(i + 1) + " of 3, start stage " + std::to_string(expected));
+    if (cleared[i]) ++expected;
+  }
+  // Stage 1 by the map's quick start; later stages by their buttons on the chapter's page.
+  EXPECT_TRUE(has(r.out, "click Btn_Mode1_Stage1")) << r.out;
+  EXPECT_EQ(lines_with(r.out, "lobby: back from the battle").size(), 3u) << r.out;
 }
 
 TEST(Autoplay, TheSameSeedGivesTheSameTranscript) {
