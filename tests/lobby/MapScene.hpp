@@ -8,9 +8,10 @@
 // Fixture content: the lobby fixture's rows (monsters 1..15, weapons 1 of rarity 1 and 25 of
 // rarity 4, materials 151 of rarity 4 and 152 of rarity 5) and three stage tables: adventure
 // stages 1..20, mode 4 stages 1..3 (gold 2000 + 100 x stage, experience stones 20 x stage,
-// material 152, one soul piece of monster 82 per stage number) and mode 6 stages 1..3 (1: a weapon
-// of rarity 1, or 4 on a roll of at most 50, material 151 x 2 and 5 soul pieces of monster 3;
-// 2: weapon 1 at a chance of 100; 3: nothing at all). Texts n read "t<n>".
+// material 152, one soul piece of monster 82 per stage number), mode 5 stage 1 (nothing at all, no
+// equipment drop either) and mode 6 stages 1 and 2 (1: a weapon of rarity 1, or 4 on a roll of at
+// most 50, material 151 x 2 and 5 soul pieces of monster 3; 2: weapon 1 at a chance of 100). Texts
+// n read "t<n>".
 #include <gtest/gtest.h>
 
 #include <array>
