@@ -28,10 +28,7 @@ constexpr int kIconGrade = 1;
 
 }  // namespace
 
-void DungeonPanel::on_start() {
-  start_stage();
-  SetUI_Mode();
-}
+void DungeonPanel::on_start() { SetUI_Mode(); }
 
 void DungeonPanel::start_stage() {
   const DataBaseScript* db = DataBaseScript::instance.get();
@@ -43,6 +40,10 @@ void DungeonPanel::start_stage() {
 }
 
 void DungeonPanel::SetUI_Mode() {
+  if (!stage_set_) {
+    start_stage();
+    stage_set_ = true;
+  }
   Max_Drop_Rare = 1;
   draw_names();
   SetUI_Eqs();

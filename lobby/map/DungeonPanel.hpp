@@ -56,10 +56,12 @@ class DungeonPanel : public eng::Component {
   eng::Ref<eng::ui::Sprite> Sprite_Drop_Equipment;
   eng::Ref<eng::ui::Sprite> Sprite_Key;
 
-  /// Sets the stage on show (the next one to play, or the last once all are cleared) and redraws.
+  /// Sets the stage on show (the next one to play, or the last once all are cleared) unless a redraw
+  /// of the map did so first, and redraws.
   void on_start() override;
 
-  /// The full redraw.
+  /// The full redraw. The first one sets the stage on show: the map redraws its panels before a
+  /// hidden panel has started, and must not show a stage of nobody's choosing.
   virtual void SetUI_Mode();
   virtual void SetUI_Eqs();
   virtual void SetUI_Btns();
@@ -92,6 +94,7 @@ class DungeonPanel : public eng::Component {
   void draw_go_or_lock();
 
   int MAX_STAGE = 10;
+  bool stage_set_ = false;
   int MAX_CLEARED_STAGE = 1;
   int Max_Drop_Rare = 1;
   int Now_Ticket = 1;

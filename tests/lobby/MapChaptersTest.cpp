@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/store/SettingsKeys.hpp"
@@ -21,7 +22,7 @@ namespace n = names::map;
 
 class MapChapters : public MapScene {
  protected:
-  bool active(const std::string& name) const {
+  bool active(std::string_view name) const {
     const eng::Obj o = object(name);
     return o && o->active_self();
   }

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "data/record/DataManager.hpp"
 #include "data/record/GameData.hpp"
@@ -115,7 +116,7 @@ class MapScene : public ::testing::Test, public ScreenDriver {
   bool saved() { return PlayerPrefsPro2::HasKey(DataManager::kRecordKey); }
 
   /// The living object `name` (shown or not), the newest of that name.
-  eng::Obj object(const std::string& name) const {
+  eng::Obj object(std::string_view name) const {
     eng::Obj found;
     for (const auto& o : engine.objects())
       if (o->alive() && o->name() == name) found = o->handle();
@@ -123,12 +124,12 @@ class MapScene : public ::testing::Test, public ScreenDriver {
   }
   /// The newest living component T on an object called `name`.
   template <class T>
-  T* component(const std::string& name) const {
+  T* component(std::string_view name) const {
     const eng::Obj o = object(name);
     return o ? o->find<T>() : nullptr;
   }
   /// Whether the touch area of the object `name` takes taps.
-  bool touchable(const std::string& name) const {
+  bool touchable(std::string_view name) const {
     const eng::ui::TouchArea* area = component<eng::ui::TouchArea>(name);
     return area && area->enabled();
   }
