@@ -173,11 +173,22 @@ class Autoplay {
   // ---- the world map (Autoplay_map.cpp) ----
   /// The map's steps: the world on the first visit; afterwards the next stage of the current chapter.
   void plan_map();
-  /// Starts the stage the map marks next: stage 1 by the map's quick start, any later one by its
-  /// button on its chapter's page (opened first).
+  /// Sweeps the dotted dungeons first; then starts the stage the map marks next: stage 1 by the
+  /// map's quick start, any later one by its button on its chapter's page (opened first).
   bool start_next_stage();
   /// After the return to the lobby: the next run's way to the map, or the end of the last run.
   void next_run();
+  /// On the map page: opens the next dungeon with a red dot (a ticket left) not yet tried on this
+  /// visit to sweep its last cleared stage, and queues the way back to the start; false when every
+  /// dotted dungeon has been tried.
+  bool sweep_dungeons();
+  /// On an open dungeon panel: pages down to the stage a sweep pays and presses the sweep.
+  bool sweep_panel(int mode);
+  /// On an open chapter page: claims a star reward whose button shows (false while one was
+  /// claimed, so the step comes back for the next), else starts the marked stage.
+  bool chapter_page(int chapter, const std::string& run);
+  /// Queues `act` right after the step under way, after a think time.
+  void next_step(std::function<bool()> act);
 
   // ---- the battle (Autoplay_battle.cpp) ----
   void plan_battle();
@@ -211,6 +222,7 @@ class Autoplay {
   bool cloud_done_ = false;  ///< the settings page's cloud has been used (or found locked)
   bool world_done_ = false;  ///< the world has been visited
   int run_ = 1;              ///< the run under way, from 1
+  std::vector<int> swept_;   ///< the dungeons tried on this map visit
   int cloud_panel_seen_ = -1;
   double next_press_ = 0;
   double sign_in_from_ = -1;

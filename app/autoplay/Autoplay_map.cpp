@@ -1,9 +1,14 @@
 // The autoplay on the world map. The first visit goes on to the walkable world; every later one
-// plays the stage the map marks next in the current chapter (the highest one open): before any
-// stage is cleared that is stage 1, which the map's quick start plays; after that the player opens
-// the chapter's page and presses the stage button that carries the next-stage marker. After the
-// battle and the way back to the lobby, a run follows while the runs asked for are not all played.
+// first sweeps each dungeon whose button carries a red dot (a ticket left) once, on its last cleared
+// stage, and then plays the stage the map marks next in the current chapter (the highest one
+// open): before any stage is cleared that is stage 1, which the map's quick start plays; after that
+// the player opens the chapter's page, claims the star rewards whose buttons show there, and
+// presses the stage button that carries the next-stage marker. After the battle and the way back to
+// the lobby, a run follows while the runs asked for are not all played.
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "app/autoplay/Autoplay.hpp"
 #include "data/record/DataManager.hpp"
@@ -20,6 +25,10 @@ namespace {
 
 constexpr int kAdventureMode = 1;
 constexpr int kStagesPerChapter = 10;
+/// The dungeons a sweep pays, in the order the player tries them.
+constexpr int kSweptModes[] = {2, 3, 4, 5, 6, 7, 8, 12};
+/// The stars each reward tier asks for.
+constexpr int kTierStars[] = {10, 20, 30};
 
 }  // namespace
 
@@ -28,11 +37,49 @@ void Autoplay::plan_map() {
     then(click(names::map::kBtnWorld));
     return;
   }
+  swept_.clear();
   then([this] { return start_next_stage(); });
+}
+
+void Autoplay::next_step(std::function<bool()> act) {
+  steps_.insert(steps_.begin() + 1, Step{think(), std::move(act)});
+}
+
+bool Autoplay::sweep_dungeons() {
+  for (const int mode : kSweptModes) {
+    if (std::find(swept_.begin(), swept_.end(), mode) != swept_.end()) continue;
+    if (!e_.find_by_name(names::map::kRedMode(mode))) continue;
+    swept_.push_back(mode);
+    const std::string button = names::map::kBtnMode(mode);
+    press(button, e_.find_by_name(button));
+    // After the panel: back to the map, and on (queued in reverse: each goes first).
+    next_step([this] { return start_next_stage(); });
+    next_step(click(names::map::kBtnCloseMode));
+    next_step([this, mode] { return sweep_panel(mode); });
+    return true;
+  }
+  return false;
+}
+
+bool Autoplay::sweep_panel(int mode) {
+  if (!input_gate_open() || !e_.find_by_name(names::map::kPanel(mode))) return false;
+  if (const eng::Obj pass = e_.find_by_name(names::map::kPanelPass(mode))) {
+    write("map: sweep mode " + std::to_string(mode) + ", " + label_text(names::map::kPanelStageName(mode)));
+    press(std::string(names::map::kPanelPass(mode)), pass);
+    return true;  // the list it opens is read and closed as every popup
+  }
+  // The panel opens on the next stage to play; the one below it is the last cleared.
+  const std::string left = names::map::kPanelLeft(mode);
+  if (const eng::Obj arrow = e_.find_by_name(left)) {
+    press(left, arrow);
+    next_step([this, mode] { return sweep_panel(mode); });
+  }
+  return true;  // nothing cleared yet: nothing to sweep
 }
 
 bool Autoplay::start_next_stage() {
   if (!input_gate_open()) return false;
+  if (sweep_dungeons()) return true;  // the sweeps first; this step comes back after them
   const DataManager* record = e_.find_first<DataManager>();
   if (!record) return false;
   const std::string run = "map: run " + std::to_string(run_) + " of " + std::to_string(plan_.runs) + ", start stage ";
@@ -51,8 +98,21 @@ bool Autoplay::start_next_stage() {
   if (chapter == 0) return false;
   const std::string button = names::map::kBtnChapter(chapter);
   press(button, e_.find_by_name(button));
-  then([this, chapter, run] {
-    if (!input_gate_open() || !e_.find_by_name(names::map::kChapter(chapter))) return false;
+  then([this, chapter, run] { return chapter_page(chapter, run); });
+  return true;
+}
+
+bool Autoplay::chapter_page(int chapter, const std::string& run) {
+  if (!input_gate_open() || !e_.find_by_name(names::map::kChapter(chapter))) return false;
+  for (int tier = 0; tier < 3; ++tier) {
+    const std::string claim = names::map::reward_claim(chapter, tier);
+    if (const eng::Obj button = e_.find_by_name(claim)) {
+      write("map: claim chapter " + std::to_string(chapter) + ", " + std::to_string(kTierStars[tier]) + " stars");
+      press(claim, button);
+      return false;  // back for the next one once its notice is closed
+    }
+  }
+  {
     const int first = kStagesPerChapter * (chapter - 1) + 1;
     int stage = 0;
     for (int s = first; s < first + kStagesPerChapter; ++s)
@@ -66,8 +126,7 @@ bool Autoplay::start_next_stage() {
     const std::string name = names::map::kBtnStage(stage);
     press(name, e_.find_by_name(name));
     return true;
-  });
-  return true;
+  }
 }
 
 void Autoplay::next_run() {

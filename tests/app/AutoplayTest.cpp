@@ -405,6 +405,30 @@ TEST(Autoplay, RunAfterRunPlaysTheStageTheMapMarksNext) {
   EXPECT_EQ(lines_with(r.out, "lobby: back from the battle").size(), 3u) << r.out;
 }
 
+TEST(Autoplay, OnTheMapItSweepsADottedDungeonAndClaimsTheStarsInReach) {
+  testing::TempDir dir;
+  const fs::path profile = dir.path() / "profile";
+  ASSERT_EQ(autoplay({"--seed", "2", "--profile", profile.string()}).exit_code, 0);
+  edit_record(profile, [](GameData& g) {
+    g.playerLevel = editor::LV_UNLOCK_MODE[2];
+    g.Max_Dungeon_Clear[2] = 1;
+    g.Max_Dungeon_Clear[1] = 4;
+    for (int s = 1; s <= 4; ++s) g.Star_Dungeon_1[static_cast<std::size_t>(s)] = 3;
+  });
+  const RunResult r = autoplay({"--seed", "2", "--profile", profile.string()});
+  ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+  const std::vector<std::string> sweeps = lines_with(r.out, "map: sweep mode ");
+  ASSERT_EQ(sweeps.size(), 1u) << r.out;
+  EXPECT_TRUE(has(sweeps[0], "map: sweep mode 2, ")) << r.out;
+  EXPECT_EQ(lines_with(r.out, "popup Sweep_Rewards").size(), 1u) << r.out;
+  EXPECT_EQ(lines_with(r.out, "map: claim chapter "), std::vector<std::string>{"map: claim chapter 1, 10 stars"})
+      << r.out;
+  EXPECT_EQ(lines_with(r.out, "map: run "), std::vector<std::string>{"map: run 1 of 1, start stage 5"}) << r.out;
+  const GameData g = stored_record(profile);
+  EXPECT_EQ(g.TICKET_DAILY_USED[2], 1);
+  EXPECT_TRUE(g.Reward_Dungeon_1_Star_10[1]);
+}
+
 TEST(Autoplay, TheSameSeedGivesTheSameTranscript) {
   const std::vector<std::string> first = in_process(9, "Korean", "de");
   EXPECT_EQ(in_process(9, "Korean", "de"), first);
