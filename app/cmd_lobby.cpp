@@ -103,6 +103,7 @@ void print_selection() {
 /// The views of --show, one row each.
 const std::vector<lobby_show::Show>& shows() {
   static const std::vector<lobby_show::Show> table = {
+      {"map", 0, "", &lobby_show::print_map},
   };
   return table;
 }

@@ -27,4 +27,7 @@ struct Show {
   Print print;
 };
 
+/// The world map: the chapters open with their stars, and each dungeon mode's tickets, lock and dot.
+int print_map(eng::Engine& e, const Words& words);
+
 }  // namespace rvd::app::lobby_show
