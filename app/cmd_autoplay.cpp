@@ -2,7 +2,9 @@
 // would, on a fresh temporary profile (removed afterwards) or the one given, and prints one line per
 // scene change, per action and per thing it looks at with the game time. With --cloud-load, on the
 // profile of an earlier run, it loads the cloud saved game back on the lobby's settings page
-// instead of saving to it. It stops back in the lobby after the battle's result (exit 0);
+// instead of saving to it. With --runs N it plays N runs one after another (lobby, map, the stage
+// the map marks next, back to the lobby). It stops back in the lobby after the last battle's
+// result (exit 0);
 // a run that gets stuck on a scene exits 1, as does a profile that can't be opened or written, and
 // a run that SIGINT or SIGTERM ends first (the frame ends, the game is paused and the store written,
 // as for a play run, and a temporary profile is still removed). With --window a person can watch it
@@ -40,14 +42,16 @@ namespace rvd::app {
 namespace {
 
 constexpr const char* kUsage =
-    "rividudo autoplay [--seed N] [--profile DIR [--cloud-load]] [--language NAME] [--country CODE] "
+    "rividudo autoplay [--seed N] [--runs N] [--profile DIR [--cloud-load]] [--language NAME] [--country CODE] "
     "[--window [--speed X]] [--screenshot FILE --frames N]";
 /// The fastest --speed: a hundred game frames per real one is more than a person can follow.
 constexpr double kMaxSpeed = 100;
 /// Frame time of the run in real seconds.
 constexpr float kFrame = 1.0f / 60.0f;
-/// Game seconds after which a run that has not reached its end ends as stuck.
+/// Game seconds each run is given; a play that has not reached its end by runs x this ends as stuck.
 constexpr double kRunLimit = 600.0;
+/// The most runs one play takes.
+constexpr std::uint64_t kMaxRuns = 1000;
 
 std::string parse(const Args& args, BootOptions& o, autoplay::Plan& plan, WindowChoice& w) {
   bool speed_given = false;
@@ -62,7 +66,7 @@ std::string parse(const Args& args, BootOptions& o, autoplay::Plan& plan, Window
       continue;
     }
     if (opt != "--seed" && opt != "--profile" && opt != "--language" && opt != "--country" && opt != "--speed" &&
-        opt != "--screenshot" && opt != "--frames")
+        opt != "--screenshot" && opt != "--frames" && opt != "--runs")
       return "unknown option " + opt;
     if (i + 1 >= args.size()) return "option " + opt + " needs a value";
     const std::string& val = args[++i];
@@ -70,6 +74,11 @@ std::string parse(const Args& args, BootOptions& o, autoplay::Plan& plan, Window
       std::uint64_t s = 0;
       if (!parse_u64(val, s)) return "--seed needs a whole number from 0 to 2^64-1, not '" + val + "'";
       o.seed = s;
+    } else if (opt == "--runs") {
+      std::uint64_t n = 0;
+      if (!parse_u64(val, n) || n == 0 || n > kMaxRuns)
+        return "--runs needs a whole number from 1 to 1000, not '" + val + "'";
+      plan.runs = static_cast<int>(n);
     } else if (opt == "--profile") {
       if (val.empty()) return "--profile needs a directory";
       o.profile = val;
@@ -192,7 +201,7 @@ int cmd_autoplay(const Args& args) {
     };
     player.begin();
     log.print_new(e.log(), stderr);
-    code = player.run(kFrame, kRunLimit, report) == autoplay::Autoplay::State::Reached ? 0 : 1;
+    code = player.run(kFrame, kRunLimit * plan.runs, report) == autoplay::Autoplay::State::Reached ? 0 : 1;
     if (shot_due) {
       const std::string problem = take_screenshot(*window, e, *w.shot);
       if (problem.empty()) {

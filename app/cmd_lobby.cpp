@@ -106,6 +106,7 @@ const std::vector<lobby_show::Show>& shows() {
       {"inventory", 1, "K", &lobby_show::print_inventory},
       {"shop", 0, "", &lobby_show::show_shop},
       {"draws", 0, "", &lobby_show::show_draws},
+      {"map", 0, "", &lobby_show::print_map},
   };
   return table;
 }

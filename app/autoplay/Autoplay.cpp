@@ -21,7 +21,6 @@
 #include "scenes/kit/FeedbackTemplates.hpp"
 #include "scenes/launch/Page_Consent.hpp"
 #include "scenes/launch/Page_SelectMon.hpp"
-#include "scenes/lobby/Page_SelectMap.hpp"
 
 namespace rvd::autoplay {
 
@@ -140,8 +139,7 @@ void Autoplay::on_scene(const std::string& name) {
   } else if (name == "Gameplay_Lobby") {
     plan_lobby();
   } else if (name == "SelectMap") {
-    // The world first, then the first stage of the main line.
-    then(click(world_done_ ? names::map::kBtnMode1Stage1 : names::map::kBtnWorld));
+    plan_map();
   } else if (name == "GamePlay_World") {
     plan_world();
   }
@@ -300,7 +298,7 @@ bool Autoplay::report_return() {
   }
   write("lobby: back from the battle, level " + std::to_string(g.playerLevel) + ", gold " +
         number_text(g.gold) + ", new monster " + (brought.empty() ? "none" : brought));
-  state_ = State::Reached;
+  next_run();
   return true;
 }
 

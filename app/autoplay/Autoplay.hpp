@@ -49,6 +49,8 @@ namespace rvd::autoplay {
 struct Plan {
   /// On the settings page, load the cloud saved game back instead of saving to it.
   bool cloud_load = false;
+  /// Runs played one after another: lobby, map, the next stage, back to the lobby.
+  int runs = 1;
 };
 
 class Autoplay {
@@ -195,6 +197,28 @@ class Autoplay {
   bool video_draw(int slot);
   /// Writes the countdown of each of `slots` that cools.
   bool report_countdowns(std::span<const int> slots);
+  // ---- the world map (Autoplay_map.cpp) ----
+  /// The map's steps: the world on the first visit; afterwards the next stage of the current chapter.
+  void plan_map();
+  /// Sweeps the dotted dungeons first; then starts the stage the map marks next: stage 1 by the
+  /// map's quick start, any later one by its button on its chapter's page (opened first).
+  bool start_next_stage();
+  /// After the return to the lobby: the next run's way to the map, or the end of the last run.
+  void next_run();
+  /// On the map page: opens the next dungeon with a red dot (a ticket left) not yet tried on this
+  /// visit to sweep its last cleared stage, and queues the way back to the start; false when every
+  /// dotted dungeon has been tried.
+  bool sweep_dungeons();
+  /// On an open dungeon panel: pages down to the stage a sweep pays and presses the sweep.
+  bool sweep_panel(int mode);
+  /// While the map locks the chapters and points at a newly opened dungeon: opens that dungeon's
+  /// panel and starts its stage; false when the chapters are open.
+  bool start_pointed_dungeon(const std::string& run);
+  /// On an open chapter page: claims a star reward whose button shows (false while one was
+  /// claimed, so the step comes back for the next), else starts the marked stage.
+  bool chapter_page(int chapter, const std::string& run);
+  /// Queues `act` right after the step under way, after a think time.
+  void next_step(std::function<bool()> act);
 
   // ---- the battle (Autoplay_battle.cpp) ----
   void plan_battle();
@@ -227,6 +251,8 @@ class Autoplay {
   std::function<void()> watch_;
   bool cloud_done_ = false;  ///< the settings page's cloud has been used (or found locked)
   bool world_done_ = false;  ///< the world has been visited
+  int run_ = 1;              ///< the run under way, from 1
+  std::vector<int> swept_;   ///< the dungeons tried on this map visit
   int cloud_panel_seen_ = -1;
   double next_press_ = 0;
   double sign_in_from_ = -1;

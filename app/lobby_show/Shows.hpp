@@ -33,5 +33,7 @@ int print_inventory(eng::Engine& e, const Words& words);
 int show_shop(eng::Engine& e, const Words& words);
 /// The draw counter: its prices, the mileage, each video slot's cooldown, the secret-book draw level.
 int show_draws(eng::Engine& e, const Words& words);
+/// The world map: the chapters open with their stars, and each dungeon mode's tickets, lock and dot.
+int print_map(eng::Engine& e, const Words& words);
 
 }  // namespace rvd::app::lobby_show

@@ -12,9 +12,10 @@ namespace n = names::map;
 constexpr int kFirstStage = 1;
 }  // namespace
 
-void build_select_map_page(eng::SceneBuilder& b) {
+Select_Map& build_select_map_page(eng::SceneBuilder& b) {
   const eng::Obj root = b.object(n::kSelectMap);
-  const eng::Ref<Select_Map> map = &b.add<Select_Map>(root);
+  Select_Map& select_map = b.add<Select_Map>(root);
+  const eng::Ref<Select_Map> map = &select_map;
   scene_button(b, n::kBtnWorld, root, [map] {
     if (map) map->toworld();
   });
@@ -33,6 +34,7 @@ void build_select_map_page(eng::SceneBuilder& b) {
   arrows.OB_ARROW_2_SP_CHALLENGE = b.object(n::kArrowSpChallenge, tutorials, false);
   for (int m = 1; m <= Tutorial_Map_Select::kModes; ++m)
     arrows.mode_highlights(m) = {b.object(n::kHighlightMode(m), tutorials, false)};
+  return select_map;
 }
 
 }  // namespace rvd::scene

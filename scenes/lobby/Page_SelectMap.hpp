@@ -10,13 +10,17 @@ namespace eng {
 class SceneBuilder;
 }  // namespace eng
 
+namespace rvd {
+class Select_Map;
+}  // namespace rvd
+
 namespace rvd::names::map {
 
 /// The selection's root (Select_Map).
 inline constexpr std::string_view kSelectMap = "Select_Map";
 /// To the walkable world.
 inline constexpr std::string_view kBtnWorld = "Btn_World";
-/// The main line's first stage, into the battle.
+/// A quick start of the main line's first stage, into the battle.
 inline constexpr std::string_view kBtnMode1Stage1 = "Btn_Mode1_Stage1";
 /// Back to the lobby.
 inline constexpr std::string_view kBtnBack = "Btn_Back";
@@ -37,7 +41,7 @@ inline constexpr Numbered kHighlightMode{"Highlight_Mode_"};
 
 namespace rvd::scene {
 
-/// Builds the selection.
-void build_select_map_page(eng::SceneBuilder& b);
+/// Builds the selection; its map, for the pages built under it.
+Select_Map& build_select_map_page(eng::SceneBuilder& b);
 
 }  // namespace rvd::scene

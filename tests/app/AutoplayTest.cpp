@@ -349,7 +349,9 @@ TEST(Autoplay, BadOptionsAreUsageErrors) {
                                                {"--frames", "3"},
                                                {"--language"},
                                                {"--profile", ""},
-                                               {"--cloud-load"}}) {
+                                               {"--cloud-load"},
+                                               {"--runs", "0"},
+                                               {"--runs", "x"}}) {
     const RunResult r = autoplay(args);
     EXPECT_EQ(r.exit_code, 2) << r.err;
     EXPECT_TRUE(has(r.err, "usage: rividudo autoplay")) << r.err;
@@ -381,6 +383,51 @@ TEST(Autoplay, TheLobbyLineNamesThePartnerInThePhonesLanguage) {
       EXPECT_NE(partner.substr(space + 1), shipped_name(kMonsterNameBase + monster, 1)) << line;
     }
   }
+}
+
+TEST(Autoplay, RunAfterRunPlaysTheStageTheMapMarksNext) {
+  const RunResult r = autoplay({"--seed", "1", "--runs", "3"});
+  ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+  const std::vector<std::string> starts = lines_with(r.out, "map: run ");
+  ASSERT_EQ(starts.size(), 3u) << r.out;
+  // Each battle's outcome, in order: a cleared stage moves the mark on, a lost one keeps it.
+  std::vector<bool> cleared;
+  for (const std::string& line : lines_with(r.out, "battle: "))
+    if (has(line, "battle: cleared in ") || has(line, "battle: lost in ")) cleared.push_back(has(line, "cleared"));
+  ASSERT_EQ(cleared.size(), 3u) << r.out;
+  int expected = 1;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    SCOPED_TRACE(starts[i]);
+    EXPECT_EQ(starts[i], "map: run " + std::to_string(i + 1) + " of 3, start stage " + std::to_string(expected));
+    if (cleared[i]) ++expected;
+  }
+  // Stage 1 by the map's quick start; later stages by their buttons on the chapter's page.
+  EXPECT_TRUE(has(r.out, "click Btn_Mode1_Stage1")) << r.out;
+  EXPECT_EQ(lines_with(r.out, "lobby: back from the battle").size(), 3u) << r.out;
+}
+
+TEST(Autoplay, OnTheMapItSweepsADottedDungeonAndClaimsTheStarsInReach) {
+  testing::TempDir dir;
+  const fs::path profile = dir.path() / "profile";
+  ASSERT_EQ(autoplay({"--seed", "2", "--profile", profile.string()}).exit_code, 0);
+  edit_record(profile, [](GameData& g) {
+    g.playerLevel = editor::LV_UNLOCK_MODE[2];
+    g.Max_Dungeon_Clear[2] = 1;
+    g.Max_Dungeon_Clear[1] = 4;
+    for (int s = 1; s <= 4; ++s) g.Star_Dungeon_1[static_cast<std::size_t>(s)] = 3;
+  });
+  const RunResult r = autoplay({"--seed", "2", "--profile", profile.string()});
+  ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+  const std::vector<std::string> sweeps = lines_with(r.out, "map: sweep mode ");
+  ASSERT_EQ(sweeps.size(), 1u) << r.out;
+  EXPECT_TRUE(has(sweeps[0], "map: sweep mode 2, ")) << r.out;
+  EXPECT_EQ(lines_with(r.out, "popup Sweep_Rewards").size(), 1u) << r.out;
+  EXPECT_EQ(lines_with(r.out, "map: claim chapter "), std::vector<std::string>{"map: claim chapter 1, 10 stars"})
+      << r.out;
+  EXPECT_EQ(lines_with(r.out, "map: run "), std::vector<std::string>{"map: run 1 of 1, start stage 5"}) << r.out;
+  const GameData g = stored_record(profile);
+  EXPECT_EQ(g.TICKET_DAILY_USED[2], 1);
+  EXPECT_TRUE(g.Reward_Dungeon_1_Star_10[1]);
 }
 
 TEST(Autoplay, TheSameSeedGivesTheSameTranscript) {

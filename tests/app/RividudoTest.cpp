@@ -270,6 +270,41 @@ TEST(Rividudo, TheLobbysDrawViewShowsPricesMileageCooldownsAndTheBookLevelAndWri
   EXPECT_EQ(rividudo({"record", "--profile", p.arg()}).out, record);
 }
 
+TEST(Rividudo, TheLobbysMapViewShowsChaptersTicketsLocksAndDotsAndWritesNothing) {
+  Profile p;
+  p.edit([] {
+    GameData g = RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
+    g.playerLevel = editor::LV_UNLOCK_MODE[4];
+    g.playerExp = 0;
+    g.Max_Dungeon_Clear[1] = 12;
+    for (int s = 1; s <= 10; ++s) g.Star_Dungeon_1[static_cast<std::size_t>(s)] = 2;
+    g.Reward_Dungeon_1_Star_10[1] = true;
+    g.TICKET_DAILY_USED[2] = 4;
+    PlayerPrefsPro2::SetClass("gameData", g);
+  });
+  const auto bytes = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  fs::remove(p.dir() / "device-id");
+  const std::set<std::string> files = files_in(p.dir());
+  const std::string store = bytes(p.store());
+
+  const RunResult r = rividudo({"lobby", "--profile", p.arg(), "--show", "map"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(has(r.out, "map: 2 of " + std::to_string(editor::MAX_CHAPTER) + " chapters open\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "chapter 1: 20/30 stars, claimed 10\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "chapter 2: 0/30 stars, claimed none\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "mode 2: tickets 0/4, open, no dot\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "mode 4: tickets 4/4, open, red dot\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "mode 9: tickets 99/99, locked until Lv." + std::to_string(editor::LV_UNLOCK_MODE[9]) +
+                             ", no dot\n"))
+      << r.out;
+  EXPECT_TRUE(has(r.out, "mode 12: ")) << r.out;
+  EXPECT_EQ(files_in(p.dir()), files);
+  EXPECT_EQ(bytes(p.store()), store);
+}
+
 /// Runs `sql` on a new SQLite file `file` (empty `sql`: a file of no bytes, as a start killed
 /// before SQLite wrote anything leaves it).
 void make_store(const fs::path& file, const char* sql) {

@@ -132,6 +132,7 @@ TEST_F(Chain, TheLobbyAndTheSelectionScreenLeadToEachOtherByTheirButtons) {
   engine.step(kFrame);
   EXPECT_EQ(engine.scenes().active_name(), "Gameplay_Lobby");
   state.UI_ACTIVE = true;
+  DataManager::Instance()->gameData.playerLevel = editor::LV_UNLOCK_MODE[Select_Map::kOpenOnArrival];
   Lobby_Main::instance->toworld_with_type(Select_Map::kOpenOnArrival);
   engine.step(kFrame);
   ASSERT_EQ(engine.scenes().active_name(), "SelectMap");
@@ -139,11 +140,12 @@ TEST_F(Chain, TheLobbyAndTheSelectionScreenLeadToEachOtherByTheirButtons) {
   engine.step(kFrame);
   ASSERT_TRUE(Select_Map::instance);
   EXPECT_TRUE(Select_Map::instance->Bool_Can_Go_Chapter);
-  EXPECT_EQ(Select_Map::instance->Open_Panel, Select_Map::kOpenOnArrival);
+  EXPECT_EQ(Select_Map::instance->State_UI_All, Select_Map::kPageMode);
+  EXPECT_EQ(Select_Map::instance->State_UI_Mode, Select_Map::kOpenOnArrival);
   EXPECT_EQ(settings::LOBBY_MODE_SELECT.get(), 0);
   engine.ui().click(engine.find_by_name(names::map::kBtnBack));  // from the mode panel back to the top panel
   engine.step(kFrame);
-  EXPECT_EQ(Select_Map::instance->Open_Panel, Select_Map::kTopPanel);
+  EXPECT_EQ(Select_Map::instance->State_UI_All, Select_Map::kPageMap);
   EXPECT_EQ(engine.scenes().active_name(), "SelectMap");
   engine.ui().click(engine.find_by_name(names::map::kBtnBack));
   EXPECT_EQ(frames_until("Loading_tolobby", 2), 1);
