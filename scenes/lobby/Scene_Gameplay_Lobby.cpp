@@ -3,7 +3,8 @@
 // the camera rig (Page_Input), the lobby's panels with the settings page (Page_Settings), the hub
 // with its main bar, header and page groups (Page_Hub), the top-ten panel (Page_Rank), the weather
 // with the tappable objects (Page_Input), the money bars (Page_Currency), the effect player
-// (Page_Effects) and the tutorial popups (Page_Tutorials).
+// (Page_Effects), the tutorial popups (Page_Tutorials) and the quests with the fast-quest panel
+// (Page_Quests).
 #include "engine/core/SceneBuilder.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "scenes/SceneBuilders.hpp"
@@ -12,6 +13,7 @@
 #include "scenes/lobby/Page_Hub.hpp"
 #include "scenes/lobby/Page_Input.hpp"
 #include "scenes/lobby/Page_Lobby.hpp"
+#include "scenes/lobby/Page_Quests.hpp"
 #include "scenes/lobby/Page_Rank.hpp"
 #include "scenes/lobby/Page_Settings.hpp"
 #include "scenes/lobby/Page_Tutorials.hpp"
@@ -28,6 +30,7 @@ void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   build_currency_page(b, lobby);
   build_effects_page(b);
   build_tutorials_page(b);
+  build_quests_page(b, lobby);
 }
 
 }  // namespace rvd::scene
