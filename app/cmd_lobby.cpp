@@ -103,6 +103,7 @@ void print_selection() {
 /// The views of --show, one row each.
 const std::vector<lobby_show::Show>& shows() {
   static const std::vector<lobby_show::Show> table = {
+      {"quests", 0, "", &lobby_show::show_quests},
   };
   return table;
 }

@@ -27,4 +27,8 @@ struct Show {
   Print print;
 };
 
+/// Every quest row (name, progress and target, reward, whether it can be claimed) and the current
+/// fast quest.
+int show_quests(eng::Engine& e, const Words& words);
+
 }  // namespace rvd::app::lobby_show
