@@ -107,6 +107,7 @@ const std::vector<lobby_show::Show>& shows() {
       {"shop", 0, "", &lobby_show::show_shop},
       {"draws", 0, "", &lobby_show::show_draws},
       {"map", 0, "", &lobby_show::print_map},
+      {"quests", 0, "", &lobby_show::show_quests},
   };
   return table;
 }

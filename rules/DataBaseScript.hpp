@@ -1162,6 +1162,65 @@ class DataBaseScript : public eng::Component {
   /// The skin bonus line name + " " + prefix + value + suffix.
   std::string Get_String_Skin_Collection_Data(int ab_numb_, int ab_value_) const;
 
+  // ---- Quests (DataBaseScript_quests.cpp) -----------------------------------------------------
+  // Five families over counters of the save record. A quest record is a fresh array whose layout
+  // differs per family (below); a quest is reached when its progress (1) is at least its target
+  // (0). Quest numbers index the record's arrays directly; a number outside a family's table gives
+  // that family's neutral row. Only Quest_Minus writes the record, and nothing saves.
+
+  /// A dungeon, repeat, daily or gift quest record.
+  using QuestRecord = std::array<int, 5>;
+  /// A level quest record: {reward form (0 currency or material, 1 monster, 2 equipment), item
+  /// kind (`WalletItemType` for form 0, `EquipmentType` for form 2), index, count}.
+  using LevelQuestRecord = std::array<int, 4>;
+  /// The repeat quests never end: their level is compared with this and never raised.
+  static constexpr int kMaxRepeatQuestLevel = 10000;
+
+  /// Dungeon quest n (game mode n) at level `q_lv_`: {target, progress, gems per claim, 0, 0}.
+  QuestRecord Quest_Data_Normal(int Quest_numb_, int q_lv_) const;
+  /// Gems of dungeon quest n at its saved level.
+  int Quest_Get_Gem_Normal(int Quest_numb) const;
+  /// Highest level of dungeon quest n: the mode's stage count (mode 1 in steps of five); the arena's
+  /// is 100 whatever the settings; 1 outside the table.
+  int Quest_Normal_Max_Level(int quest_index_) const;
+  /// Dungeon quest n reached at its saved level.
+  bool Quest_Bool_Normal(int Quest_numb) const;
+  /// Name of dungeon quest n with the target of its saved level; "" outside 1..11.
+  std::string Quest_Text_Normal(int Quest_numb) const;
+
+  /// Repeat quest n: {target, progress (a lifetime statistic), gems per claim, 0, name text id}.
+  QuestRecord Quest_Data(int Quest_numb_) const;
+  int Quest_Get_Gem(int Quest_numb) const;
+  bool Quest_Bool(int Quest_numb) const;
+  /// Name of repeat quest n; "" outside 1..8.
+  std::string Quest_Text(int Quest_numb) const;
+  /// Consumes one claim of repeat quest n: its target off the statistic it counts (900 seconds off
+  /// the play time for quest 1), so surplus progress carries over; nothing outside 1..8.
+  void Quest_Minus(int Quest_numb_);
+  /// 10000.
+  int Get_Max_Lv_Quest_Repeat() const;
+
+  /// Daily quest n: {target, progress, reward material, reward count, name text id}.
+  QuestRecord Quest_Data_Daily(int Quest_numb_) const;
+  bool Quest_Bool_Daily(int Quest_numb) const;
+  int Quest_Get_Mat_Index_Daily(int Quest_numb) const;
+  int Quest_Get_Mat_Numb_Daily(int Quest_numb) const;
+  /// Name of daily quest n with its suffix.
+  std::string Quest_Text_Daily(int Quest_numb) const;
+
+  /// Gift quest n: {target 1, progress 1, reward item kind, index, count}.
+  QuestRecord Quest_Data_Gift(int Quest_numb_) const;
+  /// The reward of the level quest of trainer level `level`.
+  LevelQuestRecord Get_Quest_Level_Item(int level) const;
+
+  /// The red dots: some quest of the family (numbers from 1 to the family's setting) claimable.
+  /// Level 5 never lights the level dot.
+  bool Check_Bool_Red_On_Quest_0_0_Gift_On() const;
+  bool Check_Bool_Red_On_Quest_0_1_Level_On() const;
+  bool Check_Bool_Red_On_Quest_1_Daily_On() const;
+  bool Check_Bool_Red_On_Quest_2_Dungeon_On() const;
+  bool Check_Bool_Red_On_Quest_3_Repeat_On() const;
+
  private:
   /// Position 1..11 of an adventurer grade on its cycle (above 11: index mod 11, 0 read as 11);
   /// 0 for an index of 0 or less.

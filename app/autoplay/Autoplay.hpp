@@ -219,6 +219,14 @@ class Autoplay {
   bool chapter_page(int chapter, const std::string& run);
   /// Queues `act` right after the step under way, after a think time.
   void next_step(std::function<bool()> act);
+  // ---- the quests (Autoplay_quests.cpp): the fast quest read and claimed, then each quest row ----
+  void plan_quests();
+  /// Writes the fast quest's name with its progress and its reward; claims it when reached.
+  bool fast_quest();
+  /// Opens the quest panel once the level allows it and plans each tab's claims and the close.
+  bool open_quests();
+  /// Presses the first claimable row of the open tab (`quest_tab_`) and comes back for the next.
+  bool claim_quest(int claims);
 
   // ---- the battle (Autoplay_battle.cpp) ----
   void plan_battle();
@@ -267,6 +275,7 @@ class Autoplay {
   double step_from_ = 0;              ///< Game time from which the first step's wait counts.
   double acted_at_ = 0;  ///< game time of the last action
   std::uint64_t seen_loads_ = 0;
+  std::vector<std::string> quest_tab_;  ///< the rows of the quest tab being claimed
   State state_ = State::Playing;
 };
 

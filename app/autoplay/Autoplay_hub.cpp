@@ -76,6 +76,7 @@ void Autoplay::plan_hub() {
   plan_inventory();
   plan_shop();
   plan_draws();
+  plan_quests();
 }
 
 bool Autoplay::report_hub() {

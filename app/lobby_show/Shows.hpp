@@ -35,5 +35,8 @@ int show_shop(eng::Engine& e, const Words& words);
 int show_draws(eng::Engine& e, const Words& words);
 /// The world map: the chapters open with their stars, and each dungeon mode's tickets, lock and dot.
 int print_map(eng::Engine& e, const Words& words);
+/// Every quest row (name, progress and target, reward, whether it can be claimed) and the current
+/// fast quest.
+int show_quests(eng::Engine& e, const Words& words);
 
 }  // namespace rvd::app::lobby_show

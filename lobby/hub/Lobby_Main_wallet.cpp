@@ -15,6 +15,7 @@
 #include "lobby/hub/Lobby_Main_services.hpp"
 #include "lobby/hub/Rank_Manager.hpp"
 #include "lobby/hub/UI_Lobby_Item_Views.hpp"
+#include "lobby/quests/FastQuest.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
 #include "shell/settings/Game_Option.hpp"
@@ -105,6 +106,7 @@ void Lobby_Main::SAVE_DATA() {
   // The lobby screens that show progress redraw here once they exist: the fast-quest panel
   // (FastQuest.Check_Fast_Quest_Clear), the book summary (UI_Book_Manager.SetUI_Infor_Book) and the
   // collection totals (Lobby_Collection.SetUI_This); then the ranking panel.
+  if (FastQuest* fast = FastQuest::instance.get()) fast->Check_Fast_Quest_Clear();
   if (Rank_Manager* ranks = Rank_Manager::instance.get()) ranks->SetUI_Top_Rank();
 }
 
@@ -116,7 +118,8 @@ void Lobby_Main::SAVE_DATA_POWER_Change() {
   SAVE_DATA();
   if (up_power != 0)
     if (EffectManager* hub = EffectManager::instance.get()) hub->LOBBY_POWER_CHANGE_POPUP(POWER, up_power);
-  // The fast-quest panel checks its goal once more here (FastQuest.Check_Fast_Quest_Clear).
+  // The fast-quest panel checks its goal once more.
+  if (FastQuest* fast = FastQuest::instance.get()) fast->Check_Fast_Quest_Clear();
 }
 
 void Lobby_Main::DATA_CHANGED() {

@@ -60,7 +60,7 @@ constexpr std::array<GroupLayout, L::kPageGroups> kGroups = {{
     {"UI_STATE_6_OPTION", 6, L::kPageOption, &L::select_tap_6},
     {"UI_STATE_6_5", 2, L::kPageOption, &L::totap_6_5},
     {"UI_STATE_7_INFOR", 2, L::kPageInfo, &L::select_tap_7},
-    {"UI_STATE_8_QUEST", 2, L::kPageQuest, &L::select_tap_8},
+    {"UI_STATE_8_QUEST", 4, L::kPageQuest, &L::select_tap_8},
     {"UI_STATE_8_1", 2, L::kPageQuest, &L::select_tap_8_1},
     {"UI_STATE_9_BOOK", 2, L::kPageBook, &L::select_tap_9},
     {"UI_STATE_9_0_MON_BOOK", 6, L::kPageBook, &L::select_tap_mon_book},

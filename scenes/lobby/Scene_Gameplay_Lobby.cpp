@@ -7,6 +7,7 @@
 // (Page_Effects), the inventory panels (Page_Inventory) and the tutorial popups (Page_Tutorials).
 // The potion shop's manager comes first, since the lobby's opening redraws it; its widgets and the
 // shop counter follow the effect player (Page_Shop), the check-in follows the hub (Page_CheckIn).
+// The quests with the fast-quest panel come after the tutorial popups (Page_Quests).
 #include "engine/core/SceneBuilder.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "scenes/SceneBuilders.hpp"
@@ -17,6 +18,7 @@
 #include "scenes/lobby/Page_Input.hpp"
 #include "scenes/lobby/Page_Inventory.hpp"
 #include "scenes/lobby/Page_Lobby.hpp"
+#include "scenes/lobby/Page_Quests.hpp"
 #include "scenes/lobby/Page_Rank.hpp"
 #include "scenes/lobby/Page_Settings.hpp"
 #include "scenes/lobby/Page_Shop.hpp"
@@ -40,6 +42,7 @@ void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   build_inventory_page(b, lobby, effects);
   build_shop_page(b, lobby, potions, effects);
   build_tutorials_page(b);
+  build_quests_page(b, lobby);
 }
 
 }  // namespace rvd::scene

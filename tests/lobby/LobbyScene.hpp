@@ -13,7 +13,8 @@
 // Fixture rows: monsters 1..15, all rarity 3 with the same stats, of elements 1, 2, 2, 2, 2, 2, 3,
 // 3, 3, 3, 4, 5, 0, 2, 2 (MAX_EQ_INDEX counts 14 of them); ability rows 1 (gold, the stat-point
 // row), 2 (gems, the other stat-point row), 11 (material 111, damage of element 1, 50 per level)
-// and 26 (rubies); materials 151 (rarity 4) and 152 (rarity 5).
+// and 26 (rubies); materials 151 (rarity 4) and 152 (rarity 5); and, beyond the item count, the
+// monsters the quests give (16 to 121, like monster 1).
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,8 @@ struct LobbyNeighbours {
   bool effects = true;  ///< UIEF_W_Script with the hero screen's stat buttons and ability and skill rows
   bool bar = true;      ///< the currency bar with every label
   bool panels = true;   ///< the lobby's panel lists, page groups with their tabs and the kind selector's arrows
+  /// Builds what a test adds to the scene, last (the lobby controller is made by then).
+  std::function<void(eng::SceneBuilder&, Lobby_Main&)> also = {};
 };
 
 class LobbyScene : public ::testing::Test, public ScreenDriver {
@@ -158,6 +161,7 @@ class LobbyScene : public ::testing::Test, public ScreenDriver {
         lobby->Item_View_Script = bar;
       }
       if (after_lobby) after_lobby(b);
+      if (with.also) with.also(b, *lobby);
     });
     engine.scenes().load_now("Gameplay_Lobby");
   }

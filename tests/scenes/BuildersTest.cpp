@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,7 @@
 #include "scenes/lobby/Page_Input.hpp"
 #include "scenes/lobby/Page_Inventory.hpp"
 #include "scenes/lobby/Page_Lobby.hpp"
+#include "scenes/lobby/Page_Quests.hpp"
 #include "scenes/lobby/Page_Rank.hpp"
 #include "scenes/lobby/Page_SelectMap.hpp"
 #include "scenes/lobby/SelectMapPanels.hpp"
@@ -143,6 +145,38 @@ std::vector<Named> draw_button_names() {
     out.push_back(built(n::kLabelPriceSkinGem(size)));
     for (int box = 151; box <= 161; ++box) out.push_back(built(n::btn_box(box, size)));
   }
+  return out;
+}
+
+/// The quest screen's rows with the widgets each family's rows have, and the fast-quest panel.
+std::vector<Named> quest_names() {
+  namespace n = names::lobby;
+  std::vector<Named> out = {built(n::kQuestScript), found(n::kFastQuest),  found(n::kFqOpen),
+                            found(n::kFqClosed),   found(n::kFqLabelName), found(n::kFqLabelReward),
+                            found(n::kFqIcon),      found(n::kFqRedIcon),   found(n::kFqBtnReward),
+                            found(n::kFqRewardOff), found(n::kFqBtnCollapse), found(n::kFqBtnOpen)};
+  const auto rows = [&out](const names::Numbered& family, int first, int last, int step,
+                           std::initializer_list<std::string_view> parts) {
+    for (int q = first; q <= last; q += step) {
+      out.push_back(found(family(q)));
+      for (std::string_view part : parts) out.push_back(found(n::quest_part(family(q), part)));
+    }
+  };
+  rows(n::kQuestGift, 1, n::kQuestGifts, 1,
+       {n::kPartName, n::kPartValue, n::kPartBar, n::kPartCell, n::kPartClaim, n::kPartRewarded, n::kPartLocked,
+        n::kPartGotReward});
+  rows(n::kQuestLevel, n::kQuestLevelStep, n::kQuestLastLevel, n::kQuestLevelStep,
+       {n::kPartLv, n::kPartName, n::kPartValue, n::kPartRewardNumb, n::kPartBar, n::kPartClaim, n::kPartRewardEnd,
+        n::kPartRewardGot});
+  rows(n::kQuestDaily, 1, n::kQuestDailies, 1,
+       {n::kPartName, n::kPartValue, n::kPartGetGem, n::kPartBar, n::kPartIconReward, n::kPartReward, n::kPartClaim,
+        n::kPartClaimVideo, n::kPartAllClear});
+  rows(n::kQuestDungeon, 1, n::kQuestDungeons, 1,
+       {n::kPartName, n::kPartValue, n::kPartGetGem, n::kPartBar, n::kPartReward, n::kPartClaim, n::kPartClaimVideo,
+        n::kPartAllClear});
+  rows(n::kQuestRepeat, 1, n::kQuestRepeats, 1,
+       {n::kPartName, n::kPartValue, n::kPartGetGem, n::kPartBar, n::kPartClaim, n::kPartClaimVideo,
+        n::kPartAllClear});
   return out;
 }
 
@@ -350,7 +384,8 @@ TEST_F(Builders, TheNamesOfThePagesExistInTheirScenesAndTheOnesFoundByNameAreUni
         row(lobby::kBtnTbGem, 1, 3), row(lobby::kLabelPriceTb, 1, 3), row(lobby::kBtnTbMat, 1, 3),
         row(lobby::kLabelPriceTbMat, 1, 3),
         row(lobby::kLabelTbNo, 1, 6), row(lobby::kLabelTbPersent, 1, 6), row(lobby::kSpriteTbBg, 1, 6),
-        row(lobby::kSpriteTbRound, 1, 6), row(lobby::kSpriteTbIcon, 1, 6)}},
+        row(lobby::kSpriteTbRound, 1, 6), row(lobby::kSpriteTbIcon, 1, 6),
+        quest_names()}},
       {"SelectMap",
        {{built(map::kSelectMap), found(map::kBtnWorld), found(map::kBtnMode1Stage1), built(map::kBtnBack),
          built(map::kTutorials), built(map::kLockWorld), built(map::kArrowWorld), built(map::kArrowSpDungeon),
