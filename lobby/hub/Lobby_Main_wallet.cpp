@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/collections/Lobby_Collection.hpp"
 #include "data/clock/DataStreamManager.hpp"
 #include "data/record/DataManager.hpp"
 #include "feedback/EffectManager.hpp"
@@ -103,6 +104,7 @@ void Lobby_Main::SAVE_DATA() {
   // The lobby screens that show progress redraw here once they exist: the fast-quest panel
   // (FastQuest.Check_Fast_Quest_Clear), the book summary (UI_Book_Manager.SetUI_Infor_Book) and the
   // collection totals (Lobby_Collection.SetUI_This); then the ranking panel.
+  if (Lobby_Collection* collections = Lobby_Collection::instance.get()) collections->SetUI_This();
   if (Rank_Manager* ranks = Rank_Manager::instance.get()) ranks->SetUI_Top_Rank();
 }
 

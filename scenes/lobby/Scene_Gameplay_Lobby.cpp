@@ -1,12 +1,14 @@
 // "Gameplay_Lobby": the lobby. Its pages, in the order they are built (the hub, the camera and the
 // settings page's controller come before the pages that use them): the lobby's frame (Page_Lobby),
 // the camera rig (Page_Input), the lobby's panels with the settings page (Page_Settings), the hub
-// with its main bar, header and page groups (Page_Hub), the top-ten panel (Page_Rank), the weather
+// with its main bar, header and page groups (Page_Hub), the collection and proficiency panels
+// (Page_Collections), the top-ten panel (Page_Rank), the weather
 // with the tappable objects (Page_Input), the money bars (Page_Currency), the effect player
 // (Page_Effects) and the tutorial popups (Page_Tutorials).
 #include "engine/core/SceneBuilder.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "scenes/SceneBuilders.hpp"
+#include "scenes/lobby/Page_Collections.hpp"
 #include "scenes/lobby/Page_Currency.hpp"
 #include "scenes/lobby/Page_Effects.hpp"
 #include "scenes/lobby/Page_Hub.hpp"
@@ -23,6 +25,7 @@ void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   const LobbyCamera camera = build_lobby_camera(b);
   Game_Option& option = build_settings_page(b, lobby, camera);
   build_hub_page(b, lobby);
+  build_collections_page(b, lobby);
   build_rank_page(b, lobby.obj());
   build_lobby_world(b, option);
   build_currency_page(b, lobby);
