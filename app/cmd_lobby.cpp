@@ -103,6 +103,7 @@ void print_selection() {
 /// The views of --show, one row each.
 const std::vector<lobby_show::Show>& shows() {
   static const std::vector<lobby_show::Show> table = {
+      {"collections", 0, "", lobby_show::show_collections},
   };
   return table;
 }

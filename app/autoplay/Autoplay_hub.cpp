@@ -73,6 +73,7 @@ void Autoplay::plan_hub() {
     });
   }
   // The screens' own visits follow, each planned by a source of its own.
+  plan_collections();
 }
 
 bool Autoplay::report_hub() {
