@@ -108,6 +108,7 @@ const std::vector<lobby_show::Show>& shows() {
       {"draws", 0, "", &lobby_show::show_draws},
       {"map", 0, "", &lobby_show::print_map},
       {"quests", 0, "", &lobby_show::show_quests},
+      {"collections", 0, "", lobby_show::show_collections},
   };
   return table;
 }

@@ -25,6 +25,7 @@
 #include <deque>
 #include <functional>
 #include <span>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "engine/core/Obj.hpp"
 #include "engine/io/Random.hpp"
 #include "engine/ui/Events.hpp"
+#include "scenes/kit/Names.hpp"
 
 namespace eng {
 class Engine;
@@ -44,6 +46,15 @@ class Unlock_Lv_Manager;
 }  // namespace rvd
 
 namespace rvd::autoplay {
+
+/// A page of the collection or proficiency panel: the panel's tab that shows it, the page group of
+/// its sub-tabs, and its rows by entry.
+struct CollectionKind {
+  int tab;
+  std::string_view group;
+  names::Numbered row;
+  int entries;
+};
 
 /// What a run does besides the way to the battle.
 struct Plan {
@@ -227,6 +238,17 @@ class Autoplay {
   bool open_quests();
   /// Presses the first claimable row of the open tab (`quest_tab_`) and comes back for the next.
   bool claim_quest(int claims);
+  // ---- the collection and proficiency panels (Autoplay_collections.cpp): each lit step pressed ----
+  /// The visit of the panels the hero's level opens: the summary's totals, then every lit enable
+  /// and upgrade button on every sub-tab of every kind, each written with its row's labels.
+  void plan_collections();
+  /// Opens the panel of menu page `page` with its main-bar button; true once it is open.
+  bool open_collection_panel(const std::string& button, int page);
+  /// Shows sub-tab `sub` of a kind and plans its presses, then the next sub-tab; true past the last.
+  bool collection_sub_tab(const CollectionKind& k, int sub);
+  /// Presses the first lit button of the kind's shown rows and plans a look again after it.
+  bool press_lit_row(const CollectionKind& k);
+  std::map<std::string, int> collection_presses_;  ///< presses of each row in this visit
 
   // ---- the battle (Autoplay_battle.cpp) ----
   void plan_battle();

@@ -77,6 +77,7 @@ void Autoplay::plan_hub() {
   plan_shop();
   plan_draws();
   plan_quests();
+  plan_collections();
 }
 
 bool Autoplay::report_hub() {

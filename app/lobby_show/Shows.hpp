@@ -40,3 +40,13 @@ int print_map(eng::Engine& e, const Words& words);
 int show_quests(eng::Engine& e, const Words& words);
 
 }  // namespace rvd::app::lobby_show
+
+namespace rvd::app::lobby_show {
+
+// The collection summary (show_collections.cpp): each kind's active entries out of its entries
+// with the percentage, kind 0 (every kind together) first, then the bonus lines of every kind
+// together, as the summary page draws them. The stats view ends with it.
+void print_collection_summary(eng::Engine& e);
+int show_collections(eng::Engine& e, const Words& words);
+
+}  // namespace rvd::app::lobby_show

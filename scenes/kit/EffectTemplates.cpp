@@ -30,6 +30,8 @@ constexpr int kLevelUps = 3;
 constexpr int kDeaths = 2;
 constexpr int kOtherHits = 2;
 constexpr int kFlashes = 13;
+/// Frame effects of the lobby's rows: 9 marks a collection or proficiency step.
+constexpr int kFrameEffects = 10;
 
 /// A sprite effect on the UI layer, gone after `seconds`.
 eng::Template ui_effect(const std::string& name, float seconds = EffectTemplates::kFlashSeconds) {
@@ -83,6 +85,7 @@ struct Catalogue {
   std::vector<eng::Template> flashes = series("ui_flash", kFlashes, ui);
   std::vector<eng::Template> potion_flashes = series("ui_flash_potion", kPotionKinds, ui);
   std::vector<eng::Template> taps = series("ui_tap", 1, ui);
+  std::vector<eng::Template> frame_effects = series("ui_frame", kFrameEffects, ui);
 };
 
 const Catalogue& catalogue() {
@@ -124,6 +127,7 @@ void EffectTemplates::set_templates(UIEF_W_Script& fx) {
   const Catalogue& c = catalogue();
   fx.FX_UI_2D_UPGRADE = list_of(c.flashes);
   fx.UI_EFFECT = list_of(c.taps);
+  fx.UI2D_EFFECT = list_of(c.frame_effects);
 }
 
 }  // namespace rvd

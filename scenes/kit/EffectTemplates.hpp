@@ -4,8 +4,8 @@
 // after its time; the eggs of fallen monsters come from FlightTemplates; the fades tween the screen to or
 // from black; the UI flashes and tap effects are sprites on the UI layer that remove themselves.
 // The lists are filled to the indexes the callers pass (potions by potion kind, eggs and charges by
-// element 0 to 5, status hits by condition slot 0 to 49, flashes by effect index 0 to 12). The
-// frame effects of the inventory rows stay empty until those rows bring theirs.
+// element 0 to 5, status hits by condition slot 0 to 49, flashes by effect index 0 to 12, the lobby
+// rows' frame effects 0 to 9).
 namespace rvd {
 
 class EffectManager_Battle;

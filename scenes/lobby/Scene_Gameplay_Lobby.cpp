@@ -2,7 +2,8 @@
 // settings page's controller come before the pages that use them): the lobby's frame (Page_Lobby),
 // the camera rig (Page_Input), the lobby's panels with the settings page (Page_Settings), the hub
 // with its main bar, header and page groups (Page_Hub), the shop's draw counter on the hub's draw
-// tab (Page_ShopDraws), the top-ten panel (Page_Rank), the weather
+// tab (Page_ShopDraws), the collection and proficiency panels (Page_Collections), the top-ten panel
+// (Page_Rank), the weather
 // with the tappable objects (Page_Input), the money bars (Page_Currency), the effect player
 // (Page_Effects), the inventory panels (Page_Inventory) and the tutorial popups (Page_Tutorials).
 // The potion shop's manager comes first, since the lobby's opening redraws it; its widgets and the
@@ -12,6 +13,7 @@
 #include "lobby/hub/Lobby_Main.hpp"
 #include "scenes/SceneBuilders.hpp"
 #include "scenes/lobby/Page_CheckIn.hpp"
+#include "scenes/lobby/Page_Collections.hpp"
 #include "scenes/lobby/Page_Currency.hpp"
 #include "scenes/lobby/Page_Effects.hpp"
 #include "scenes/lobby/Page_Hub.hpp"
@@ -35,6 +37,7 @@ void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   build_hub_page(b, lobby);
   build_check_in_page(b, lobby);
   build_shop_draws_page(b, lobby);
+  build_collections_page(b, lobby);
   build_rank_page(b, lobby.obj());
   build_lobby_world(b, option);
   build_currency_page(b, lobby);

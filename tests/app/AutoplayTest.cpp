@@ -515,5 +515,46 @@ TEST(Autoplay, RunAfterRunAVideoDrawsCardsAndItsCountdownShowOnceTheShopOpens) {
   EXPECT_NE(line_index(lines, " draws: video ", cards), std::string::npos) << r.out;
 }
 
+TEST(Autoplay, AtTheCollectionsLevelTheLobbyVisitReadsTheSummaryAndPressesEveryStepItCanPay) {
+  testing::TempDir dir;
+  const fs::path profile = dir.path() / "profile";
+  ASSERT_EQ(autoplay({"--seed", "2", "--profile", profile.string()}).exit_code, 0);
+  // Played on to the collections' level, with the kills of monster 1 that its entry asks for and
+  // weapon 1 with the experience of its first proficiency level.
+  edit_record(profile, [](GameData& g) {
+    g.playerLevel = 12;
+    g.Eq_1_Wp_Bool[1] = true;
+    g.playerExp = 0;
+    g.KILL_MON[1] = 60;
+    g.Pro_Exp_Wp[1] = 10;
+    g.Material_Have[61] = 5;
+  });
+  const RunResult r = autoplay({"--seed", "3", "--profile", profile.string()});
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  const std::vector<std::string> summary = lines_with(r.out, "collections: summary ");
+  ASSERT_FALSE(summary.empty()) << r.out;
+  EXPECT_TRUE(has(summary.front(), " / ")) << summary.front();
+  const std::vector<std::string> enabled = lines_with(r.out, "collections: enable MonCL_1: ");
+  ASSERT_EQ(enabled.size(), 1u) << r.out;
+  EXPECT_TRUE(has(enabled.front(), "60 / 60")) << enabled.front();
+  EXPECT_TRUE(has(r.out, "click MonCL_1 BTN_BUY"));
+  EXPECT_EQ(lines_with(r.out, "proficiency: upgrade ProWp_1: ").size(), 1u) << r.out;
+  const GameData after = stored_record(profile);
+  EXPECT_TRUE(after.MONSTER_COLLECTION[1]);
+  EXPECT_EQ(after.Pro_Level_Wp[1], 1);
+  EXPECT_FALSE(has(r.out, "reached nothing")) << r.out;
+}
+
+TEST(Autoplay, TwelveRunsOpenTheCollectionsAndReadTheSummary) {
+  testing::TempDir dir;
+  const RunResult r = autoplay({"--seed", "1", "--runs", "12", "--profile", (dir.path() / "profile").string()});
+  if (r.exit_code == 2 && has(r.err, "--runs")) GTEST_SKIP() << "the autoplay takes no --runs yet";
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  EXPECT_TRUE(has(r.out, "click Btn_Bot_13"));
+  const std::vector<std::string> summary = lines_with(r.out, "collections: summary ");
+  ASSERT_FALSE(summary.empty()) << r.out;
+  EXPECT_TRUE(has(summary.back(), " / ") && has(summary.back(), "%")) << summary.back();
+}
+
 }  // namespace
 }  // namespace rvd

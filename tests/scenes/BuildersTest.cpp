@@ -46,6 +46,7 @@
 #include "scenes/launch/Page_Consent.hpp"
 #include "scenes/launch/Page_SelectMon.hpp"
 #include "scenes/lobby/Page_CheckIn.hpp"
+#include "scenes/lobby/Page_Collections.hpp"
 #include "scenes/lobby/Page_Hub.hpp"
 #include "scenes/lobby/Page_Currency.hpp"
 #include "scenes/lobby/Page_Effects.hpp"
@@ -385,7 +386,24 @@ TEST_F(Builders, TheNamesOfThePagesExistInTheirScenesAndTheOnesFoundByNameAreUni
         row(lobby::kLabelPriceTbMat, 1, 3),
         row(lobby::kLabelTbNo, 1, 6), row(lobby::kLabelTbPersent, 1, 6), row(lobby::kSpriteTbBg, 1, 6),
         row(lobby::kSpriteTbRound, 1, 6), row(lobby::kSpriteTbIcon, 1, 6),
-        quest_names()}},
+        quest_names(),
+        // The collection and proficiency panels: the autoplay finds each row and the summary by name.
+        {built(lobby::kLobbyCollection), found(lobby::kSkinCLInfor), found(lobby::kLabelCollectionNumb),
+         found(lobby::kLabelCollectionPersent), built(lobby::kBarCollection)},
+        row(lobby::kSummaryTap, 0, 8, true),
+        row(lobby::kLabelDatas, 1, 29),
+        row(lobby::kLabelProDamupTotal, 0, 2, true),
+        row(lobby::kMonCL, 1, editor::MAX_MONCL_INDEX, true),
+        row(lobby::kEqCL1, 1, editor::MAX_EQCL_INDEX, true),
+        row(lobby::kEqCL2, 1, editor::MAX_EQCL2_INDEX, true),
+        row(lobby::kEqCL3, 1, editor::MAX_EQCL3_INDEX, true),
+        row(lobby::kMatCL, 1, editor::MAX_MATCL_INDEX, true),
+        row(lobby::kSkinCL, 1, editor::MAX_SKINCL_INDEX, true),
+        row(lobby::kHeroCL, 1, editor::MAX_HEROCL_INDEX, true),
+        row(lobby::kMonsoulCL, 1, editor::MAX_MONSOUL_CL_INDEX, true),
+        row(lobby::kProMon, 1, editor::MAX_EQ_INDEX[0], true),
+        row(lobby::kProWp, 1, editor::MAX_EQ_INDEX[1], true),
+        row(lobby::kProSkin, 1, editor::MAX_EQ_INDEX[2], true)}},
       {"SelectMap",
        {{built(map::kSelectMap), found(map::kBtnWorld), found(map::kBtnMode1Stage1), built(map::kBtnBack),
          built(map::kTutorials), built(map::kLockWorld), built(map::kArrowWorld), built(map::kArrowSpDungeon),
@@ -680,6 +698,7 @@ TEST_F(Builders, EveryTemplateListAComponentOfTheSceneReadsHoldsATemplate) {
       {"Gameplay_Lobby", "EffectManager::SMSG_TUTO", list_of(&EffectManager::SMSG_TUTO)},
       {"Gameplay_Lobby", "UIEF_W_Script::FX_UI_2D_UPGRADE", list_of(&UIEF_W_Script::FX_UI_2D_UPGRADE)},
       {"Gameplay_Lobby", "UIEF_W_Script::UI_EFFECT", list_of(&UIEF_W_Script::UI_EFFECT)},
+      {"Gameplay_Lobby", "UIEF_W_Script::UI2D_EFFECT", list_of(&UIEF_W_Script::UI2D_EFFECT)},
       // The battle's hub: its system messages and the tutorial popups.
       {"Gameplay_Qel", "EffectManager::SystemMessageOb", list_of(&EffectManager::SystemMessageOb)},
       {"Gameplay_Qel", "EffectManager::SMSG_TUTO_INGAME", list_of(&EffectManager::SMSG_TUTO_INGAME)},
