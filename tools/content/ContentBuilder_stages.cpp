@@ -182,21 +182,23 @@ constexpr int kLowLevel = 10;
 /// Highest level the sizing may give; far beyond what any stage needs.
 constexpr int kLevelLimit = 3000;
 
-/// 1 + 0.04 (L - 1): the battle's growth of HP and damage with the level.
-double level_factor(int level) { return 1.0 + 0.04 * (level - 1); }
+/// HP times damage of one enemy, in the battle's own arithmetic: the level adds 4 % of the base
+/// per level in single precision, the damage is truncated, and wave monsters up to level 10 have
+/// half their HP.
+double unit_threat(const MonsterInfo* m, int level, double hp_factor, double damage_factor) {
+  const int hp = m ? m->hp : static_cast<int>(kCustomHp);
+  const int attack = m ? m->attack : static_cast<int>(kCustomDamage);
+  const float grow = 0.04f;
+  const double hp_lv = hp + static_cast<double>(static_cast<float>(static_cast<long long>(hp) * (level - 1)) * grow);
+  const int attack_lv = attack + static_cast<int>(static_cast<float>(static_cast<long long>(attack) * (level - 1)) * grow);
+  const double damage = std::trunc(static_cast<float>(damage_factor) * static_cast<float>(attack_lv));
+  return hp_lv * hp_factor * (m && level <= kLowLevel ? 0.5 : 1.0) * damage;
+}
 
 /// The levels of a stage's normal enemies and its boss.
 struct Levels {
   int normal = 1, boss = 1;
 };
-
-/// HP times damage of one enemy.
-double unit_threat(const MonsterInfo* m, int level, double hp_factor, double damage_factor) {
-  const double f = level_factor(level);
-  const double hp = (m ? m->hp : kCustomHp) * f * hp_factor * (m && level <= kLowLevel ? 0.5 : 1.0);
-  const double damage = (m ? m->attack : kCustomDamage) * f * damage_factor;
-  return hp * damage;
-}
 
 /// The threat of `waves` at `lv` under the rules of `mode`.
 double field_threat(const std::vector<MonsterInfo>& monsters, const std::vector<Wave>& waves, Levels lv, int mode) {
