@@ -98,6 +98,8 @@ constexpr std::array<int, 16> kChapterElement = {0, 3, 1, 2, 4, 5, 3, 1, 2, 4, 5
 constexpr std::array<int, 16> kChapterWeather = {0, 3, 4, 1, 0, 5, 3, 4, 2, 0, 5, 1, 4, 1, 0, 5};
 /// Equipment kinds the adventure drops, stage by stage.
 constexpr std::array<int, 11> kAdventureDropKinds = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+/// The boxes of the endless tower's tenth floors: weapon, armour, pet, ring, necklace and earring.
+constexpr std::array<int, 6> kTowerBoxes = {153, 155, 157, 158, 159, 160};
 /// Chance in percent that the stage's own monster shows up to be tamed, by its rarity.
 constexpr std::array<float, 8> kSearchChance = {0, 40, 40, 30, 20, 10, 5, 2};
 
@@ -392,10 +394,13 @@ CsvTable ContentBuilder::stage1_table() {
     const int charm = 1 + (s - 1) * editor::kCharmCount / last;
     int material = 0, material_count = 1;
     switch (p) {
-      case 1: case 2: material = (s - 1) % 5 + 1; material_count = 1 + c / 2; break;
+      // The five basic materials two by two, chapter after chapter, so each of them drops.
+      case 1: case 2: material = (2 * (c - 1) + p - 1) % 5 + 1; material_count = 1 + c / 2; break;
       case 3: material = 6; material_count = 1 + c / 4; break;
       case 4: material = 7 + (c - 1) % 4; material_count = 1 + c / 3; break;
-      case 5: material = 147; material_count = 1 + c; break;
+      // The trainer skills' scroll, ten times the chapter squared: the skills' later levels ask for
+      // hundreds of thousands.
+      case 5: material = 147; material_count = 10 * c * c; break;
       case 6: case 7: material = 11 + 5 * ((s / 2) % 10) + std::min(3, (c - 1) / 4); material_count = 1 + c / 3; break;
       case 8: material = 82 + std::min(6, (c - 1) / 2); break;
       case 9: material = 89 + std::min(6, (c - 1) / 2); break;
@@ -515,7 +520,8 @@ CsvTable ContentBuilder::stage5_table() {
 
 CsvTable ContentBuilder::stage_soul_table(int mode) {
   // Thunder Nest (6), Golem Quarry (7), Dragon Roost (8) and Elder Wyrm Lair (12): the soul
-  // dungeons. Each pays its trophy and a mastery material or treasure by turns, soul pieces of its
+  // dungeons. Each pays its trophy and a mastery material or treasure by turns (the seven of them
+  // four stages apart, so the last comes from stage 26 on), soul pieces of its
   // boss kind and equipment in a rising rarity range.
   static constexpr const char* kAssets[13] = {"", "", "", "", "", "", "csv_Stage_6_Bong", "csv_Stage_7_Golem",
                                               "csv_Stage_8_Dragon", "", "", "", "csv_Stage_12_ElderDragon"};
@@ -536,7 +542,7 @@ CsvTable ContentBuilder::stage_soul_table(int mode) {
         pattern = {4, 4, 4, 2, 4};
         start = window_start(s, last, 6, 19);
         boss = ranked(4, s <= 15 ? 17 : 21);  // Starfall Drake, then Solaris Griffin
-        text = 998, bg = 13, weather = 0, trophy = 166, second = 61 + std::min(6, (s - 1) / 5), kind = 16;
+        text = 998, bg = 13, weather = 0, trophy = 166, second = 61 + std::min(6, (s - 1) / 4), kind = 16;
         rare_min = 2 + (s - 1) / 10;
         break;
       case 7:
@@ -544,21 +550,22 @@ CsvTable ContentBuilder::stage_soul_table(int mode) {
         start = window_start(s, last, 6, 19);
         boss = 25 * (cycle - 1) + 19;  // the rarity-5 golem of each element
         if (s > 20) boss = s % 2 == 0 ? 74 : 100;  // the world-root and radiant colossi
-        text = 534, bg = 6, weather = 4, trophy = 167, second = 68 + std::min(6, (s - 1) / 5), kind = 5;
+        text = 534, bg = 6, weather = 4, trophy = 167, second = 68 + std::min(6, (s - 1) / 4), kind = 5;
         rare_min = 2 + (s - 1) / 10;
         break;
       case 8:
         pattern = {cycle, cycle, 1, 5, cycle};
         start = window_start(s, last, 8, 19);
         boss = 25 * (cycle - 1) + (s <= 15 ? 18 : 22);  // the drakes of each element
-        text = 974, bg = 11, weather = 4, trophy = 168, second = 75 + std::min(6, (s - 1) / 5), kind = 9;
+        text = 974, bg = 11, weather = 4, trophy = 168, second = 75 + std::min(6, (s - 1) / 4), kind = 9;
         rare_min = 2 + (s - 1) / 10;
         break;
       default:
         pattern = {cycle, cycle, cycle, 5, 1};
         start = window_start(s, last, 14, 19);
         boss = 25 * (cycle - 1) + (s <= 15 ? 23 : 24 + s % 2);  // rarity 6, then the rarity-7 crowns
-        text = 1204, bg = 14, weather = 5, trophy = 170, second = 104 + std::min(6, (s - 1) / 5), kind = 11;
+        // The treasures 104 to 110 by turns, the last of them (the Heart of the Ancients) from stage 26 on.
+        text = 1204, bg = 14, weather = 5, trophy = 170, second = 104 + std::min(6, (s - 1) / 4), kind = 11;
         rare_min = 4 + (s - 1) / 15;
         soul_count = 1 + s / 15;
         chance = 10.0f;
@@ -627,7 +634,10 @@ CsvTable ContentBuilder::stage10_table() {
     const int star = 1 + f / 15;
     const bool trainer_floor = f % 5 == 0;
     const int outfit = words::kOutfitsOfElement[e][(f / 5) % 2];
-    const int gem = 121 + 5 * (e - 1) + std::min(4, (f - 1) / 20);
+    // Every tenth floor gives one of the equipment boxes no other stage or shop gives instead of its
+    // gem (each gem still comes from two floors of its twenty).
+    const int gem = f % 10 == 0 ? kTowerBoxes[static_cast<std::size_t>((f / 10 - 1) % kTowerBoxes.size())]
+                                : 121 + 5 * (e - 1) + std::min(4, (f - 1) / 20);
     CsvRow& row = table.row(f).t(stage_name(text_, 537, f) + "F").i(lv.normal).i(lv.boss).i(w.boss);
     for (int cell : w.cells) row.i(cell);
     row.i(trainer_floor ? skin_of(outfit, star) : 0)
