@@ -139,7 +139,7 @@ TEST(ContentBalance, EachModeOpensWithinReachOfTheTeamAtItsUnlockLevel) {
     int mode, adventure_stage;
   };
   constexpr Opening kOpenings[] = {{2, 10}, {4, 14}, {9, 20}, {3, 23}, {7, 30},
-                                   {8, 39}, {5, 41}, {6, 44}, {10, 48}, {12, 50}};
+                                   {8, 40}, {5, 43}, {6, 45}, {10, 46}, {12, 50}};
   constexpr double kMostAboveAdventure = 3.0;
   const std::vector<double> adventure = threats(1);
   for (const Opening& o : kOpenings) {

@@ -225,21 +225,25 @@ constexpr int kBossLead = 6;
 /// while the normals stand at level 10 may the boss go ahead of them (whichever of the two rises the
 /// threat less goes first).
 Levels size_levels(const std::vector<MonsterInfo>& monsters, const std::vector<Wave>& waves, int mode, double goal,
-                   Levels floor, int boss_over) {
+                   Levels floor, int boss_over, int cap) {
   Levels lv{floor.normal, std::max(floor.boss, floor.normal + boss_over)};
   const bool has_boss = std::any_of(waves.begin(), waves.end(), [](const Wave& w) { return w.boss > 0; });
   while (field_threat(monsters, waves, lv, mode) < goal && lv.normal < kLevelLimit) {
     const Levels both{lv.normal + 1, std::max(lv.boss + 1, lv.normal + 1 + boss_over)};
     const Levels boss_up{lv.normal, lv.boss + 1};
     const bool boss_can = has_boss && lv.normal == kLowLevel && boss_up.boss <= lv.normal + boss_over + kBossLead;
-    lv = boss_can && field_threat(monsters, waves, boss_up, mode) < field_threat(monsters, waves, both, mode) ? boss_up
-                                                                                                           : both;
+    const Levels next =
+        boss_can && field_threat(monsters, waves, boss_up, mode) < field_threat(monsters, waves, both, mode) ? boss_up
+                                                                                                             : both;
+    if (next.boss > cap) break;
+    lv = next;
   }
   return lv;
 }
 
-/// Threat of adventure stage 1, which a new game's first partner clears alone.
-constexpr double kFirstStageThreat = 5700;
+/// Threat of adventure stage 1, which a new game's first partner clears alone (its weakest
+/// monsters at level 1 pass it a little).
+constexpr double kFirstStageThreat = 5000;
 /// A finale stands this much above its stage 9.
 constexpr double kFinaleStep = 1.5;
 /// The rise of the first chapter's stages 2 to 9, where the hero gains a level every battle.
@@ -300,8 +304,13 @@ double dungeon_threat(int mode, int s) {
 class LevelWalk {
  public:
   LevelWalk(const std::vector<MonsterInfo>& monsters, int mode) : monsters_(monsters), mode_(mode) {}
-  Levels next(const std::vector<Wave>& waves, double goal, int boss_over) {
-    floor_ = size_levels(monsters_, waves, mode_, std::max(goal, last_threat_), floor_, boss_over);
+  /// The levels of the next stage; its boss (and so its normals) at most at `cap`.
+  Levels next(const std::vector<Wave>& waves, double goal, int boss_over, int cap = kLevelLimit) {
+    Levels lv = size_levels(monsters_, waves, mode_, std::max(goal, last_threat_), floor_, boss_over, cap);
+    // The cap gives way where the stage would otherwise be weaker than the one before.
+    if (field_threat(monsters_, waves, lv, mode_) < last_threat_)
+      lv = size_levels(monsters_, waves, mode_, last_threat_, floor_, boss_over, kLevelLimit);
+    floor_ = lv;
     last_threat_ = field_threat(monsters_, waves, floor_, mode_);
     return floor_;
   }
@@ -372,7 +381,8 @@ CsvTable ContentBuilder::stage1_table() {
     const bool finale = p == editor::kStagesPerChapter;
     const int e = kChapterElement[static_cast<std::size_t>(c)];
     const int e2 = kChapterElement[static_cast<std::size_t>(c == 1 ? 3 : c - 1)];  // the neighbours move in
-    const double pos = static_cast<double>(s - 1) * 19 / (last - 1);
+    // The window opens one rank up: the first stage meets the second and third weakest monsters.
+    const double pos = 1 + static_cast<double>(s - 1) * 19 / (last - 1);
     const int waves = s == 1 ? 1 : s <= 5 ? 2 : 3;
     const int count = std::min(5, 2 + (s + 2) / 8);
     // The first chapter's bosses rise with its stages; a finale brings the next chapter's boss.
@@ -382,8 +392,11 @@ CsvTable ContentBuilder::stage1_table() {
       wave[static_cast<std::size_t>(w)] = make_adventure_wave({e, e, e, e, e2}, pos, count, w);
       if (w == waves - 1) wave[static_cast<std::size_t>(w)].boss = ranked(e, s == last ? kTopRank : boss_rank);
     }
-    // A chapter's bosses stand s / 10 levels above its normals, a finale's one more.
-    const Levels lv = walk.next(wave, adventure_threat(s), s / 10 + (finale ? 1 : 0));
+    // A chapter's bosses stand s / 10 levels above its normals, a finale's one more. The first
+    // chapter's stages stay at level 10 or below, where the wave monsters have half their HP: the
+    // first partner fights them alone at first, and the doubled HP comes with the finale.
+    const int cap = c == 1 && !finale ? kLowLevel : kLevelLimit;
+    const Levels lv = walk.next(wave, adventure_threat(s), s / 10 + (finale ? 1 : 0), cap);
     const int normal_lv = lv.normal, boss_lv = lv.boss;
     // The monster to tame shows up after the last wave; the tutorial stages name their own.
     int tame = tutorial_monster(s);
