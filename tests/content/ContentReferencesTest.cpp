@@ -246,7 +246,8 @@ TEST(ContentReferences, AbilityIndexesLieInTheVocabulary) {
     SCOPED_TRACE(a);
     expect_refs(a, "EQ_D_INDEX", all, false, "ability");
     expect_refs(a, "EQ_SP_INDEX", element_bound, false, "element-bound ability");
-    expect_refs(a, "EQ_P_INDEX", element_bound, false, "element-bound ability");
+    // 0: a kind without a passive (only a few kinds carry one, as every owned item adds it).
+    expect_refs(a, "EQ_P_INDEX", element_bound, true, "element-bound ability");
   }
   for (const char* a : {"csv_13_charm", "csv_17_swordsoul"}) {
     expect_refs(a, "ITME_SP_1_INDEX", all, false, "ability");

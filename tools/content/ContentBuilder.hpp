@@ -21,6 +21,8 @@ struct MonsterInfo {
   int rare = 1;     ///< 1 to 7
   int element = 1;  ///< 1 to 5
   int type = 0;     ///< 0 to 6
+  int attack = 0;   ///< level-1 attack (MM_DAM)
+  int hp = 0;       ///< level-1 HP (MM_HP)
 };
 
 class ContentBuilder {

@@ -2,7 +2,10 @@
 //
 // Collections reward completing sets with lasting bonuses that grow with each entry level (up to
 // eleven times the base). Entries that many players will complete many times over give flat stats;
-// percentages stay small and few so that the totals stay sane at the top.
+// percentages stay small and few so that the totals stay sane at the top: with every entry of every
+// collection at its top level the flat attack, defence and HP they add stay below what the
+// strongest monster has of its own (see collection_value), and a monster's power stays its own.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -28,6 +31,20 @@ constexpr std::array<int, 8> kFlatHp = {0, 20, 30, 50, 70, 100, 140, 200};
 constexpr std::array<int, 8> kFlatDefence = {0, 1, 1, 2, 3, 4, 6, 8};
 constexpr std::array<int, 8> kPotion = {0, 2, 3, 4, 5, 6, 8, 10};
 constexpr std::array<int, 8> kReduction = {0, 1, 1, 2, 2, 3, 4, 5};
+
+/// Every entry of a collection kind adds its bonus at up to eleven times: a whole collection at its
+/// top level would otherwise pass a monster's own numbers many times over (over a hundred entries of
+/// flat HP), so the flat stats, the potion effect and the damage reduction a row shows are its
+/// table value divided by this, at least 1.
+constexpr int kFlatCollectionDivisor = 50;
+
+/// The value a collection row gives for ability `ability`.
+int collection_value(int ability, int value) {
+  switch (ability) {
+    case 1: case 3: case 5: case 9: case 12: return std::max(1, value / kFlatCollectionDivisor);
+    default: return value;
+  }
+}
 
 /// A flat bonus for a thing of element `element` and rarity `rare`: attack, HP, defence, potion
 /// effect or damage reduction by element.
@@ -87,7 +104,7 @@ CsvTable ContentBuilder::monster_collection_table() {
     const int name_id = names_.set(ids::kNameMonCollectBase + n, name);
     auto [ability, value] = element_bonus(m.element, m.rare);
     table.row(n).t(name[EN]).i(name_id).i(m.rare).i(n).i(by_rarity(kKills,
-      m.rare)).i(81 + m.rare).i(3).i(ability).i(value).t("");
+      m.rare)).i(81 + m.rare).i(3).i(ability).i(collection_value(ability, value)).t("");
   }
   return table;
 }
@@ -116,7 +133,7 @@ CsvTable ContentBuilder::equipment_collection_table(int collection) {
       if (element % 2 == 1) ability = 3, value = by_rarity(kDefence, rare);
       else ability = 19, value = by_rarity(kCritDamage, rare);
     }
-    table.row(n).t(name[EN]).i(name_id).i(rare).i(n).i(1).i(n).i(1).i(n).i(1).i(n).i(1).i(ability).i(value).t("");
+    table.row(n).t(name[EN]).i(name_id).i(rare).i(n).i(1).i(n).i(1).i(n).i(1).i(n).i(1).i(ability).i(collection_value(ability, value)).t("");
   }
   return table;
 }
@@ -139,7 +156,7 @@ CsvTable ContentBuilder::material_collection_table() {
       {"Smithy Starter", 1, {1, 5, 6, 0, 0}, {20, 20, 2, 0, 0}, 1, 10},
       {"Tanner Kit", 1, {2, 3, 7, 0, 0}, {20, 20, 10, 0, 0}, 5, 100},
       {"Jeweler Kit", 1, {4, 3, 8, 0, 0}, {20, 10, 5, 0, 0}, 3, 5},
-      {"Bone Pile", 1, {7, 8, 9, 0, 0}, {20, 10, 10, 0, 0}, 12, 5},
+      {"Bone Pile", 1, {7, 8, 9, 10, 0}, {20, 10, 10, 5, 0}, 12, 5},
       {"Rough Stones", 1, {11, 16, 21, 26, 31}, {10, 10, 10, 10, 10}, 1, 10},
       {"Rough Trinkets", 1, {36, 41, 46, 51, 56}, {10, 10, 10, 10, 10}, 5, 100},
       {"Polished Arms", 2, {12, 17, 22, 27, 0}, {10, 10, 10, 10, 0}, 3, 8},
@@ -159,7 +176,7 @@ CsvTable ContentBuilder::material_collection_table() {
       {"Greater Essences", 4, {116, 117, 118, 119, 120}, {5, 5, 5, 5, 5}, 4, 2},
       {"Honor Rack", 4, {171, 172, 150, 0, 0}, {20, 20, 20, 0, 0}, 17, 2},
       {"Dungeon Relics", 4, {165, 166, 167, 169, 0}, {10, 10, 10, 10, 0}, 14, 2},
-      {"Perfect Arms", 5, {15, 20, 25, 30, 0}, {5, 5, 5, 5, 0}, 1, 100},
+      {"Perfect Arms", 5, {15, 20, 25, 30, 35}, {5, 5, 5, 5, 5}, 1, 100},
       {"Perfect Trinkets", 5, {40, 45, 50, 55, 60}, {5, 5, 5, 5, 5}, 5, 1000},
       {"Royal Gems", 5, {125, 130, 135, 140, 145}, {3, 3, 3, 3, 3}, 18, 1},
       {"Celestial Fragments", 5, {104, 105, 106, 0, 0}, {3, 3, 3, 0, 0}, 19, 5},
@@ -176,7 +193,7 @@ CsvTable ContentBuilder::material_collection_table() {
     CsvRow& row = table.row(n).t(e.name).i(max_lv).i(e.rare);
     for (int k = 0; k < 5; ++k) row.i(e.mat[k]);
     for (int k = 0; k < 5; ++k) row.i(e.count[k]);
-    row.i(e.ability).i(e.value).t("");
+    row.i(e.ability).i(collection_value(e.ability, e.value)).t("");
   }
   return table;
 }
@@ -209,7 +226,7 @@ CsvTable ContentBuilder::skin_collection_table() {
     const int name_id = names_.set(ids::kNameSkinCollectBase + n, name);
     CsvRow& row = table.row(n).t(name[EN]).i(name_id);
     for (int s : skins) row.i(s);
-    row.i(ability).i(value).t("");
+    row.i(ability).i(collection_value(ability, value)).t("");
   }
   return table;
 }
@@ -222,7 +239,7 @@ CsvTable ContentBuilder::hero_collection_table() {
     const Localised name = filled(kWardrobe, names_.of(ids::name_item(2, k)));
     const int name_id = names_.set(ids::kNameHeroCollectBase + k, name);
     auto [ability, value] = element_bonus(words::kOutfits[outfit].element, star);
-    table.row(k).t(name[EN]).i(name_id).i(star).i(k).i(copies).i(88 + star).i(2).i(ability).i(value * 2).t("");
+    table.row(k).t(name[EN]).i(name_id).i(star).i(k).i(copies).i(88 + star).i(2).i(ability).i(collection_value(ability, value * 2)).t("");
   }
   return table;
 }
@@ -237,7 +254,7 @@ CsvTable ContentBuilder::monster_soul_collection_table() {
     // Light and dark bonds give the flat attack and HP that the hunt of those elements does not.
     auto [ability, value] = element_bonus(m.element == 4 ? 1 : m.element == 5 ? 2 : m.element, m.rare);
     table.row(n).t(name[EN]).i(name_id).i(m.rare).i(n).i(by_rarity(kCopies,
-      m.rare)).i(95 + m.element).i(2).i(ability).i(value).t("");
+      m.rare)).i(95 + m.element).i(2).i(ability).i(collection_value(ability, value)).t("");
   }
   return table;
 }
@@ -245,9 +262,10 @@ CsvTable ContentBuilder::monster_soul_collection_table() {
 CsvTable ContentBuilder::proficiency_table(int kind) {
   static constexpr const char* kAssets[3] = {"csv_monster_pro", "csv_wp_pro", "csv_skin_pro"};
   CsvTable table(kAssets[kind], layout_a());
-  // Only ability 2 (attack percent) counts toward the totals, so every row trains it; the mastery
-  // material of the item's rarity pays each level.
-  static constexpr std::array<int, 8> kWeaponValue = {0, 1, 1, 1, 2, 2, 3, 3};
+  // Only ability 2 (attack percent) counts toward the totals, so every row trains it, one percent a
+  // level: every monster, weapon and skin at its top level then adds 2,300 % together, which the
+  // power of the strongest team still holds well inside the int range. The mastery material of the
+  // item's rarity pays each level.
   for (int n = 1; n <= editor::MAX_EQ_INDEX[static_cast<std::size_t>(kind)]; ++n) {
     int rare = 1, name_id = 0, base_exp = 1, material = 0, material_count = 2, value = 1;
     if (kind == 0) {
@@ -255,20 +273,17 @@ CsvTable ContentBuilder::proficiency_table(int kind) {
       name_id = ids::kNameMonsterBase + n;
       base_exp = 20 * rare;  // one point per attack the monster makes
       material = 74 + rare;
-      value = rare <= 4 ? 1 : rare <= 6 ? 2 : 3;
     } else if (kind == 1) {
       rare = (n - 1) / 5 + 1;
       name_id = ids::name_item(1, n);
       base_exp = 10 * rare;  // one point per trainer attack
       material = 60 + rare;
       material_count = 2 + rare / 2;
-      value = by_rarity(kWeaponValue, rare);
     } else {
       rare = (n - 1) / 10 + 1;
       name_id = ids::name_item(2, n);
       base_exp = 1 + rare / 3;  // one point per stored run
       material = 67 + rare;
-      value = by_rarity(kWeaponValue, rare);
     }
     table.row(n).t(names_.at(name_id)).i(name_id).i(rare).i(n).i(base_exp).i(material).i(material_count).i(2).i(value).t("");
   }

@@ -373,14 +373,14 @@ std::vector<Material> define_materials() {
   // 151-161: draw boxes.
   set(151, 2, kReward, 0, 10);
   set(152, 4, kReward, 0, 10);
-  set(153, 2, kReward, 0, 10);
+  set(153, 2, kDungeon, 10, 10);  // the plain boxes of the tower's tenth floors
   set(154, 4, kReward, 0, 10);
-  set(155, 2, kReward, 0, 10);
+  set(155, 2, kDungeon, 10, 10);
   set(156, 4, kReward, 0, 10);
-  set(157, 3, kReward, 0, 10);
-  set(158, 3, kReward, 0, 10);
-  set(159, 3, kReward, 0, 10);
-  set(160, 3, kReward, 0, 10);
+  set(157, 3, kDungeon, 10, 10);
+  set(158, 3, kDungeon, 10, 10);
+  set(159, 3, kDungeon, 10, 10);
+  set(160, 3, kDungeon, 10, 10);
   set(161, 4, kReward, 0, 10);
   // 162-170: dungeon trophies; 171, 172: honor of the tower and the arena.
   set(162, 3, kDungeon, 2, 11);

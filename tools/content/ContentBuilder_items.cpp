@@ -54,8 +54,10 @@ int ability_value(int ability, int rare) {
   }
 }
 
-/// A passive bonus (every owned item gives it) is two fifths of the full value, at least 1.
+/// A passive bonus (every owned item gives it) is two fifths of the full value, at least 1; none
+/// without a passive ability.
 int passive_value(int ability, int rare) {
+  if (ability == 0) return 0;
   const int v = ability_value(ability, rare) * 2 / 5;
   return v < 1 ? 1 : v;
 }
@@ -63,30 +65,33 @@ int passive_value(int ability, int rare) {
 struct KindShape {
   int main;     // main ability (equipped)
   int special;  // special ability (equipped, own element)
-  int passive;  // passive ability (owned, own element)
+  int passive;  // passive ability (owned, own element); 0 for none
 };
 
 /// The abilities of each equipment kind; special and passive ones are the element-bound stats the
-/// monster totals read (attack, defence, HP, their percents and attack speed).
+/// monster totals read (attack, defence, HP, their percents and attack speed). A passive counts
+/// for every owned item of the kind with the item's upgrade level on top (up to 175 over the seven
+/// rarities of an element at their caps), so only four kinds carry one: flat attack, attack
+/// percent, HP percent and flat HP, one each, and a monster's power at the caps stays its own.
 const KindShape& kind_shape(int kind) {
   static const KindShape kShapes[17] = {
       {0, 0, 0},
-      {1, 2, 1},    // 1 weapon (wand): flat attack, also the trainer's own hit
-      {0, 0, 0},    // 2 skins have their own table
-      {3, 4, 3},    // 3 helm
-      {2, 1, 2},    // 4 gloves
-      {5, 6, 5},    // 5 armour
-      {6, 5, 6},    // 6 belt
-      {7, 17, 17},  // 7 wings
-      {17, 2, 17},  // 8 boots
-      {19, 1, 1},   // 9 necklace
-      {18, 6, 5},   // 10 earring
-      {20, 2, 2},   // 11 ring
-      {4, 3, 4},    // 12 guard
-      {0, 0, 0},    // 13 charms have their own table
-      {16, 17, 2},  // 14 magic book (tome)
-      {25, 1, 5},   // 15 pet: experience gain
-      {10, 4, 3},   // 16 honor (medal): gold gain
+      {1, 2, 1},   // 1 weapon (wand): flat attack, also the trainer's own hit
+      {0, 0, 0},   // 2 skins have their own table
+      {3, 4, 0},   // 3 helm
+      {2, 1, 2},   // 4 gloves
+      {5, 6, 6},   // 5 armour
+      {6, 5, 5},   // 6 belt
+      {7, 17, 0},  // 7 wings
+      {17, 2, 0},  // 8 boots
+      {19, 1, 0},  // 9 necklace
+      {18, 6, 0},  // 10 earring
+      {20, 2, 0},  // 11 ring
+      {4, 3, 0},   // 12 guard
+      {0, 0, 0},   // 13 charms have their own table
+      {16, 17, 0}, // 14 magic book (tome)
+      {25, 1, 0},  // 15 pet: experience gain
+      {10, 4, 0},  // 16 honor (medal): gold gain
   };
   return kShapes[kind];
 }
@@ -404,10 +409,12 @@ CsvTable ContentBuilder::secret_book_table() {
         .i(name_id)
         .i(rare)
         .i(kDamUp[static_cast<std::size_t>(rare)] + (n - 1) % 3)
-        .i(4 * n)
+        // Every owned book adds its attack, defence and HP to every monster (and its HP rise once per
+        // level), so all twenty together stay below the strongest monster's own numbers.
         .i(2 * n)
-        .i(40 * n)
-        .i(2 + n / 2);
+        .i((n + 1) / 2)
+        .i(10 * n)
+        .i(1 + n / 10);
   }
   return table;
 }

@@ -791,8 +791,14 @@ void ContentBuilder::define_monsters() {
   for (int e = 1; e <= 5; ++e)
     for (int slot = 1; slot <= 25; ++slot) {
       const MonsterSeed& seed = kSeeds[e - 1][slot - 1];
-      monsters_[static_cast<std::size_t>(monster_index(e, slot))] = {seed.name.localised(), kSlotRarity[slot], e,
-                                                                      seed.type};
+      const int m = monster_index(e, slot);
+      const TypeShape& shape = kTypes[seed.type];
+      const int rare = kSlotRarity[slot];
+      const float v = variation(m);
+      // The stages size their enemy levels by these, so they are fixed here, before any table.
+      const int attack = static_cast<int>(static_cast<float>(kBaseAttack[static_cast<std::size_t>(rare)]) * shape.attack * v);
+      const int hp = static_cast<int>(static_cast<float>(kBaseHp[static_cast<std::size_t>(rare)]) * shape.hp / v);
+      monsters_[static_cast<std::size_t>(m)] = {seed.name.localised(), rare, e, seed.type, attack, hp};
     }
 }
 
@@ -811,7 +817,6 @@ CsvTable ContentBuilder::monster_table() {
     float range = shape.range;
     if (mon.type == 1 && m % 2 == 0) range = 4.5f;  // the bow-carrying warriors
     const bool melee = range < 4.0f;
-    const float v = variation(m);
     const int tier = skill_tier(mon.rare, slot);
     const int skill = skill_index(mon.element, tier);
     const int normal_condition = mon.rare >= 3 ? kNormalAttackCondition[static_cast<std::size_t>(mon.element)] : 0;
@@ -824,8 +829,8 @@ CsvTable ContentBuilder::monster_table() {
         .i(mon.type)
         .i(mon.element)
         .f(range)
-        .i(static_cast<int>(static_cast<float>(kBaseAttack[static_cast<std::size_t>(mon.rare)]) * shape.attack * v))
-        .i(static_cast<int>(static_cast<float>(kBaseHp[static_cast<std::size_t>(mon.rare)]) * shape.hp / v))
+        .i(mon.attack)
+        .i(mon.hp)
         .i(static_cast<int>(static_cast<float>(kBaseDefence[static_cast<std::size_t>(mon.rare)]) * shape.defence))
         .f(shape.interval)
         .f(shape.move)

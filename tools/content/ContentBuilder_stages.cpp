@@ -1,14 +1,17 @@
 // The stages of the twelve game modes.
 //
-// Curves. Enemy levels rise along a gentle quadratic over each mode (the adventure from level 1 at
-// stage 1 to about 330 at stage 150), so that every stage is a little harder than the one before
-// and the late stages ask for the grade and equipment bonuses the player has built up. Dungeon
-// normals fight at full strength where the adventure's fight at half, so a dungeon starts at about
-// two thirds of the adventure level the player has reached when it opens. Adventure gold grows by
-// 6.6 % a stage (from 60 to about 800,000, enough for the top crafts late on) and experience by
-// 9 % on top of a flat start (see adventure_experience). Monster picks slide a window over each
-// element's monsters from the weakest to the strongest, so the enemies, the monster to tame and the
-// bosses grow with the stage, and every monster shows up somewhere.
+// Curves (tools/content/BALANCE.md says why). Enemy strength is sized by its threat, the sum of HP
+// times damage over every enemy of every wave as the battle sets them up (its mode's factors, the
+// level growth, the halved HP of wave monsters up to level 10). The adventure's threat follows a
+// staircase: a steady rise from stage to stage within a chapter, a finale half as strong again as
+// its stage 9, and the next chapter going on from there, so no stage is weaker than the one before.
+// Each dungeon maps its stages onto the adventure's curve from the stage a player stands at when
+// the hero reaches the mode's unlock level to the adventure's last stage, at a share of its threat.
+// The monster picks slide a window over each element's monsters from the weakest to the strongest,
+// so the enemies, the monster to tame and the bosses grow with the stage and every monster shows up
+// somewhere; the levels are then the lowest ones (never below the stage before) that bring the
+// stage to its threat. Adventure gold grows by 6.6 % a stage; experience is sized by the hero's
+// level bands (see adventure_experience).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -29,12 +32,6 @@ constexpr int kTopRank = 24;
 
 int ranked(int element, int rank) { return 25 * (element - 1) + kRankOrder[static_cast<std::size_t>(std::clamp(rank, 0, kTopRank))]; }
 
-/// a + b (s - 1) + c (s - 1)^2, rounded.
-int quadratic(int s, double a, double b, double c) {
-  const double x = s - 1;
-  return static_cast<int>(std::lround(a + b * x + c * x * x));
-}
-
 /// `n` kept to two significant digits from 100 on: rewards read better, and the rounding never
 /// breaks a rise.
 int two_digits(long long n) {
@@ -51,12 +48,43 @@ int exponential(int s, double start, double growth) {
   return two_digits(std::llround(v));
 }
 
-/// Experience of adventure stage s: it pays the trainer (scaled down by the trainer's level band)
-/// and is shared by the team's monsters. A flat part and a linear part carry the first chapters,
-/// where a monster needs ten experience per level; the 9 % growth carries the late ones, where the
-/// trainer's bands divide it by up to a thousand.
-int adventure_experience(int s) {
-  return two_digits(40 + 4LL * (s - 1) + exponential(s, 10, 1.09));
+/// The hero's level at adventure stage s: one level a stage up to stage 10 (the first levels come
+/// with every battle), then level 100 at the last stage.
+double hero_level_at_stage(int s) {
+  constexpr int kFast = 10;
+  if (s <= kFast) return s;
+  return kFast + static_cast<double>(s - kFast) * (editor::MAX_HERO_LV - kFast) / (editor::MAX_MODE_1_STAGE - kFast);
+}
+
+/// What the trainer is paid for one point of base experience at `level` (the battle's level bands).
+double band_pay(int level) {
+  if (level <= 10) return 3000;
+  if (level <= 20) return 100;
+  if (level <= 30) return 50;
+  if (level <= 40) return 10;
+  if (level <= 50) return 1;
+  if (level <= 60) return 0.1;
+  if (level <= 70) return 0.01;
+  return 0.001;
+}
+
+/// Battles a hero level above 10 is meant to take: 3 at level 11 and a quarter of a battle more
+/// with every level, 25 at level 99, so each band of ten levels takes a little more play than the
+/// one before and none is a wall.
+double battles_per_level(int level) { return 3.0 + 0.25 * (level - 11); }
+
+/// Base experience of adventure stage s, before the rise is kept (see stage1_table). It pays the
+/// trainer, scaled by the trainer's level band, and each team monster in full. The early part (a
+/// flat start and a slow rise) carries the monsters through their first thirty levels; from there
+/// the stage pays what the level a player has there needs, divided by the battles that level is
+/// meant to take, so the bands' factors of 3000 down to 1/1000 never stall the hero.
+long long adventure_experience(int s) {
+  const long long early = 40 + 4LL * (s - 1) + exponential(s, 10, 1.09);
+  const int level = std::min(editor::MAX_HERO_LV - 1, static_cast<int>(std::lround(hero_level_at_stage(s))));
+  if (level <= 10) return early;
+  const double need = 200.0 * level * level + 200.0;  // the experience the level needs
+  const double paid = need / (band_pay(level) * battles_per_level(level));
+  return std::max(early, std::llround(paid));
 }
 
 /// Window start over ranks 0 to 19 for stage s of a mode with `count` stages.
@@ -70,6 +98,8 @@ constexpr std::array<int, 16> kChapterElement = {0, 3, 1, 2, 4, 5, 3, 1, 2, 4, 5
 constexpr std::array<int, 16> kChapterWeather = {0, 3, 4, 1, 0, 5, 3, 4, 2, 0, 5, 1, 4, 1, 0, 5};
 /// Equipment kinds the adventure drops, stage by stage.
 constexpr std::array<int, 11> kAdventureDropKinds = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+/// The boxes of the endless tower's tenth floors: weapon, armour, pet, ring, necklace and earring.
+constexpr std::array<int, 6> kTowerBoxes = {153, 155, 157, 158, 159, 160};
 /// Chance in percent that the stage's own monster shows up to be tamed, by its rarity.
 constexpr std::array<float, 8> kSearchChance = {0, 40, 40, 30, 20, 10, 5, 2};
 
@@ -91,15 +121,206 @@ struct Wave {
   int boss = 0;
 };
 
-/// Fills `count` cells from ranks start..start+4 with the elements of `pattern`, cycling by stage.
-Wave make_wave(const std::array<int, 5>& pattern, int start, int count, int s, int shift) {
+/// Fills `count` cells from ranks start..start+4 with the elements of `pattern`, the wave `shift`
+/// turning the ranks round. The same window and count always give the same ranks, so two stages
+/// side by side differ only as much as their windows do.
+Wave make_wave(const std::array<int, 5>& pattern, int start, int count, int shift) {
   Wave w;
   for (int k = 0; k < count && k < 5; ++k) {
-    const int turn = (k + shift + s) % 5;
+    const int turn = (k + shift) % 5;
     w.cells[static_cast<std::size_t>(k)] = ranked(pattern[static_cast<std::size_t>(k)], start + turn);
   }
   return w;
 }
+
+/// An adventure wave: the window stands at `pos` (a rank, with its fraction), and its cells move up
+/// one at a time as it slides (the strongest first), so a stage is never a whole rank above the one
+/// before it.
+Wave make_adventure_wave(const std::array<int, 5>& pattern, double pos, int count, int shift) {
+  Wave w;
+  for (int k = 0; k < count && k < 5; ++k) {
+    const int turn = (k + shift) % 5;
+    const int rank = static_cast<int>(std::floor(pos + turn + turn / 5.0));
+    w.cells[static_cast<std::size_t>(k)] = ranked(pattern[static_cast<std::size_t>(k)], rank);
+  }
+  return w;
+}
+
+/// The boss rank of adventure chapter c: the first chapter's come from its weakest monsters (rank
+/// 0 to 2), then one or two ranks a chapter up to rank 23. A finale brings the next chapter's boss,
+/// so the step to a stronger boss is the finale's, and the chapter after it starts with that boss.
+int chapter_boss_rank(int c) {
+  if (c <= 1) return 2;
+  return std::min(kTopRank - 1, 3 + static_cast<int>(std::lround((c - 2) * 20.0 / 13.0)));
+}
+
+/// The numbers the battle gives the enemies of a mode: the factor on the normal enemies' damage and
+/// HP, the boss's damage and HP factors, and whether the boss is a custom monster (the battle's own
+/// numbers at its level instead of its row's).
+struct ModeRules {
+  double normal = 1, boss_damage = 1.5, boss_hp = 5;
+  bool custom_boss = false;
+};
+constexpr std::array<ModeRules, 13> kModeRules = {{
+    {},
+    {0.5, 1.5, 5, false},
+    {1, 1.5, 5, false},
+    {1, 1.5, 5, false},
+    {1, 1.5, 5, false},
+    {1, 1.5, 5, false},
+    {1, 2, 4, true},
+    {1, 1.5, 5, true},
+    {1, 1.5, 5, true},
+    {1, 1.5, 5, false},
+    {1, 1.5, 5, false},
+    {1, 1.5, 5, false},
+    {1, 1.5, 6, true},
+}};
+/// A custom boss's level-1 HP and damage (the battle's defaults for a monster without a row).
+constexpr double kCustomHp = 1000;
+constexpr double kCustomDamage = 50;
+/// Wave monsters up to this level fight with half their HP (custom ones do not).
+constexpr int kLowLevel = 10;
+/// Highest level the sizing may give; far beyond what any stage needs.
+constexpr int kLevelLimit = 3000;
+
+/// HP times damage of one enemy, in the battle's own arithmetic: the level adds 4 % of the base
+/// per level in single precision, the damage is truncated, and wave monsters up to level 10 have
+/// half their HP.
+double unit_threat(const MonsterInfo* m, int level, double hp_factor, double damage_factor) {
+  const int hp = m ? m->hp : static_cast<int>(kCustomHp);
+  const int attack = m ? m->attack : static_cast<int>(kCustomDamage);
+  const float grow = 0.04f;
+  const double hp_lv = hp + static_cast<double>(static_cast<float>(static_cast<long long>(hp) * (level - 1)) * grow);
+  const int attack_lv = attack + static_cast<int>(static_cast<float>(static_cast<long long>(attack) * (level - 1)) * grow);
+  const double damage = std::trunc(static_cast<float>(damage_factor) * static_cast<float>(attack_lv));
+  return hp_lv * hp_factor * (m && level <= kLowLevel ? 0.5 : 1.0) * damage;
+}
+
+/// The levels of a stage's normal enemies and its boss.
+struct Levels {
+  int normal = 1, boss = 1;
+};
+
+/// The threat of `waves` at `lv` under the rules of `mode`.
+double field_threat(const std::vector<MonsterInfo>& monsters, const std::vector<Wave>& waves, Levels lv, int mode) {
+  const ModeRules& r = kModeRules[static_cast<std::size_t>(mode)];
+  double t = 0;
+  for (const Wave& w : waves) {
+    for (int cell : w.cells)
+      if (cell > 0) t += unit_threat(&monsters.at(static_cast<std::size_t>(cell)), lv.normal, r.normal, r.normal);
+    if (w.boss > 0)
+      t += unit_threat(r.custom_boss ? nullptr : &monsters.at(static_cast<std::size_t>(w.boss)), lv.boss, r.boss_hp,
+                       r.boss_damage);
+  }
+  return t;
+}
+
+/// How far a boss may stand above the level it is normally given while the normals wait at level
+/// 10: the doubled HP of the wave monsters past level 10 then comes in two steps, the boss's first.
+constexpr int kBossLead = 6;
+
+/// The lowest levels, from `floor` on and with the boss at least `boss_over` above the normals,
+/// that bring `waves` to `goal`. The normals and the boss rise together, a level at a time; only
+/// while the normals stand at level 10 may the boss go ahead of them (whichever of the two rises the
+/// threat less goes first).
+Levels size_levels(const std::vector<MonsterInfo>& monsters, const std::vector<Wave>& waves, int mode, double goal,
+                   Levels floor, int boss_over, int cap) {
+  Levels lv{floor.normal, std::max(floor.boss, floor.normal + boss_over)};
+  const bool has_boss = std::any_of(waves.begin(), waves.end(), [](const Wave& w) { return w.boss > 0; });
+  while (field_threat(monsters, waves, lv, mode) < goal && lv.normal < kLevelLimit) {
+    const Levels both{lv.normal + 1, std::max(lv.boss + 1, lv.normal + 1 + boss_over)};
+    const Levels boss_up{lv.normal, lv.boss + 1};
+    const bool boss_can = has_boss && lv.normal == kLowLevel && boss_up.boss <= lv.normal + boss_over + kBossLead;
+    const Levels next =
+        boss_can && field_threat(monsters, waves, boss_up, mode) < field_threat(monsters, waves, both, mode) ? boss_up
+                                                                                                             : both;
+    if (next.boss > cap) break;
+    lv = next;
+  }
+  return lv;
+}
+
+/// Threat of adventure stage 1, which a new game's first partner clears alone (its weakest
+/// monsters at level 1 pass it a little).
+constexpr double kFirstStageThreat = 5000;
+/// A finale stands this much above its stage 9.
+constexpr double kFinaleStep = 1.5;
+/// The rise of the first chapter's stages 2 to 9, where the hero gains a level every battle.
+constexpr double kFirstChapterRise = 1.19;
+
+/// How much chapter c (2 on) multiplies the threat, finale included: steep while the team fills
+/// and the hero's early levels come fast, then a little less every chapter.
+double chapter_growth(int c) {
+  if (c == 2) return 4.2;
+  if (c == 3) return 2.6;
+  return 1.7 - 0.02 * (c - 4);
+}
+
+/// The threat adventure stage s (1 to 150) is sized to.
+double adventure_threat(int s) {
+  double t = kFirstStageThreat;
+  for (int k = 2; k <= s; ++k) {
+    const int c = (k - 1) / editor::kStagesPerChapter + 1, p = (k - 1) % editor::kStagesPerChapter + 1;
+    if (p == editor::kStagesPerChapter) t *= kFinaleStep;
+    else if (c == 1) t *= kFirstChapterRise;
+    else t *= std::pow(chapter_growth(c) / kFinaleStep, 1.0 / (editor::kStagesPerChapter - 1));
+  }
+  return t;
+}
+
+/// The adventure's threat at a stage between two whole ones, along the staircase.
+double adventure_threat_at(double pos) {
+  pos = std::clamp(pos, 1.0, static_cast<double>(editor::MAX_MODE_1_STAGE));
+  const int lo = static_cast<int>(std::floor(pos));
+  const int hi = std::min(lo + 1, editor::MAX_MODE_1_STAGE);
+  const double a = adventure_threat(lo), b = adventure_threat(hi), w = pos - lo;
+  return std::exp(std::log(a) * (1 - w) + std::log(b) * w);
+}
+
+/// The adventure stage a player stands at when the hero reaches `level`: one level a stage up to
+/// level 10 (the first levels come with every battle), then level 100 at the last stage.
+double adventure_stage_of_level(int level) {
+  if (level <= kLowLevel) return std::max(level, 1);
+  return kLowLevel + static_cast<double>(level - kLowLevel) * (editor::MAX_MODE_1_STAGE - kLowLevel) /
+                         (editor::MAX_HERO_LV - kLowLevel);
+}
+
+/// A dungeon's single wave against the adventure's three: a dungeon stage has this share of the
+/// threat of the adventure stage it stands beside.
+constexpr double kDungeonShare = 1.0;
+
+/// The threat stage s of dungeon `mode` is sized to: its first stage beside the adventure stage of
+/// the mode's unlock level, its last beside the adventure's last.
+double dungeon_threat(int mode, int s) {
+  const int count = editor::kModeStageCount[static_cast<std::size_t>(mode)];
+  const double first = adventure_stage_of_level(editor::LV_UNLOCK_MODE[static_cast<std::size_t>(mode)]);
+  const double pos = count <= 1 ? first : first + (s - 1) * (editor::MAX_MODE_1_STAGE - first) / (count - 1);
+  return kDungeonShare * adventure_threat_at(pos);
+}
+
+/// Levels of the stages of one mode, each sized to its threat and never below the stage before
+/// (so no stage is weaker than the one before it).
+class LevelWalk {
+ public:
+  LevelWalk(const std::vector<MonsterInfo>& monsters, int mode) : monsters_(monsters), mode_(mode) {}
+  /// The levels of the next stage; its boss (and so its normals) at most at `cap`.
+  Levels next(const std::vector<Wave>& waves, double goal, int boss_over, int cap = kLevelLimit) {
+    Levels lv = size_levels(monsters_, waves, mode_, std::max(goal, last_threat_), floor_, boss_over, cap);
+    // The cap gives way where the stage would otherwise be weaker than the one before.
+    if (field_threat(monsters_, waves, lv, mode_) < last_threat_)
+      lv = size_levels(monsters_, waves, mode_, last_threat_, floor_, boss_over, kLevelLimit);
+    floor_ = lv;
+    last_threat_ = field_threat(monsters_, waves, floor_, mode_);
+    return floor_;
+  }
+
+ private:
+  const std::vector<MonsterInfo>& monsters_;
+  int mode_;
+  Levels floor_;
+  double last_threat_ = 0;
+};
 
 /// The trainer skin of outfit `outfit` (0 to 9) at star `star`.
 int skin_of(int outfit, int star) { return 10 * (std::clamp(star, 1, 7) - 1) + outfit + 1; }
@@ -151,27 +372,32 @@ CsvTable ContentBuilder::stage1_table() {
   CsvTable table("csv_Stage_1", cols);
 
   const int last = editor::MAX_MODE_1_STAGE;
-  int boss_lv = 0;
+  LevelWalk walk(monsters_, 1);
+  long long experience = 0;
   for (int s = 1; s <= last; ++s) {
+    // The pay never falls from one stage to the next.
+    experience = std::max(experience, adventure_experience(s));
     const int c = (s - 1) / editor::kStagesPerChapter + 1, p = (s - 1) % editor::kStagesPerChapter + 1;
     const bool finale = p == editor::kStagesPerChapter;
     const int e = kChapterElement[static_cast<std::size_t>(c)];
     const int e2 = kChapterElement[static_cast<std::size_t>(c == 1 ? 3 : c - 1)];  // the neighbours move in
-    const int start = window_start(s, last);
-    const int normal_lv = quadratic(s, 1, 0.8, 0.0095);
-    // A chapter's final boss stands one level higher; the next stage's boss never falls below it.
-    boss_lv = std::max(boss_lv, normal_lv + s / 10 + (finale ? 1 : 0));
+    // The window opens one rank up: the first stage meets the second and third weakest monsters.
+    const double pos = 1 + static_cast<double>(s - 1) * 19 / (last - 1);
     const int waves = s == 1 ? 1 : s <= 5 ? 2 : 3;
     const int count = std::min(5, 2 + (s + 2) / 8);
-    // Bosses of the first chapter come from its weakest monsters, later ones from above the window.
-    const int boss_rank = start + (s <= editor::kStagesPerChapter ? (s - 1) / 3 : 4) + (finale ? 2 : 0);
-    std::array<Wave, 3> wave{};
+    // The first chapter's bosses rise with its stages; a finale brings the next chapter's boss.
+    const int boss_rank = c == 1 && !finale ? (s - 1) / 3 : chapter_boss_rank(finale ? c + 1 : c);
+    std::vector<Wave> wave(3);
     for (int w = 0; w < waves; ++w) {
-      wave[static_cast<std::size_t>(w)] = make_wave({e, e, e, e, e2}, start, count, s, w);
-      const bool last_wave = w == waves - 1;
-      if (last_wave || (finale && w == 1))
-        wave[static_cast<std::size_t>(w)].boss = ranked(e, s == last ? kTopRank : boss_rank);
+      wave[static_cast<std::size_t>(w)] = make_adventure_wave({e, e, e, e, e2}, pos, count, w);
+      if (w == waves - 1) wave[static_cast<std::size_t>(w)].boss = ranked(e, s == last ? kTopRank : boss_rank);
     }
+    // A chapter's bosses stand s / 10 levels above its normals, a finale's one more. The first
+    // chapter's stages stay at level 10 or below, where the wave monsters have half their HP: the
+    // first partner fights them alone at first, and the doubled HP comes with the finale.
+    const int cap = c == 1 && !finale ? kLowLevel : kLevelLimit;
+    const Levels lv = walk.next(wave, adventure_threat(s), s / 10 + (finale ? 1 : 0), cap);
+    const int normal_lv = lv.normal, boss_lv = lv.boss;
     // The monster to tame shows up after the last wave; the tutorial stages name their own.
     int tame = tutorial_monster(s);
     if (tame == 0) tame = wave[static_cast<std::size_t>(waves - 1)].cells[0];
@@ -181,10 +407,13 @@ CsvTable ContentBuilder::stage1_table() {
     const int charm = 1 + (s - 1) * editor::kCharmCount / last;
     int material = 0, material_count = 1;
     switch (p) {
-      case 1: case 2: material = (s - 1) % 5 + 1; material_count = 1 + c / 2; break;
+      // The five basic materials two by two, chapter after chapter, so each of them drops.
+      case 1: case 2: material = (2 * (c - 1) + p - 1) % 5 + 1; material_count = 1 + c / 2; break;
       case 3: material = 6; material_count = 1 + c / 4; break;
       case 4: material = 7 + (c - 1) % 4; material_count = 1 + c / 3; break;
-      case 5: material = 147; material_count = 1 + c; break;
+      // The trainer skills' scroll, ten times the chapter squared: the skills' later levels ask for
+      // hundreds of thousands.
+      case 5: material = 147; material_count = 10 * c * c; break;
       case 6: case 7: material = 11 + 5 * ((s / 2) % 10) + std::min(3, (c - 1) / 4); material_count = 1 + c / 3; break;
       case 8: material = 82 + std::min(6, (c - 1) / 2); break;
       case 9: material = 89 + std::min(6, (c - 1) / 2); break;
@@ -204,7 +433,7 @@ CsvTable ContentBuilder::stage1_table() {
         .i(p % editor::kBattleObstacleCount)
         .i(finale ? 1 : 0)
         .i(exponential(s, 60, 1.066))
-        .i(adventure_experience(s))
+        .i(two_digits(experience))
         .i(tame)
         .f(kSearchChance[static_cast<std::size_t>(monster(tame).rare)])
         .i(eq_kind)
@@ -235,17 +464,18 @@ CsvTable ContentBuilder::stage_dungeon_table(int mode) {
                                        int_col("STAGE_DROP_EQ_RARE_MAX"), float_col("STAGE_DROP_EQ_PER")}));
   const int last = editor::kModeStageCount[static_cast<std::size_t>(mode)];
   const std::array<int, 5> pattern = keep ? std::array<int, 5>{5, 5, 5, 5, 1} : std::array<int, 5>{3, 3, 1, 3, 1};
+  LevelWalk walk(monsters_, mode);
   for (int s = 1; s <= last; ++s) {
     const int start = window_start(s, last);
     const bool tenth = s % 10 == 0;
-    Wave w = make_wave(pattern, start, std::min(5, 3 + s / 20), s, 0);
+    Wave w = make_wave(pattern, start, std::min(5, 3 + s / 20), 0);
     w.boss = ranked(pattern[0], start + 5 + (tenth ? 2 : 0));
-    const int level = quadratic(s, keep ? 8 : 18, keep ? 3.2 : 3.0, 0.018);
+    const Levels lv = walk.next({w}, dungeon_threat(mode, s), 5 + s / 10);
     // Every tenth stage is held by an enemy trainer of the dungeon's element.
     const int outfit = words::kOutfitsOfElement[static_cast<std::size_t>(pattern[0])][(s / 10) % 2];
     const int trainer = tenth ? skin_of(outfit, 1 + s / 10) : 0;
     const int rare_min = 1 + (s - 1) / 15;
-    dungeon_row(table, s, stage_name(text_, keep ? 863 : 862, s), level, level + 5 + s / 10, w,
+    dungeon_row(table, s, stage_name(text_, keep ? 863 : 862, s), lv.normal, lv.boss, w,
                 trainer, keep ? 4 : 5, keep ? 5 : 3, s % editor::kBattleObstacleCount, keep ? 162 : 163)
         .f(100.0f)
         .i(keep ? 10 + 3 * (s - 1) : 5 + 2 * (s - 1))
@@ -263,12 +493,13 @@ CsvTable ContentBuilder::stage4_table() {
   CsvTable table("csv_Stage_4_Chest", with(dungeon_head(), {float_col("STAGE_DROP_MAT1_PER"), int_col("STAGE_GET_GOLD"),
                                                             int_col("STAGE_GET_EXP"), int_col("STAGE_GET_EXPSTONE")}));
   const int last = editor::MAX_MODE_4_CHEST;
+  LevelWalk walk(monsters_, 4);
   for (int s = 1; s <= last; ++s) {
     const int start = window_start(s, last);
-    Wave w = make_wave({4, 1, 2, 3, 5}, start, std::min(5, 3 + s / 10), s, 0);
+    Wave w = make_wave({4, 1, 2, 3, 5}, start, std::min(5, 3 + s / 10), 0);
     w.boss = ranked(4, start + 5);
-    const int level = quadratic(s, 12, 8, 0);
-    dungeon_row(table, s, stage_name(text_, 922, s), level, level + 5, w, 0, 3, 0,
+    const Levels lv = walk.next({w}, dungeon_threat(4, s), 5);
+    dungeon_row(table, s, stage_name(text_, 922, s), lv.normal, lv.boss, w, 0, 3, 0,
                 s % editor::kBattleObstacleCount, 164)
         .f(100.0f)
         .i(exponential(s, 2000, 1.12))
@@ -287,12 +518,13 @@ CsvTable ContentBuilder::stage5_table() {
                   int_col("STAGE_M5"), int_col("BG_INDEX"), int_col("WEATHER_INDEX"), int_col("OBSTACLE_INDEX"),
                   int_col("MATERIAL_INDEX"), int_col("MATERIAL_NUMB"), int_col("GET_GOLD"), int_col("GET_ITEM")});
   const int last = editor::MAX_MODE_5_NAZARIC;
+  LevelWalk walk(monsters_, 5);
   for (int f = 1; f <= last; ++f) {
     const int start = window_start(f, last);
-    Wave w = make_wave({2, 2, 5, 2, 2}, start, std::min(5, 2 + f / 20), f, 0);
+    Wave w = make_wave({2, 2, 5, 2, 2}, start, std::min(5, 2 + f / 20), 0);
     w.boss = ranked(f % 10 == 0 ? 5 : 2, start + 5 + (f % 10 == 0 ? 2 : 0));
-    const int normal = quadratic(f, 38, 2.4, 0.01);
-    CsvRow& row = table.row(f).t(stage_name(text_, 535, f) + "F").i(normal + 5 + f / 10).i(normal).i(w.boss);
+    const Levels lv = walk.next({w}, dungeon_threat(5, f), 5 + f / 10);
+    CsvRow& row = table.row(f).t(stage_name(text_, 535, f) + "F").i(lv.boss).i(lv.normal).i(w.boss);
     for (int cell : w.cells) row.i(cell);
     row.i(12).i(1).i(f % editor::kBattleObstacleCount).i(f % 2 == 1 ? 150 : 165).i(1).i(exponential(f, 500, 1.05)).i(5 + f);
   }
@@ -301,7 +533,8 @@ CsvTable ContentBuilder::stage5_table() {
 
 CsvTable ContentBuilder::stage_soul_table(int mode) {
   // Thunder Nest (6), Golem Quarry (7), Dragon Roost (8) and Elder Wyrm Lair (12): the soul
-  // dungeons. Each pays its trophy and a mastery material or treasure by turns, soul pieces of its
+  // dungeons. Each pays its trophy and a mastery material or treasure by turns (the seven of them
+  // four stages apart, so the last comes from stage 26 on), soul pieces of its
   // boss kind and equipment in a rising rarity range.
   static constexpr const char* kAssets[13] = {"", "", "", "", "", "", "csv_Stage_6_Bong", "csv_Stage_7_Golem",
                                               "csv_Stage_8_Dragon", "", "", "", "csv_Stage_12_ElderDragon"};
@@ -310,10 +543,11 @@ CsvTable ContentBuilder::stage_soul_table(int mode) {
                                                       int_col("STAGE_DROP_EQ_RARE_MIN"),
                                                       int_col("STAGE_DROP_EQ_RARE_MAX"), float_col("STAGE_DROP_EQ_PER")}));
   const int last = editor::kModeStageCount[static_cast<std::size_t>(mode)];
+  LevelWalk walk(monsters_, mode);
   for (int s = 1; s <= last; ++s) {
     const int cycle = (s - 1) % 5 + 1;  // the element of the stage where the mode has no own one
     std::array<int, 5> pattern{};
-    int boss = 0, level = 0, text = 0, bg = 0, weather = 0, trophy = 0, second = 0, kind = 0, rare_min = 0, rare_span = 2;
+    int boss = 0, text = 0, bg = 0, weather = 0, trophy = 0, second = 0, kind = 0, rare_min = 0, rare_span = 2;
     int start = 0, soul_count = 1 + s / 10;
     float chance = 15.0f;
     switch (mode) {
@@ -321,8 +555,7 @@ CsvTable ContentBuilder::stage_soul_table(int mode) {
         pattern = {4, 4, 4, 2, 4};
         start = window_start(s, last, 6, 19);
         boss = ranked(4, s <= 15 ? 17 : 21);  // Starfall Drake, then Solaris Griffin
-        level = quadratic(s, 42, 9, 0);
-        text = 998, bg = 13, weather = 0, trophy = 166, second = 61 + std::min(6, (s - 1) / 5), kind = 16;
+        text = 998, bg = 13, weather = 0, trophy = 166, second = 61 + std::min(6, (s - 1) / 4), kind = 16;
         rare_min = 2 + (s - 1) / 10;
         break;
       case 7:
@@ -330,33 +563,32 @@ CsvTable ContentBuilder::stage_soul_table(int mode) {
         start = window_start(s, last, 6, 19);
         boss = 25 * (cycle - 1) + 19;  // the rarity-5 golem of each element
         if (s > 20) boss = s % 2 == 0 ? 74 : 100;  // the world-root and radiant colossi
-        level = quadratic(s, 25, 9.5, 0);
-        text = 534, bg = 6, weather = 4, trophy = 167, second = 68 + std::min(6, (s - 1) / 5), kind = 5;
+        text = 534, bg = 6, weather = 4, trophy = 167, second = 68 + std::min(6, (s - 1) / 4), kind = 5;
         rare_min = 2 + (s - 1) / 10;
         break;
       case 8:
         pattern = {cycle, cycle, 1, 5, cycle};
         start = window_start(s, last, 8, 19);
         boss = 25 * (cycle - 1) + (s <= 15 ? 18 : 22);  // the drakes of each element
-        level = quadratic(s, 35, 9.5, 0);
-        text = 974, bg = 11, weather = 4, trophy = 168, second = 75 + std::min(6, (s - 1) / 5), kind = 9;
+        text = 974, bg = 11, weather = 4, trophy = 168, second = 75 + std::min(6, (s - 1) / 4), kind = 9;
         rare_min = 2 + (s - 1) / 10;
         break;
       default:
         pattern = {cycle, cycle, cycle, 5, 1};
         start = window_start(s, last, 14, 19);
         boss = 25 * (cycle - 1) + (s <= 15 ? 23 : 24 + s % 2);  // rarity 6, then the rarity-7 crowns
-        level = quadratic(s, 55, 10.5, 0);
-        text = 1204, bg = 14, weather = 5, trophy = 170, second = 104 + std::min(6, (s - 1) / 5), kind = 11;
+        // The treasures 104 to 110 by turns, the last of them (the Heart of the Ancients) from stage 26 on.
+        text = 1204, bg = 14, weather = 5, trophy = 170, second = 104 + std::min(6, (s - 1) / 4), kind = 11;
         rare_min = 4 + (s - 1) / 15;
         soul_count = 1 + s / 15;
         chance = 10.0f;
         break;
     }
-    Wave w = make_wave(pattern, start, std::min(5, 3 + s / 10), s, 0);
+    Wave w = make_wave(pattern, start, std::min(5, 3 + s / 10), 0);
     w.boss = boss;
+    const Levels lv = walk.next({w}, dungeon_threat(mode, s), 5 + s / 5);
     const bool odd = s % 2 == 1;
-    dungeon_row(table, s, stage_name(text_, text, s), level, level + 5 + s / 5, w, 0, bg, weather,
+    dungeon_row(table, s, stage_name(text_, text, s), lv.normal, lv.boss, w, 0, bg, weather,
                 s % editor::kBattleObstacleCount, odd ? trophy : second)
         .i(odd ? 1 + s / 5 : 1 + s / 10)
         .i(boss)
@@ -374,14 +606,15 @@ CsvTable ContentBuilder::stage9_table() {
   CsvTable table("csv_Stage9_Adv", with(dungeon_head(), {float_col("STAGE_DROP_MAT1_PER"), int_col("STAGE_DROP_EQ_RARE_MIN"),
                                                           int_col("STAGE_DROP_EQ_RARE"), float_col("STAGE_DROP_EQ_PER")}));
   const int last = editor::MAX_MODE_9_ADV;
+  LevelWalk walk(monsters_, 9);
   for (int g = 1; g <= last; ++g) {
     const int outfit = (g - 1) % 10, star = 1 + (g - 1) / 5;
     const int e = words::kOutfits[outfit].element;
     const int start = window_start(g, last, 2, 19);
-    Wave w = make_wave({e, e, e, (e % 5) + 1, e}, start, std::min(5, 3 + g / 10), g, 0);
+    Wave w = make_wave({e, e, e, (e % 5) + 1, e}, start, std::min(5, 3 + g / 10), 0);
     w.boss = ranked(e, start + 5);
-    const int level = quadratic(g, 16, 9, 0);
-    dungeon_row(table, g, stage_name(text_, 1019, g), level, level + 5, w, skin_of(outfit, star), 8, 0,
+    const Levels lv = walk.next({w}, dungeon_threat(9, g), 5);
+    dungeon_row(table, g, stage_name(text_, 1019, g), lv.normal, lv.boss, w, skin_of(outfit, star), 8, 0,
                 g % editor::kBattleObstacleCount, g % 2 == 1 ? 148 : 169)
         .f(100.0f)
         .i(1)
@@ -402,19 +635,23 @@ CsvTable ContentBuilder::stage10_table() {
                   int_col("STAGE_DROP_MAT1_INDEX"), int_col("STAGE_DROP_MAT1_NUMB"), int_col("STAGE_GET_GOLD"),
                   int_col("STAGE_GET_ITEM_NUMB")});
   const int last = editor::MAX_MODE_10_UNLIMITTOWER;
+  LevelWalk walk(monsters_, 10);
   for (int f = 1; f <= last; ++f) {
     const int e = (f - 1) % 5 + 1;
     const int start = (f - 1) * 20 / last;  // each element's first floor starts at its weakest monster
-    // Without the rotation of the other modes the floors of each element walk its monsters from the
-    // weakest up, so every monster of the game fights somewhere in the tower.
-    Wave w = make_wave({e, e, e, e, e}, start, std::min(5, 3 + f / 25), 0, 0);
+    // The floors of each element walk its monsters from the weakest up, so every monster of the game
+    // fights somewhere in the tower.
+    Wave w = make_wave({e, e, e, e, e}, start, std::min(5, 3 + f / 25), 0);
     w.boss = ranked(e, start + 5);
-    const int level = quadratic(f, 10, 3.2, 0);
+    const Levels lv = walk.next({w}, dungeon_threat(10, f), 5 + f / 20);
     const int star = 1 + f / 15;
     const bool trainer_floor = f % 5 == 0;
     const int outfit = words::kOutfitsOfElement[e][(f / 5) % 2];
-    const int gem = 121 + 5 * (e - 1) + std::min(4, (f - 1) / 20);
-    CsvRow& row = table.row(f).t(stage_name(text_, 537, f) + "F").i(level).i(level + 5 + f / 20).i(w.boss);
+    // Every tenth floor gives one of the equipment boxes no other stage or shop gives instead of its
+    // gem (each gem still comes from two floors of its twenty).
+    const int gem = f % 10 == 0 ? kTowerBoxes[static_cast<std::size_t>((f / 10 - 1) % kTowerBoxes.size())]
+                                : 121 + 5 * (e - 1) + std::min(4, (f - 1) / 20);
+    CsvRow& row = table.row(f).t(stage_name(text_, 537, f) + "F").i(lv.normal).i(lv.boss).i(w.boss);
     for (int cell : w.cells) row.i(cell);
     row.i(trainer_floor ? skin_of(outfit, star) : 0)
         .i(trainer_floor ? weapon_of(e, star) : 0)
@@ -442,7 +679,7 @@ CsvTable ContentBuilder::stage11_table() {
   for (int n = 1; n <= last; ++n) {
     const int outfit = (n - 1) % 10, star = 2 + (n - 1) / 10;
     const int e = words::kOutfits[outfit].element;
-    Wave w = make_wave({e, e, e, (e % 5) + 1, e}, 8 + (n - 1) % 5, 5, n, 0);
+    Wave w = make_wave({e, e, e, (e % 5) + 1, e}, 8 + (n - 1) % 5, 5, 0);
     w.boss = ranked(e, 16 + n % 5);
     const int skin = skin_of(outfit, star);
     CsvRow& row = table.row(n).t(names_.at(ids::name_item(2, skin))).i(e).i(w.boss);
