@@ -3,7 +3,8 @@
 // the camera rig (Page_Input), the lobby's panels with the settings page (Page_Settings), the hub
 // with its main bar, header and page groups (Page_Hub), the top-ten panel (Page_Rank), the weather
 // with the tappable objects (Page_Input), the money bars (Page_Currency), the effect player
-// (Page_Effects), the inventory panels (Page_Inventory) and the tutorial popups (Page_Tutorials).
+// (Page_Effects), the inventory panels (Page_Inventory), the monsters with the showcase
+// (Page_Monsters) and the tutorial popups (Page_Tutorials).
 #include "engine/core/SceneBuilder.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "scenes/SceneBuilders.hpp"
@@ -13,6 +14,7 @@
 #include "scenes/lobby/Page_Input.hpp"
 #include "scenes/lobby/Page_Inventory.hpp"
 #include "scenes/lobby/Page_Lobby.hpp"
+#include "scenes/lobby/Page_Monsters.hpp"
 #include "scenes/lobby/Page_Rank.hpp"
 #include "scenes/lobby/Page_Settings.hpp"
 #include "scenes/lobby/Page_Tutorials.hpp"
@@ -29,6 +31,7 @@ void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   build_currency_page(b, lobby);
   UIEF_W_Script& effects = build_effects_page(b);
   build_inventory_page(b, lobby, effects);
+  build_monsters_page(b, lobby, effects);
   build_tutorials_page(b);
 }
 
