@@ -104,6 +104,7 @@ void print_selection() {
 const std::vector<lobby_show::Show>& shows() {
   static const std::vector<lobby_show::Show> table = {
       {"inventory", 1, "K", &lobby_show::print_inventory},
+      {"team", 0, "", &lobby_show::print_team},
   };
   return table;
 }

@@ -74,6 +74,7 @@ void Autoplay::plan_hub() {
   }
   // The screens' own visits follow, each planned by a source of its own.
   plan_inventory();
+  plan_team();
 }
 
 bool Autoplay::report_hub() {

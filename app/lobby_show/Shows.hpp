@@ -29,5 +29,7 @@ struct Show {
 
 /// `--show inventory K`: every item of kind K with its panel's numbers (show_inventory.cpp).
 int print_inventory(eng::Engine& e, const Words& words);
+/// `--show team`: the four team slots with level, grade and power, and the team power (show_team.cpp).
+int print_team(eng::Engine& e, const Words& words);
 
 }  // namespace rvd::app::lobby_show
