@@ -109,6 +109,7 @@ const std::vector<lobby_show::Show>& shows() {
       {"map", 0, "", &lobby_show::print_map},
       {"quests", 0, "", &lobby_show::show_quests},
       {"collections", 0, "", lobby_show::show_collections},
+      {"team", 0, "", &lobby_show::print_team},
   };
   return table;
 }

@@ -250,6 +250,14 @@ class Autoplay {
   bool press_lit_row(const CollectionKind& k);
   std::map<std::string, int> collection_presses_;  ///< presses of each row in this visit
 
+  // ---- the monster panel (Autoplay_team.cpp): the team choice, the summons, the leader's level, the team read ----
+  void plan_team();
+  /// On the summon tab: taps the summon button of the next row from summon_from_ whose pieces reach
+  /// the need; true when there is none left.
+  bool summon_next();
+  std::string team_line_;  ///< the team as the cards read, built slot by slot
+  int summon_from_ = 1;    ///< the first summon row not looked at yet in this visit
+
   // ---- the battle (Autoplay_battle.cpp) ----
   void plan_battle();
   /// Taps through the battle's tutorial popup while it shows; true once it has gone.

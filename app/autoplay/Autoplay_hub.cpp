@@ -78,6 +78,7 @@ void Autoplay::plan_hub() {
   plan_draws();
   plan_quests();
   plan_collections();
+  plan_team();
 }
 
 bool Autoplay::report_hub() {

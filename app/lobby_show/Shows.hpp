@@ -48,5 +48,7 @@ namespace rvd::app::lobby_show {
 // together, as the summary page draws them. The stats view ends with it.
 void print_collection_summary(eng::Engine& e);
 int show_collections(eng::Engine& e, const Words& words);
+/// `--show team`: the four team slots with level, grade and power, and the team power (show_team.cpp).
+int print_team(eng::Engine& e, const Words& words);
 
 }  // namespace rvd::app::lobby_show

@@ -41,7 +41,7 @@ class BTN_Eq_Inven : public MessageButton {
   eng::Ref<eng::ui::Label> Label_Level;
 
   /// Redraws the slot from the record.
-  void SETUI();
+  virtual void SETUI();
   /// The index of the item the slot shows.
   int final_index() const { return Final_Index; }
 

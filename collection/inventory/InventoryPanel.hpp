@@ -57,12 +57,12 @@ class InventoryPanel : public eng::Component {
   virtual void SetUI_This() = 0;
   /// Every slot from element 1 redraws itself, then the slots are shown, hidden and placed by the
   /// view.
-  void SetUI_OnOff_Inven();
+  virtual void SetUI_OnOff_Inven();
   /// A slot's pick (by name): gated, Lobby_Main.Select_Eq of the kind, then the select effect.
   virtual void Select_Eq(int index_);
   /// Gated: only owned items, or every item; redrawn, with a click.
-  void toview_own();
-  void toview_all();
+  virtual void toview_own();
+  virtual void toview_all();
   /// Gives every slot from element 1 the panel's kind.
   void Start_Div_Type_In();
 

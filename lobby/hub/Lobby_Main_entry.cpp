@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string>
 
+#include "battle/trainer/Player_Trainer.hpp"
+#include "collection/inventory/INVEN_UI_0_TMon.hpp"
 #include "collection/inventory/INVEN_UI_15_Pet.hpp"
 #include "collection/inventory/INVEN_UI_EQUIPMENTS.hpp"
 #include "collection/inventory/INVEN_UI_EQ_2_Skin.hpp"
@@ -19,6 +21,7 @@
 #include "feedback/widgets/ScreenKit.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "lobby/hub/Lobby_Main_services.hpp"
+#include "lobby/world/Lobby_Trainer_Monster_Manager.hpp"
 
 namespace rvd {
 
@@ -82,7 +85,9 @@ void Lobby_Main::Start_Equipment_Equiped() {
 // not come with its screen yet has nothing to redraw.
 void Lobby_Main::SetUI_Equipments(int type_) {
   if (type_ < 0 || type_ >= kItemKinds) return;
-  if (type_ == kSkinKind) {
+  if (type_ == kMonsterKind) {
+    if (INVEN_UI_0_TMon* monsters = INVEN_UI_0_TMon::instance.get()) monsters->SetUI_This();
+  } else if (type_ == kSkinKind) {
     if (INVEN_UI_EQ_2_Skin* skins = INVEN_UI_EQ_2_Skin::instance.get()) skins->SetUI_This();
   } else if (type_ == EquipmentType::Pet) {
     if (INVEN_UI_15_Pet* pets = INVEN_UI_15_Pet::instance.get()) pets->SetUI_This();
@@ -105,13 +110,22 @@ void Lobby_Main::Checked_RedOn_Off(int eq_type) {
   // The lobby's badges are recomputed here (Lobby_UI_Script.Check_Red_Icon) once they exist.
 }
 
-// The showcase's trainer takes its backward pose and the showcase team is built here
-// (Lobby_Trainer_Monster_Manager: the trainer's tobackward, then Make_Rividudos), once it exists.
-void Lobby_Main::Start_Trainer() {}
+// A showcase made after the lobby opened starts its show itself (Lobby_Trainer_Monster_Manager).
+void Lobby_Main::Start_Trainer() {
+  Lobby_Trainer_Monster_Manager* showcase = Lobby_Trainer_Monster_Manager::instance.get();
+  if (!showcase) return;
+  if (Player_Trainer* trainer = showcase->Player_Trainer_Script.get()) trainer->tobackward();
+  showcase->Make_Rividudos();
+}
 
-// The showcase is rebuilt here after an equip change (Lobby_Trainer_Monster_Manager:
-// Make_Monsters_Go(false), SetOb_Trainer, SetOb_Wp, SetOb_Pet, in this order), once it exists.
-void Lobby_Main::Chanage_Object_Trainer_Monster() {}
+void Lobby_Main::Chanage_Object_Trainer_Monster() {
+  Lobby_Trainer_Monster_Manager* showcase = Lobby_Trainer_Monster_Manager::instance.get();
+  if (!showcase) return;
+  showcase->Make_Monsters_Go(false);
+  showcase->SetOb_Trainer();
+  showcase->SetOb_Wp();
+  showcase->SetOb_Pet();
+}
 
 void Lobby_Main::Check_Start_Open_Inven() {
   const int link = settings::LOBBY_INVEN.get();
@@ -141,14 +155,13 @@ void Lobby_Main::Open_Potion_Craft() {
   SetUI_ONOFF();
 }
 
-void Lobby_Main::Select_go_Mon_Slot(int /*slot*/) {
+void Lobby_Main::Select_go_Mon_Slot(int slot) {
   if (!input_gate_open()) return;
   OpenUI();
   UI_STATE = kPageMonster;
   UI_STATE_2_MONSTER = 0;
   SetUI_ONOFF();
-  // The monster panel selects that slot's monster and shows its team page here
-  // (INVEN_UI_0_TMon.totap_slot of the slot), once it exists.
+  if (INVEN_UI_0_TMon* monsters = INVEN_UI_0_TMon::instance.get()) monsters->totap_slot(slot);
 }
 
 void Lobby_Main::SetUI_OnOff_Inven_Skill_Passive() {

@@ -1,6 +1,7 @@
 // Item grants the lobby routes through its controller: equipment and monsters into the record
 // (with a redraw of their inventory panel), rewards given as kind, index and count, magic-shop
 // goods, and the draw rules the shop asks through the wallet. None of them saves.
+#include "collection/inventory/INVEN_UI_0_TMon.hpp"
 #include "feedback/EffectManager.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "lobby/hub/Lobby_Main_services.hpp"
@@ -31,7 +32,7 @@ void Lobby_Main::Plus_Equipment(int eq_type_, int eq_index_, bool bool_popup_) {
 
 bool Lobby_Main::toGet_Monster_in_Lobby(int Mon_Index_, int Mon_Level_) {
   const bool is_new = item_rules().ToGet_Monster(Mon_Index_, Mon_Level_);
-  // The monster panel redraws its team and card here (INVEN_UI_0_TMon.SetUI_This) once it exists.
+  if (INVEN_UI_0_TMon* monsters = INVEN_UI_0_TMon::instance.get()) monsters->SetUI_This();
   return is_new;
 }
 

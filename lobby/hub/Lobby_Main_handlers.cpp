@@ -5,6 +5,7 @@
 // own. While a popup holds the input gate shut the gated ones do nothing at all, not even a sound.
 #include <string>
 
+#include "collection/inventory/Lobby_Rividudo_Book_Infor.hpp"
 #include "data/store/SettingsKeys.hpp"
 #include "data/tables/DataTableManager.hpp"
 #include "feedback/EffectManager.hpp"
@@ -263,11 +264,13 @@ void Lobby_Main::toopen_sp_infor() {
   SelectBot(kPageOption);
 }
 
-void Lobby_Main::tobook_infor_by_monster_index(int /*index*/) {
+void Lobby_Main::tobook_infor_by_monster_index(int index) {
   if (!input_gate_open()) return;
-  // The monster book's detail takes the monster with grade 1 and draws itself here
-  // (Lobby_Rividudo_Book_Infor: Selected_Rividudo_Book_Index, Selected_Rividudo_Grade 1,
-  // SetUI_Enable, through its instance), once the codex page exists.
+  if (Lobby_Rividudo_Book_Infor* book = Lobby_Rividudo_Book_Infor::instance.get()) {
+    book->Selected_Rividudo_Book_Index = index;
+    book->Selected_Rividudo_Grade = 1;
+    book->SetUI_Enable();
+  }
   UI_STATE_9_BOOK = 0;
   UI_STATE = kPageBook;
   UI_STATE_9_0_MON_BOOK = kMonsterBookDetail;

@@ -5,7 +5,8 @@
 // tab (Page_ShopDraws), the collection and proficiency panels (Page_Collections), the top-ten panel
 // (Page_Rank), the weather
 // with the tappable objects (Page_Input), the money bars (Page_Currency), the effect player
-// (Page_Effects), the inventory panels (Page_Inventory) and the tutorial popups (Page_Tutorials).
+// (Page_Effects), the inventory panels (Page_Inventory), the monsters with the showcase
+// (Page_Monsters) and the tutorial popups (Page_Tutorials).
 // The potion shop's manager comes first, since the lobby's opening redraws it; its widgets and the
 // shop counter follow the effect player (Page_Shop), the check-in follows the hub (Page_CheckIn).
 // The quests with the fast-quest panel come after the tutorial popups (Page_Quests).
@@ -21,6 +22,7 @@
 #include "scenes/lobby/Page_Inventory.hpp"
 #include "scenes/lobby/Page_Lobby.hpp"
 #include "scenes/lobby/Page_Quests.hpp"
+#include "scenes/lobby/Page_Monsters.hpp"
 #include "scenes/lobby/Page_Rank.hpp"
 #include "scenes/lobby/Page_Settings.hpp"
 #include "scenes/lobby/Page_Shop.hpp"
@@ -44,6 +46,7 @@ void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   UIEF_W_Script& effects = build_effects_page(b);
   build_inventory_page(b, lobby, effects);
   build_shop_page(b, lobby, potions, effects);
+  build_monsters_page(b, lobby, effects);
   build_tutorials_page(b);
   build_quests_page(b, lobby);
 }

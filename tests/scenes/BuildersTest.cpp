@@ -54,6 +54,7 @@
 #include "scenes/lobby/Page_Inventory.hpp"
 #include "scenes/lobby/Page_Lobby.hpp"
 #include "scenes/lobby/Page_Quests.hpp"
+#include "scenes/lobby/Page_Monsters.hpp"
 #include "scenes/lobby/Page_Rank.hpp"
 #include "scenes/lobby/Page_SelectMap.hpp"
 #include "scenes/lobby/SelectMapPanels.hpp"
@@ -178,6 +179,39 @@ std::vector<Named> quest_names() {
   rows(n::kQuestRepeat, 1, n::kQuestRepeats, 1,
        {n::kPartName, n::kPartValue, n::kPartGetGem, n::kPartBar, n::kPartClaim, n::kPartClaimVideo,
         n::kPartAllClear});
+  return out;
+}
+
+/// The lobby's monsters: the showcase with its anchors and cards, the monster panel with its cards,
+/// tabs, buttons, passive page and grid, the summon rows and the codex page.
+std::vector<Named> monster_names() {
+  namespace n = names::lobby;
+  std::vector<Named> out{built(n::kShowcase), built(n::kShowcaseTrainer), built(n::kLobbyItemManager),
+                         built(n::kLobbyEffectManagerBattle), built(n::kMonsterSummon), built(n::kMonsterPanels),
+                         built(n::kMonPanel), built(n::kMonInven), found(n::kMonDetail), found(n::kMonEmpty),
+                         found(n::kMonGrid), built(n::kBook), found(n::kBookRoot), found(n::kBookSprite),
+                         found(n::kBookMaterialIcon)};
+  for (const std::string_view name :
+       {n::kLabelMonName, n::kLabelMonRare, n::kLabelMonHave, n::kLabelMonLv, n::kLabelMonMaxLv, n::kLabelMonExp,
+        n::kBarMonExp, n::kLabelMonPower, n::kLabelMonAtk, n::kLabelMonHp, n::kLabelMonDef, n::kLabelMonSkillName,
+        n::kLabelMonSkillCd, n::kSpriteMonEq, n::kBtnMonEquip, n::kBtnMonUnequip, n::kBtnMonEquiped,
+        n::kBtnMonAutoSelect, n::kBtnMonLvup, n::kLabelMonPriceLvup, n::kBtnMonLvupMax, n::kBtnMonAdvance,
+        n::kLabelMonPriceAdvance, n::kBtnMonAdvanceMax, n::kBtnMonBook, n::kBtnMonViewOwn, n::kBtnMonViewAll,
+        n::kLabelMonPassiveSp, n::kLabelMonPassiveResetSp, n::kBtnMonPassiveReset, n::kRedonMonPSkill,
+        n::kRedonMonAdvance, n::kBookRight, n::kBookLeft, n::kBookGradeRight, n::kBookGradeLeft, n::kBookClose,
+        n::kBookLabelNo, n::kBookLabelName, n::kBookLabelRare, n::kBookLabelMaxLevel, n::kBookLabelDamage,
+        n::kBookLabelHp, n::kBookLabelDefense, n::kBookLabelOwnedEffect, n::kBookLabelHave, n::kBookLabelHaveBreak,
+        n::kBookLabelBreakMat, n::kBookLock, n::kBookBreak, n::kBookBreakOne, n::kBookBreakAll, n::kBookBreakLock})
+    out.push_back(found(name));
+  const int monsters = editor::MAX_EQ_INDEX[0];
+  for (const auto& rows : {row(n::kPosRividudo, 0, 3), row(n::kLobbyMonCard, 0, 3, true), row(n::kMonTeamCard, 0, 3, true),
+                           row(n::kMonSlotMarker, 0, 3), row(n::kBtnMonEle, 0, 5, true), row(n::kBtnMonPage, 0, 1, true),
+                           row(n::kLabelMonPassiveLv, 0, 3, true), row(n::kLabelMonPassiveData, 0, 3, true),
+                           row(n::kBtnMonPassiveUp, 0, 3, true), row(n::kBtnMonPassiveMax, 0, 3),
+                           row(n::kBtnMonInven, 1, monsters, true), row(n::kMonSummonRow, 1, monsters),
+                           row(n::kBtnMonSummon, 1, monsters, true), row(n::kLabelMonFragmentNumb, 1, monsters, true),
+                           row(n::kBarMonSummon, 1, monsters, true)})
+    out.insert(out.end(), rows.begin(), rows.end());
   return out;
 }
 
@@ -403,7 +437,8 @@ TEST_F(Builders, TheNamesOfThePagesExistInTheirScenesAndTheOnesFoundByNameAreUni
         row(lobby::kMonsoulCL, 1, editor::MAX_MONSOUL_CL_INDEX, true),
         row(lobby::kProMon, 1, editor::MAX_EQ_INDEX[0], true),
         row(lobby::kProWp, 1, editor::MAX_EQ_INDEX[1], true),
-        row(lobby::kProSkin, 1, editor::MAX_EQ_INDEX[2], true)}},
+        row(lobby::kProSkin, 1, editor::MAX_EQ_INDEX[2], true),
+        monster_names()}},
       {"SelectMap",
        {{built(map::kSelectMap), found(map::kBtnWorld), found(map::kBtnMode1Stage1), built(map::kBtnBack),
          built(map::kTutorials), built(map::kLockWorld), built(map::kArrowWorld), built(map::kArrowSpDungeon),
@@ -699,6 +734,11 @@ TEST_F(Builders, EveryTemplateListAComponentOfTheSceneReadsHoldsATemplate) {
       {"Gameplay_Lobby", "UIEF_W_Script::FX_UI_2D_UPGRADE", list_of(&UIEF_W_Script::FX_UI_2D_UPGRADE)},
       {"Gameplay_Lobby", "UIEF_W_Script::UI_EFFECT", list_of(&UIEF_W_Script::UI_EFFECT)},
       {"Gameplay_Lobby", "UIEF_W_Script::UI2D_EFFECT", list_of(&UIEF_W_Script::UI2D_EFFECT)},
+      // The showcase's figures and their eggs and spawn effects.
+      {"Gameplay_Lobby", "ItemManager_InBattle::OB_PLAYER_RIVIDUDO", list_of(&IM::OB_PLAYER_RIVIDUDO)},
+      {"Gameplay_Lobby", "ItemManager_InBattle::OB_LEVEL", list_of(&IM::OB_LEVEL)},
+      {"Gameplay_Lobby", "EffectManager_Battle::FX_EGG_UP", list_of(&FX::FX_EGG_UP)},
+      {"Gameplay_Lobby", "EffectManager_Battle::FX_MONSTER_MAKE", list_of(&FX::FX_MONSTER_MAKE)},
       // The battle's hub: its system messages and the tutorial popups.
       {"Gameplay_Qel", "EffectManager::SystemMessageOb", list_of(&EffectManager::SystemMessageOb)},
       {"Gameplay_Qel", "EffectManager::SMSG_TUTO_INGAME", list_of(&EffectManager::SMSG_TUTO_INGAME)},
