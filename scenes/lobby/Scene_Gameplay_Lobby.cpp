@@ -3,7 +3,8 @@
 // the camera rig (Page_Input), the lobby's panels with the settings page (Page_Settings), the hub
 // with its main bar, header and page groups (Page_Hub), the top-ten panel (Page_Rank), the weather
 // with the tappable objects (Page_Input), the money bars (Page_Currency), the effect player
-// (Page_Effects), the inventory panels (Page_Inventory) and the tutorial popups (Page_Tutorials).
+// (Page_Effects), the inventory panels (Page_Inventory), the hero screen's rows with the charm,
+// sword-soul, secret-book and adventurer panels (Page_Hero) and the tutorial popups (Page_Tutorials).
 // The potion shop's manager comes first, since the lobby's opening redraws it; its widgets and the
 // shop counter follow the effect player (Page_Shop), the check-in follows the hub (Page_CheckIn).
 #include "engine/core/SceneBuilder.hpp"
@@ -12,6 +13,7 @@
 #include "scenes/lobby/Page_CheckIn.hpp"
 #include "scenes/lobby/Page_Currency.hpp"
 #include "scenes/lobby/Page_Effects.hpp"
+#include "scenes/lobby/Page_Hero.hpp"
 #include "scenes/lobby/Page_Hub.hpp"
 #include "scenes/lobby/Page_Input.hpp"
 #include "scenes/lobby/Page_Inventory.hpp"
@@ -35,6 +37,7 @@ void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   build_currency_page(b, lobby);
   UIEF_W_Script& effects = build_effects_page(b);
   build_inventory_page(b, lobby, effects);
+  build_hero_page(b, lobby, effects);
   build_shop_page(b, lobby, potions, effects);
   build_tutorials_page(b);
 }
