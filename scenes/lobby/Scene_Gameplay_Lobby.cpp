@@ -6,7 +6,8 @@
 // (Page_Rank), the weather
 // with the tappable objects (Page_Input), the money bars (Page_Currency), the effect player
 // (Page_Effects), the inventory panels (Page_Inventory), the monsters with the showcase
-// (Page_Monsters) and the tutorial popups (Page_Tutorials).
+// (Page_Monsters), the hero screen's rows with the charm, sword-soul, secret-book and adventurer
+// panels (Page_Hero) and the tutorial popups (Page_Tutorials).
 // The potion shop's manager comes first, since the lobby's opening redraws it; its widgets and the
 // shop counter follow the effect player (Page_Shop), the check-in follows the hub (Page_CheckIn).
 // The quests with the fast-quest panel come after the tutorial popups (Page_Quests).
@@ -17,6 +18,7 @@
 #include "scenes/lobby/Page_Collections.hpp"
 #include "scenes/lobby/Page_Currency.hpp"
 #include "scenes/lobby/Page_Effects.hpp"
+#include "scenes/lobby/Page_Hero.hpp"
 #include "scenes/lobby/Page_Hub.hpp"
 #include "scenes/lobby/Page_Input.hpp"
 #include "scenes/lobby/Page_Inventory.hpp"
@@ -45,6 +47,7 @@ void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   build_currency_page(b, lobby);
   UIEF_W_Script& effects = build_effects_page(b);
   build_inventory_page(b, lobby, effects);
+  build_hero_page(b, lobby, effects);
   build_shop_page(b, lobby, potions, effects);
   build_monsters_page(b, lobby, effects);
   build_tutorials_page(b);
