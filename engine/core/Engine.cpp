@@ -164,13 +164,15 @@ void Engine::run_list(std::vector<Component*>& list, std::string_view name, Call
   const std::uint64_t built = lists_version_;
   // As guard() does for each call, but counted as game code once for the whole walk: nothing runs
   // between two calls that asks whether game code runs, and the walk is the engine's busiest loop.
+  // Nothing changes a list while it is walked, so its storage stays where it is.
+  Component* const* const items = list.data();
   const std::size_t n = list.size();
   std::size_t i = 0;
   while (i < n) {
     ++game_depth_;
     try {
       for (; i < n; ++i) {
-        Component* c = list[i];
+        Component* c = items[i];
         // Until something changes membership during the walk, every entry is known to be runnable.
         if (membership_version_ != built && !runnable(c)) continue;
         call(c);
@@ -178,10 +180,10 @@ void Engine::run_list(std::vector<Component*>& list, std::string_view name, Call
       --game_depth_;
     } catch (const std::exception& e) {
       --game_depth_;
-      report(list[i++], name, e.what());
+      report(items[i++], name, e.what());
     } catch (...) {
       --game_depth_;
-      report(list[i++], name, "unknown exception");
+      report(items[i++], name, "unknown exception");
     }
   }
 }
@@ -242,11 +244,11 @@ void Engine::apply_changes() {
   lists_dirty_ = false;
   lists_version_ = membership_version_;
   if (changed_.empty()) return;
-  std::sort(changed_.begin(), changed_.end(), [](const Component* a, const Component* b) { return a->id_ < b->id_; });
   // What each changed component belongs to now: the lists of living, enabled components on active,
   // woken objects; of those, the per-frame lists only once created, the start list until started.
   // A component started with no per-frame hook and in no typed list belongs to none from then on.
-  // One walk sorts the changes into each list's comings and goings, in creation order.
+  // One walk sorts the changes into each list's comings and goings (put in creation order only
+  // where a list takes them by a merge).
   for (std::size_t k = 0; k < kFrameLists + typed_.size(); ++k) {
     patches_[k].gone.clear();
     patches_[k].joining.clear();
@@ -279,7 +281,7 @@ void Engine::apply_changes() {
     if (!patches_[k].gone.empty() || !patches_[k].joining.empty())
       patch_list(*frame_lists[k], patches_[k].gone, patches_[k].joining);
   for (std::size_t k = 0; k < typed_.size(); ++k) {
-    const ListPatch& p = patches_[kFrameLists + k];
+    ListPatch& p = patches_[kFrameLists + k];
     if (!p.gone.empty() || !p.joining.empty()) typed_[k]->patch(p.gone, p.joining);
   }
 }
@@ -303,8 +305,19 @@ Engine::TypedListBase& Engine::add_typed_list(std::unique_ptr<TypedListBase> lis
     }
   }
   typed_.push_back(std::move(list));
+  type_bits_.clear();
   refresh_lists();
   return *typed_.back();
+}
+
+std::uint32_t Engine::typed_bits_of(Component& c) {
+  const std::type_info* type = &typeid(c);
+  if (const auto it = type_bits_.find(type); it != type_bits_.end()) return it->second;
+  std::uint32_t bits = 0;
+  for (const auto& list : typed_)
+    if (list->matches(c)) bits |= list->bit;
+  type_bits_.emplace(type, bits);
+  return bits;
 }
 
 void Engine::run_start_flush() {
