@@ -269,8 +269,13 @@ class Engine {
 
   struct Delayed {
     Obj obj;
-    double deadline;  ///< Game clock at which it goes.
+    double deadline;         ///< Game clock at which it goes.
+    std::uint64_t order = 0;  ///< When it was asked for: the due ones go in this order.
   };
+  /// The heap order of delayed_: the earliest deadline on top.
+  static bool later(const Delayed& a, const Delayed& b) {
+    return a.deadline > b.deadline || (a.deadline == b.deadline && a.order > b.order);
+  }
 
   // Services fill these call sites in; each runs at its place in the frame (see the header).
   void phase_input();         // 2: input state of this frame
@@ -393,7 +398,11 @@ class Engine {
   int walking_ = 0;
   int building_ = 0;  ///< Scene or template builds under way.
 
+  /// Delayed destructions, a heap on the deadlines (see later), so that a frame looks only at
+  /// those whose time has come; one of an object destroyed meanwhile drops out when its time comes.
   std::vector<Delayed> delayed_;
+  std::vector<Delayed> due_;  ///< the delayed destructions of this frame, in the order asked for
+  std::uint64_t delayed_asked_ = 0;
   std::vector<std::function<void()>> posted_;
   std::vector<std::function<void()>> posted_scratch_;
   double fixed_acc_ = 0;

@@ -125,7 +125,7 @@ void Engine::refresh_one(SceneObject& o) {
   if (now == o.active_in_tree_) return;
   o.active_in_tree_ = now;
   note_change(o);
-  index_tag(o);
+  if (!o.tag_.empty() || o.tag_listed_) index_tag(o);
   if (o.asleep_) return;
   const std::size_t n = o.components_.size();
   if (now) {
@@ -152,7 +152,8 @@ void Engine::destroy(Obj o, float delay_seconds) {
   SceneObject* p = o.get();
   if (!p) return;
   if (delay_seconds > 0.0f) {
-    delayed_.push_back({std::move(o), time_.now() + static_cast<double>(delay_seconds)});
+    delayed_.push_back({std::move(o), time_.now() + static_cast<double>(delay_seconds), delayed_asked_++});
+    std::push_heap(delayed_.begin(), delayed_.end(), later);
     return;
   }
   destroy_now(*p);
@@ -283,7 +284,6 @@ void Engine::free_destroyed() {
   const auto object_id = [](const std::unique_ptr<SceneObject>& o) { return o->id_; };
   const auto component_id = [](const Component* c) { return c->id_; };
   erase_by_id(components_, gone_components, component_id);
-  std::erase_if(delayed_, [](const Delayed& d) { return !d.obj; });
   std::erase_if(destroyed_, [](const SceneObject* o) { return o->finalized_; });
   erase_by_id(objects_, gone_objects, object_id);
 }

@@ -7,6 +7,8 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Body2D.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/CircleCollider.hpp"
 #include "engine/physics/Contact.hpp"
 #include "engine/physics/WorldShape.hpp"
 
@@ -35,6 +37,7 @@ void Physics::drop_contacts(const Collider& c) { drops_.push_back(c.creation_id(
 std::size_t Physics::contact_count() const {
   std::size_t n = 0;
   for (const Touching& t : contacts_) {
+    if (t.gone) continue;
     const bool dropped = std::any_of(drops_.begin(), drops_.end(), [&](std::uint64_t id) {
       return t.key.first == id || t.key.second == id;
     });
@@ -46,39 +49,38 @@ std::size_t Physics::contact_count() const {
 void Physics::settle_drops() {
   if (drops_.empty()) return;
   // Each id with its first call; a contact of two colliders switched off goes with the earlier call.
-  ranks_.clear();
-  for (std::size_t k = 0; k < drops_.size(); ++k) ranks_.emplace_back(drops_[k], k);
   const std::size_t calls = drops_.size();
-  drops_.clear();
-  std::sort(ranks_.begin(), ranks_.end());
-  ranks_.erase(std::unique(ranks_.begin(), ranks_.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-               ranks_.end());
-  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  // A bit per id, folded into a small mask, answers most contacts without the search.
-  std::array<std::uint64_t, 16> folded{};
-  const auto bit = [](std::uint64_t id) { return std::pair{(id >> 6) % 16, std::uint64_t{1} << (id % 64)}; };
-  for (const auto& r : ranks_) {
-    const auto [word, mask] = bit(r.first);
-    folded[word] |= mask;
-  }
-  const auto rank_of = [&](std::uint64_t id) {
-    const auto [word, mask] = bit(id);
-    if ((folded[word] & mask) == 0) return kNone;
-    const auto at = std::lower_bound(ranks_.begin(), ranks_.end(), std::pair<std::uint64_t, std::size_t>{id, 0});
-    return at != ranks_.end() && at->first == id ? at->second : kNone;
+  std::size_t size = 16;
+  while (size < 2 * calls) size *= 2;
+  first_drop_.assign(size, {0, 0});
+  const std::size_t mask = size - 1;
+  const auto slot = [mask](std::uint64_t id) {
+    return static_cast<std::size_t>((id * 0x9E3779B97F4A7C15ull) >> 32) & mask;
   };
-  gathered_.clear();
-  std::size_t keep = 0;  // contacts kept; the others go with their call, in key order
-  for (std::size_t i = 0; i < contacts_.size(); ++i) {
-    const std::size_t rank = std::min(rank_of(contacts_[i].key.first), rank_of(contacts_[i].key.second));
-    if (rank != kNone) {
-      gathered_.push_back({rank, std::move(contacts_[i].pair)});
-    } else {
-      if (keep != i) contacts_[keep] = std::move(contacts_[i]);
-      ++keep;
-    }
+  for (std::size_t k = 0; k < calls; ++k) {
+    const std::uint64_t id = drops_[k];
+    std::size_t i = slot(id);
+    while (first_drop_[i].first != 0 && first_drop_[i].first != id) i = (i + 1) & mask;
+    if (first_drop_[i].first == 0) first_drop_[i] = {id, k};
   }
-  contacts_.resize(keep);
+  drops_.clear();
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  const auto rank_of = [&](std::uint64_t id) {
+    std::size_t i = slot(id);
+    while (first_drop_[i].first != 0) {
+      if (first_drop_[i].first == id) return first_drop_[i].second;
+      i = (i + 1) & mask;
+    }
+    return kNone;
+  };
+  // The dropped contacts stay in their places, marked: the merge of the step skips them.
+  gathered_.clear();
+  for (Touching& t : contacts_) {
+    const std::size_t rank = std::min(rank_of(t.key.first), rank_of(t.key.second));
+    if (rank == kNone) continue;
+    gathered_.push_back({rank, std::move(t.pair)});
+    t.gone = true;
+  }
   // Gathered in key order: counted out by call, each call's keep that order.
   call_starts_.assign(calls + 1, 0);
   for (const Gathered& g : gathered_) ++call_starts_[g.rank + 1];
@@ -98,7 +100,12 @@ const Collider::ShapeCache& Physics::shape_of(Collider& c) {
   };
   Collider::ShapeCache& k = c.cache_;
   const std::uint64_t placement = c.object().transform().placement_stamp();
-  const std::array<float, 3> sizes = c.sizes();
+  // The engine's own shapes without the virtual call: this runs for every collider at every step.
+  using Form = Collider::Form;
+  const std::array<float, 3> sizes =
+      c.form_ == Form::Circle ? static_cast<const CircleCollider&>(c).CircleCollider::sizes()
+      : c.form_ == Form::Box  ? static_cast<const BoxCollider&>(c).BoxCollider::sizes()
+                              : c.sizes();
   if (!k.made || k.placement != placement || !same2(k.offset, c.offset) || !same3(k.sizes, sizes)) {
     k.shape = WorldShape::of(c);
     k.bounds = k.shape.bounds();
@@ -157,7 +164,12 @@ void Physics::deliver(const Pair& p, bool enter) {
 }
 
 void Physics::step(float h) {
-  for (Body2D* body : e_.live_components<Body2D>())
+  const std::vector<Body2D*>& bodies = e_.live_components<Body2D>();
+  // A world with nothing in it and nothing owed has nothing to do.
+  if (bodies.empty() && e_.live_components<Collider>().empty() && contacts_.empty() && drops_.empty() &&
+      dropped_.empty())
+    return;
+  for (Body2D* body : bodies)
     if (body->alive() && body->enabled() && body->object().active_in_tree()) body->integrate(gravity, h);
 
   // Exits owed by colliders switched off since the last step come first.
@@ -282,9 +294,11 @@ void Physics::step(float h) {
   ended.clear();
   begun.clear();
   next_.clear();
+  // Contacts dropped between steps had their exits already; they go without another.
   auto known = contacts_.begin();
   for (const Overlap& o : overlaps_) {
-    for (; known != contacts_.end() && known->key < o.key; ++known) ended.push_back(std::move(known->pair));
+    for (; known != contacts_.end() && (known->gone || known->key < o.key); ++known)
+      if (!known->gone) ended.push_back(std::move(known->pair));
     if (known != contacts_.end() && known->key == o.key) {
       next_.push_back(std::move(*known));
       ++known;
@@ -294,7 +308,8 @@ void Physics::step(float h) {
       next_.push_back({o.key, std::move(p)});
     }
   }
-  for (; known != contacts_.end(); ++known) ended.push_back(std::move(known->pair));
+  for (; known != contacts_.end(); ++known)
+    if (!known->gone) ended.push_back(std::move(known->pair));
   contacts_.swap(next_);
 
   for (const Pair& p : ended) deliver(p, false);

@@ -51,6 +51,7 @@ class Physics {
   struct Touching {
     Key key;
     Pair pair;
+    bool gone = false;  ///< dropped between steps, its exit owed: it leaves at this step's merge
   };
   /// An overlap found in this step.
   struct Overlap {
@@ -107,7 +108,9 @@ class Physics {
   std::vector<Pair> ended_, begun_;  ///< the step's events
   std::vector<Component*> receivers_;  ///< the receivers of one event
   std::vector<std::uint32_t> odd_;   ///< shapes the sweep cannot place (NaN or negative extent)
-  std::vector<std::pair<std::uint64_t, std::size_t>> ranks_;  ///< drops_: id and first call
+  /// The first call of drops_ for each id: open addressing on the id, 0 for a free slot (creation
+  /// ids start at 1).
+  std::vector<std::pair<std::uint64_t, std::size_t>> first_drop_;
   /// A contact dropped, with the first call that dropped one of its colliders.
   struct Gathered {
     std::size_t rank = 0;
