@@ -75,6 +75,7 @@ void Autoplay::plan_hub() {
   // The screens' own visits follow, each planned by a source of its own.
   plan_inventory();
   plan_shop();
+  plan_passes();
 }
 
 bool Autoplay::report_hub() {

@@ -5,7 +5,8 @@
 // with the tappable objects (Page_Input), the money bars (Page_Currency), the effect player
 // (Page_Effects), the inventory panels (Page_Inventory) and the tutorial popups (Page_Tutorials).
 // The potion shop's manager comes first, since the lobby's opening redraws it; its widgets and the
-// shop counter follow the effect player (Page_Shop), the check-in follows the hub (Page_CheckIn).
+// shop counter follow the effect player (Page_Shop), the check-in follows the hub (Page_CheckIn);
+// the passes, the magic shop's rows and the coupon panel follow the counter (Page_ShopPacks).
 #include "engine/core/SceneBuilder.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "scenes/SceneBuilders.hpp"
@@ -19,6 +20,7 @@
 #include "scenes/lobby/Page_Rank.hpp"
 #include "scenes/lobby/Page_Settings.hpp"
 #include "scenes/lobby/Page_Shop.hpp"
+#include "scenes/lobby/Page_ShopPacks.hpp"
 #include "scenes/lobby/Page_Tutorials.hpp"
 
 namespace rvd::scene {
@@ -35,7 +37,8 @@ void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   build_currency_page(b, lobby);
   UIEF_W_Script& effects = build_effects_page(b);
   build_inventory_page(b, lobby, effects);
-  build_shop_page(b, lobby, potions, effects);
+  Shop_Script& counter = build_shop_page(b, lobby, potions, effects);
+  build_shop_packs_page(b, lobby, counter);
   build_tutorials_page(b);
 }
 
