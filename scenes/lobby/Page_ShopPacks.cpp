@@ -124,14 +124,14 @@ void magic_shop_rows(eng::SceneBuilder& b, S& counter, eng::Obj page) {
   }
 }
 
-/// The coupon panel on `page`, its client and the connection questions outside every panel.
+/// The coupon panel's widgets on `page`; the panel, its client and the connection questions
+/// outside every panel, so that a reply finds the panel while its page is shut.
 void coupons(eng::SceneBuilder& b, eng::Obj page) {
-  const eng::Obj holder = b.object(n::kCouponTavrin, page);
-  Coupon_Tavrin& panel = b.add<Coupon_Tavrin>(holder);
+  Coupon_Tavrin& panel = b.add<Coupon_Tavrin>(b.object(n::kCouponTavrin));
   const eng::Ref<Coupon_Tavrin> p = &panel;
-  panel.Input_UIINPUT = &b.add<eng::ui::InputField>(b.object(n::kInputCoupon, holder));
-  panel.Label_Text_Coupon = ui_label(b, n::kLabelTextCoupon, holder);
-  scene_button(b, n::kBtnCouponSend, holder, p, &Coupon_Tavrin::toinput_coupon);
+  panel.Input_UIINPUT = &b.add<eng::ui::InputField>(b.object(n::kInputCoupon, page));
+  panel.Label_Text_Coupon = ui_label(b, n::kLabelTextCoupon, page);
+  scene_button(b, n::kBtnCouponSend, page, p, &Coupon_Tavrin::toinput_coupon);
 
   CouponManager& client = b.add<CouponManager>(b.object(n::kCouponManager));
   client.url = std::string(editor::kCouponUrl);

@@ -3,8 +3,9 @@
 // and 2 sit on the two pages of the shop's "UI_STATE_4_3" group, a claim button, a claimed mark and
 // a locked mark per tier; passes 3 and 4 on the two pages of "UI_STATE_4_4", a row per tier with
 // its two rewards and a claim button per track. The magic shop's rows sit on the shop's magic-shop
-// tab beside its resets. The coupon panel (its field and send button) is on the option panel's
-// second page; its client stands outside every panel, so a request goes on while the panel is shut.
+// tab beside its resets. The coupon panel's field and send button are on the option panel's second
+// page; the panel's component and its client stand outside every panel, so a request goes on, and
+// its reply is shown, while the page is shut.
 #include <string>
 #include <string_view>
 
