@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "scenes/lobby/Page_Hub.hpp"
 #include "scenes/lobby/Page_ShopPacks.hpp"
 #include "shop/counter/Shop_Script.hpp"
+#include "shop/coupons/Coupon_Tavrin.hpp"
 #include "lobby/quests/Check_7.hpp"
 #include "battle/results/Result_UI_Material.hpp"
 #include "collection/views/UI_POPUP_ITEM_4.hpp"
@@ -160,6 +162,43 @@ TEST_F(PacksAndPasses, TheApologyCouponGivesSkin61OrACopyWithoutADot) {
     EXPECT_TRUE(stored().Skin_Bool[61]);
     EXPECT_EQ(successes(), sounds + 1);
   }
+}
+
+TEST_F(PacksAndPasses, TheBirthdayCouponGivesBoxesTheMonsterAndGems) {
+  record().Eq_0_Mon_Bool[106] = false;
+  open_lobby();
+  const int gems = lobby().Now_Gem();
+  const double boxes = lobby().Now_Material(151);
+  counter().Coupon_Heva();
+  EXPECT_EQ(lobby().Now_Gem(), gems + 100);
+  EXPECT_EQ(lobby().Now_Material(151), boxes + 11);
+  EXPECT_TRUE(record().Eq_0_Mon_Bool[106]);
+  EXPECT_EQ(record().Eq_0_Mon_Level[106], 5);
+  EXPECT_TRUE(alive("IAP_Pack_0"));
+  EXPECT_EQ(stored().gem, gems + 100);
+}
+
+TEST_F(PacksAndPasses, ACouponsRewardNumberGrantsByItsRange) {
+  struct Case {
+    int n;
+    int gems, vip;
+  };
+  const Case cases[] = {{-5, 0, 0}, {0, 0, 0}, {5, 1000, 50}, {20, 0, 0}, {50, 50, 0}, {98, 98, 0}, {100, 100, 0}};
+  open_lobby();
+  for (const Case& c : cases) {
+    SCOPED_TRACE("reward " + std::to_string(c.n));
+    const int gems = lobby().Now_Gem();
+    const int vip = record().VIP_IAP;
+    Coupon_Tavrin::instance->CouponSucceed(c.n);
+    EXPECT_EQ(lobby().Now_Gem() - gems, c.gems);
+    EXPECT_EQ(record().VIP_IAP - vip, c.vip);
+    close_popups();
+  }
+  // Gems granted past the largest count stop there instead of wrapping round.
+  lobby().GEM = 2'000'000'000;
+  Coupon_Tavrin::instance->CouponSucceed(2'000'000'000);
+  EXPECT_EQ(lobby().Now_Gem(), std::numeric_limits<int>::max());
+  EXPECT_EQ(stored().gem, std::numeric_limits<int>::max());
 }
 
 TEST_F(PacksAndPasses, PassOneShowsItsTiersAndPaysTheReachedOne) {
