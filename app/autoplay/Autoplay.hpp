@@ -267,6 +267,12 @@ class Autoplay {
   std::string team_line_;  ///< the team as the cards read, built slot by slot
   int summon_from_ = 1;    ///< the first summon row not looked at yet in this visit
 
+  // ---- the level passes (Autoplay_passes.cpp) ----
+  /// On a lobby entry with a pass claim offered: every reached tier claimed, with what it paid.
+  void plan_passes();
+  /// Presses the first bright claim button of pass `pass` and plans the report and the next claim.
+  bool claim_next(int pass);
+
   // ---- the battle (Autoplay_battle.cpp) ----
   void plan_battle();
   /// Taps through the battle's tutorial popup while it shows; true once it has gone.

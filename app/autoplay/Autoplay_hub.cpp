@@ -80,6 +80,7 @@ void Autoplay::plan_hub() {
   plan_collections();
   plan_team();
   plan_hero();
+  plan_passes();
 }
 
 bool Autoplay::report_hub() {

@@ -9,7 +9,8 @@
 // (Page_Monsters), the hero screen's rows with the charm, sword-soul, secret-book and adventurer
 // panels (Page_Hero) and the tutorial popups (Page_Tutorials).
 // The potion shop's manager comes first, since the lobby's opening redraws it; its widgets and the
-// shop counter follow the effect player (Page_Shop), the check-in follows the hub (Page_CheckIn).
+// shop counter follow the effect player (Page_Shop), the check-in follows the hub (Page_CheckIn);
+// the passes, the magic shop's rows and the coupon panel follow the counter (Page_ShopPacks).
 // The quests with the fast-quest panel come after the tutorial popups (Page_Quests).
 #include "engine/core/SceneBuilder.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
@@ -29,6 +30,7 @@
 #include "scenes/lobby/Page_Settings.hpp"
 #include "scenes/lobby/Page_Shop.hpp"
 #include "scenes/lobby/Page_ShopDraws.hpp"
+#include "scenes/lobby/Page_ShopPacks.hpp"
 #include "scenes/lobby/Page_Tutorials.hpp"
 
 namespace rvd::scene {
@@ -48,7 +50,8 @@ void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   UIEF_W_Script& effects = build_effects_page(b);
   build_inventory_page(b, lobby, effects);
   build_hero_page(b, lobby, effects);
-  build_shop_page(b, lobby, potions, effects);
+  Shop_Script& counter = build_shop_page(b, lobby, potions, effects);
+  build_shop_packs_page(b, lobby, counter);
   build_monsters_page(b, lobby, effects);
   build_tutorials_page(b);
   build_quests_page(b, lobby);

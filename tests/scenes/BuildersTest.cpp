@@ -63,6 +63,7 @@
 #include "scenes/lobby/Page_Settings.hpp"
 #include "scenes/lobby/Page_Shop.hpp"
 #include "scenes/lobby/Page_ShopDraws.hpp"
+#include "scenes/lobby/Page_ShopPacks.hpp"
 #include "scenes/lobby/Page_Tutorials.hpp"
 #include "scenes/world/Page_World.hpp"
 
@@ -101,6 +102,20 @@ std::vector<Named> group_names() {
       if (rows[g].look != Lobby_Main::TabLook::None) out.push_back(built(names::lobby::group_tab(rows[g].name, p)));
     }
   }
+  return out;
+}
+
+/// The tier rows of level passes 3 and 4, every part of each row by pass and tier.
+std::vector<Named> pass_row_names() {
+  namespace n = names::lobby;
+  std::vector<Named> out;
+  for (const int pass : {3, 4})
+    for (int tier = 0; tier < 10; ++tier) {
+      for (const std::string_view part : {n::kPassRow, n::kPassRowName, n::kPassRowItemFree, n::kPassRowItemBuy,
+                                          n::kPassRowGetted, n::kPassRowGettedFree})
+        out.push_back(built(n::pass_row(pass, part, tier)));
+      for (const std::string_view part : {n::kPassRowGet, n::kPassRowGetFree}) out.push_back(found(n::pass_row(pass, part, tier)));
+    }
   return out;
 }
 
@@ -498,7 +513,28 @@ TEST_F(Builders, TheNamesOfThePagesExistInTheirScenesAndTheOnesFoundByNameAreUni
         row(lobby::kProMon, 1, editor::MAX_EQ_INDEX[0], true),
         row(lobby::kProWp, 1, editor::MAX_EQ_INDEX[1], true),
         row(lobby::kProSkin, 1, editor::MAX_EQ_INDEX[2], true),
-        monster_names()}},
+        monster_names(),
+        // The level passes, the magic shop's rows and the coupon panel.
+        row(lobby::kBtnGoalPackGet, 0, 4, true),
+        row(lobby::kGoalPackGetEnd, 0, 4, true),
+        row(lobby::kGoalPackLocked, 0, 4, true),
+        row(lobby::kBtnGoalPack2Get, 0, 4, true),
+        row(lobby::kGoalPack2GetEnd, 0, 4, true),
+        row(lobby::kGoalPack2Locked, 0, 4, true),
+        pass_row_names(),
+        row(lobby::kMagicShopRow, 1, 20),
+        row(lobby::kLabelMagicShopNo, 1, 20, true),
+        row(lobby::kSpriteMagicShopMaterial, 1, 20, true),
+        row(lobby::kSpriteMagicShopMonster, 1, 20, true),
+        row(lobby::kSpriteMagicShopSoul, 1, 20),
+        row(lobby::kLabelMagicShopNumb, 1, 20, true),
+        row(lobby::kLabelMagicShopPrice, 1, 20, true),
+        row(lobby::kSpriteMagicShopPriceIcon, 1, 20),
+        row(lobby::kBtnMagicShopBuy, 1, 20, true),
+        row(lobby::kMagicShopBought, 1, 20, true),
+        {built(lobby::kSpriteMagicShopFrame), built(lobby::kCouponTavrin), built(lobby::kInputCoupon),
+         built(lobby::kLabelTextCoupon), found(lobby::kBtnCouponSend), built(lobby::kCouponManager),
+         built(lobby::kConnectManager)}}},
       {"SelectMap",
        {{built(map::kSelectMap), found(map::kBtnWorld), found(map::kBtnMode1Stage1), built(map::kBtnBack),
          built(map::kTutorials), built(map::kLockWorld), built(map::kArrowWorld), built(map::kArrowSpDungeon),
