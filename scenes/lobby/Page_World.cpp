@@ -216,7 +216,7 @@ void badges_and_locks(eng::SceneBuilder& b, L& lobby) {
 
 }  // namespace
 
-void build_world_page(eng::SceneBuilder& b, Lobby_Main& lobby_main) {
+void build_lobby_world_page(eng::SceneBuilder& b, Lobby_Main& lobby_main) {
   mine(b, lobby_main);
   chests(b);
   banner_and_dummy(b, lobby_main);

@@ -86,6 +86,6 @@ namespace rvd::scene {
 
 /// Builds the mine, the chests, the banner, the dummy, the item box and the badges and locks on
 /// the hub's buttons (the hub, the check-in and the shop counter built first).
-void build_world_page(eng::SceneBuilder& b, Lobby_Main& lobby_main);
+void build_lobby_world_page(eng::SceneBuilder& b, Lobby_Main& lobby_main);
 
 }  // namespace rvd::scene

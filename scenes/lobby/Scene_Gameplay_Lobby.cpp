@@ -52,7 +52,7 @@ void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   build_monsters_page(b, lobby, effects);
   build_tutorials_page(b);
   build_quests_page(b, lobby);
-  build_world_page(b, lobby);
+  build_lobby_world_page(b, lobby);
 }
 
 }  // namespace rvd::scene
