@@ -53,8 +53,8 @@ TEST_F(LobbyWorld, AChestPaysItsElementsGoldAndPotionsOnceAsPickupsThatVanishInT
   tap(n::kChest(6));
   EXPECT_EQ(lobby().Now_Gold(), gold + 400);
   EXPECT_EQ(lobby().Now_Potion(0), 10);
-  EXPECT_EQ(living<Item_Ob_Gold>(), 8u);
-  EXPECT_EQ(living<Pickup>() - living<Item_Ob_Gold>(), 10u);
+  // The potion pickups fly as the lobby's gold pieces do: 8 for the gold and 10 for the potions.
+  EXPECT_EQ(living<Item_Ob_Gold>(), 8u + 10u);
   const DataStreamManager& countdowns = *DataStreamManager::instance;
   EXPECT_TRUE(countdowns.BuffBool[6]);
   EXPECT_FLOAT_EQ(countdowns.TimeBuff[6], 600);
@@ -75,14 +75,17 @@ TEST_F(LobbyWorld, TheGoldPickupsStandForFiftyGoldEachBetweenTwoAndTwenty) {
     int owned;
     std::size_t pickups;
   };
-  // Chest 7 pays 100 + 100 x its owned element-2 kinds.
-  const Case cases[] = {{19, 20}, {0, 2}};
+  // Chest 7 pays 100 + 100 x its owned element-2 kinds, and n / 4 + 2 potions as pickups of their own.
+  const Case cases[] = {{19, 20 + 6}, {0, 2 + 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.owned);
     record() = GameData{};
     open_signed_in_lobby();
     for (std::size_t m = 0; m < record().Eq_0_Mon_Bool.size(); ++m) record().Eq_0_Mon_Bool[m] = false;
     if (c.owned > 0) own_of_element(2, c.owned);
+    DataStreamManager::instance->BuffBool[7] = false;  // the countdowns outlive the lobby
+    DataStreamManager::instance->TimeBuff[7] = 0;
+    open_signed_in_lobby();  // the chest reads its slot when the lobby starts
     tap(n::kChest(7));
     EXPECT_EQ(living<Item_Ob_Gold>(), c.pickups);
   }
