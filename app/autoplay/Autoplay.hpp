@@ -258,6 +258,14 @@ class Autoplay {
   std::string team_line_;  ///< the team as the cards read, built slot by slot
   int summon_from_ = 1;    ///< the first summon row not looked at yet in this visit
 
+  // ---- the info panels (Autoplay_info.cpp): the info page read, the hero's stat points spent ----
+  void plan_info();
+  /// The hero panel as its labels read: level, stat points and the four stats.
+  std::string hero_panel_line() const;
+  /// Taps the next shown stat-up button from stat_turn_ on; when none shows, writes the panel after.
+  bool spend_stat_point();
+  int stat_turn_ = 0;  ///< the stat whose button is tried first
+
   // ---- the battle (Autoplay_battle.cpp) ----
   void plan_battle();
   /// Taps through the battle's tutorial popup while it shows; true once it has gone.
