@@ -10,6 +10,7 @@
 #include "app/autoplay/Autoplay.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "feedback/InputGate.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "rules/Unlock_Lv_Manager.hpp"
 #include "scenes/lobby/Page_Hub.hpp"

@@ -1,6 +1,7 @@
 #include "collection/inventory/BTN_15.hpp"
 
 #include "data/record/GameData.hpp"
+#include "feedback/widgets/ScreenKit.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
 #include "rules/ItemKindModel.hpp"
 #include "rules/Numbers.hpp"

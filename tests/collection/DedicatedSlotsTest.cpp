@@ -11,6 +11,7 @@
 #include "collection/inventory/BTN_15.hpp"
 #include "collection/inventory/DedicatedSlot.hpp"
 #include "data/record/GameData.hpp"
+#include "engine/testing/Frame.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "feedback/widgets/ScreenKit.hpp"
@@ -30,9 +31,11 @@ constexpr int kSkin = EquipmentType::Skin;
 
 class DedicatedSlots : public InventoryLobby {
  protected:
+  /// Opens the hero page; its slots draw as they start, in the frame after it shows.
   void open_hero() {
     open_lobby();
     click(n::kBtnBot(Lobby_Main::kPageHero));
+    step(kFrame);
   }
   eng::Obj part(const std::string& slot, std::string_view name) const { return find_child(object(slot), name); }
   std::string text(const std::string& slot, std::string_view name) const {
@@ -95,10 +98,16 @@ TEST_F(DedicatedSlots, EachKindDrawsItsItemFromTheRecord) {
     open_hero();
     const std::string slot = n::dedicated_slot(c.kind, c.index);
     EXPECT_EQ(text(slot, "Label_Lv"), c.level);
-    if (!c.count_label.empty()) EXPECT_EQ(text(slot, c.count_label), c.count);
+    if (!c.count_label.empty()) {
+      EXPECT_EQ(text(slot, c.count_label), c.count);
+    }
     EXPECT_FLOAT_EQ(sprite(slot, "Sprite_Flame_0").color.a, c.first_frame_alpha);
-    if (c.lock) EXPECT_EQ(on(slot, "UIOB_LOCK"), *c.lock);
-    if (c.icon) EXPECT_EQ(object(slot)->find<eng::ui::Sprite>()->color, *c.icon);
+    if (c.lock) {
+      EXPECT_EQ(on(slot, "UIOB_LOCK"), *c.lock);
+    }
+    if (c.icon) {
+      EXPECT_EQ(object(slot)->find<eng::ui::Sprite>()->color, *c.icon);
+    }
   }
 }
 

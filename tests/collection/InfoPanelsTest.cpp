@@ -45,8 +45,13 @@ class InfoLobby : public InventoryLobby {
 
 TEST_F(InfoLobby, TheElementTableReadsPlusZeroWithoutBonusAndGreenFiguresWithIt) {
   open_info();
-  for (int e = 2; e <= 5; ++e) {
+  // The new game's partner and starting items give bonuses to elements 1 and 3 only.
+  const auto* qel = DataBaseScript_QEL::instance.get();
+  for (const int e : {2, 4, 5}) {
     SCOPED_TRACE(e);
+    ASSERT_EQ(qel->Get_Total_1_Elemental_ATK_Plus(e) + qel->Get_Total_2_Elemental_ATK_Per(e) +
+                  qel->Get_Total_6_Elemental_Hp_Per(e) + qel->Get_Total_3_Elemental_DEF_Plus(e),
+              0);
     for (const auto& name : {n::kLabelElementalAtk(e), n::kLabelElementalHp(e), n::kLabelElementalDef(e),
                              n::kLabelInforElementalAtk(e), n::kLabelInforElementalDef(e)})
       EXPECT_EQ(label(name), "+0") << name;
@@ -116,11 +121,15 @@ TEST_F(InfoLobby, StatUpButtonsShowOnlyWithPointsAndBelowTheCap) {
 }
 
 TEST_F(InfoLobby, ExperienceAboveTheNeedFillsTheBarNoMore) {
+  // The lobby's entry turns such experience into levels, so it comes after the entry and shows at
+  // the wallet's next redraw.
   record().playerLevel = 3;
-  record().playerExp = 5 * DataBaseScript::Need_Exp(3);
   open_hero();
+  record().playerExp = 5.0 * DataBaseScript::Need_Exp(3);
+  lobby().DATA_CHANGED();
   EXPECT_FLOAT_EQ(object(n::kHeroBarExp)->find<eng::ui::ProgressBar>()->value(), 1.0f);
   EXPECT_EQ(label(n::kHeroLabelLv), "Lv.3");
+  EXPECT_EQ(label(n::kHeroLabelExp), DataBaseScript::instance->View_Persent_Exp_String(1.0f) + "%");
 }
 
 TEST_F(InfoLobby, WithoutAPetTheProfileShowsTheEmptyPetWithoutGlowAndLevelZero) {

@@ -27,7 +27,7 @@ TEST_F(LobbyInfo, AStatPointSpentThroughItsButtonRedrawsTheHeroPanelAndFlashesTh
   EXPECT_EQ(record().Staus_Abiliy[2], 5);
   EXPECT_EQ(label(n::kHeroLabelNowSp), "1");
   EXPECT_EQ(label(n::kHeroLabelStatus(2)).rfind("5", 0), 0u);
-  const eng::Obj flash = object("Flash_12");
+  const eng::Obj flash = object("ui_flash_12");  // the stat-up flash
   ASSERT_TRUE(flash);
   EXPECT_EQ(flash->parent(), object(n::kBtnStatusUp(2)));
   EXPECT_FALSE(eng::log().contains("Ani_Stat_Plus"));
