@@ -1,7 +1,8 @@
 // The autoplay's visit of the info panels on every lobby entry: the info page opened by its
-// button, the team power, the element table and the four stats read as their labels show them;
-// then the hero page, once the hero's level opens its button: the hero panel read before and after
-// every stat point is spent through the stat-up buttons, while one shows (in turn, stat by stat).
+// button, the team power and the element table read as their labels show them; then the hero page,
+// once the hero's level opens its button: the hero panel (level, stat points, the four stats) read
+// before and after every stat point is spent through the stat-up buttons, while one shows (in
+// turn, stat by stat).
 // Each page is closed again by its button.
 #include <cstddef>
 #include <functional>
@@ -67,10 +68,6 @@ void Autoplay::plan_info() {
         write("info: element " + std::to_string(el) + " attack " + label_text(n::kLabelElementalAtk(el)) + ", hp " +
               label_text(n::kLabelElementalHp(el)) + ", defence " + label_text(n::kLabelElementalDef(el)) +
               ", attack speed " + label_text(n::kLabelElementalAs(el)));
-      std::string stats;
-      for (int s = 0; s < kStats; ++s)
-        stats += std::string(s ? ", " : "") + kStatNames[s] + " " + label_text(n::kHeroLabelStatus(s));
-      write("info: stats " + stats);
       return true;
     });
     queue([this, button] {
