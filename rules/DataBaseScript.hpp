@@ -677,6 +677,8 @@ class DataBaseScript : public eng::Component {
   int Get_Stat_Default(int stat) const;
   /// S(21 + stat) for stat 0..3; 0 otherwise.
   int Get_Stat_Plus(int stat) const;
+  /// The most points a hero stat takes: 50 for every stat.
+  int Max_Hero_Status(int stat) const;
 
   /// T1: flat attack.
   int Get_Total_1_Dam_Plus() const;

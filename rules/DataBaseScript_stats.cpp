@@ -70,6 +70,8 @@ constexpr int kLastElementKind = 19;
 /// Base values of a monster and the team.
 constexpr float kDefaultMiss = 5.0f;
 constexpr int kMaxMiss = 85;
+/// The most points a hero stat takes.
+constexpr int kMaxHeroStatus = 50;
 constexpr float kDefaultRegist = 5.0f;
 constexpr float kDefaultCriPer = 5.0f;
 constexpr float kDefaultCriDam = 50.0f;
@@ -309,6 +311,7 @@ int DataBaseScript::Get_Equipment_Upgrade_Data_Passive(int /*value*/, int level)
 
 float DataBaseScript::Get_Default_Miss() const { return kDefaultMiss; }
 int DataBaseScript::Get_Max_Miss() const { return kMaxMiss; }
+int DataBaseScript::Max_Hero_Status(int /*stat*/) const { return kMaxHeroStatus; }
 float DataBaseScript::Get_Default_Regist() const { return kDefaultRegist; }
 float DataBaseScript::Get_Default_Cri_Per() const { return kDefaultCriPer; }
 float DataBaseScript::Get_Default_Cri_Dam() const { return kDefaultCriDam; }

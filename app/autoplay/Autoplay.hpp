@@ -273,6 +273,14 @@ class Autoplay {
   /// Presses the first bright claim button of pass `pass` and plans the report and the next claim.
   bool claim_next(int pass);
 
+  // ---- the info panels (Autoplay_info.cpp): the info page read, the hero's stat points spent ----
+  void plan_info();
+  /// The hero panel as its labels read: level, stat points and the four stats.
+  std::string hero_panel_line() const;
+  /// Taps the next shown stat-up button from stat_turn_ on; when none shows, writes the panel after.
+  bool spend_stat_point();
+  int stat_turn_ = 0;  ///< the stat whose button is tried first
+
   // ---- the battle (Autoplay_battle.cpp) ----
   void plan_battle();
   /// Taps through the battle's tutorial popup while it shows; true once it has gone.

@@ -81,6 +81,7 @@ void Autoplay::plan_hub() {
   plan_team();
   plan_hero();
   plan_passes();
+  plan_info();
 }
 
 bool Autoplay::report_hub() {

@@ -50,5 +50,8 @@ void print_collection_summary(eng::Engine& e);
 int show_collections(eng::Engine& e, const Words& words);
 /// `--show team`: the four team slots with level, grade and power, and the team power (show_team.cpp).
 int print_team(eng::Engine& e, const Words& words);
+/// `--show stats`: team power, the element table, the ability totals, the special stats and the
+/// collection summary, as the equipment information panel reads (show_stats.cpp).
+int show_stats(eng::Engine& e, const Words& words);
 
 }  // namespace rvd::app::lobby_show

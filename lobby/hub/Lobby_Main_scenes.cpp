@@ -1,6 +1,8 @@
 // The lobby's opening, in its order: the scene flags, the wallet, the inventory selection, the
 // panels at their entry values, the header and the showcase, then the info panels and the potion
 // shop. The experience check and the entry link wait for the lobby's first frame (on_start).
+#include "collection/info/UI_INFOR_EQUIPMENT.hpp"
+#include "collection/info/UI_INFOR_HERO.hpp"
 #include "data/record/GameData.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "rules/ItemKindModel.hpp"
@@ -30,8 +32,9 @@ void Lobby_Main::open_lobby() {
   SetUI_ONOFF();
   SetUI_Infor_Char();
   Start_Trainer();
-  // The equipment and hero info panels (UI_INFOR_EQUIPMENT.SetUI_Change, UI_INFOR_HERO.SetUI) draw
-  // here once they exist, then the potion shop.
+  // The equipment and hero info panels, then the potion shop.
+  if (UI_INFOR_EQUIPMENT* info = UI_INFOR_EQUIPMENT::instance.get()) info->SetUI_Change();
+  if (UI_INFOR_HERO* hero = UI_INFOR_HERO::instance.get()) hero->SetUI();
   if (Shop_Potion_Manager* potions = Shop_Potion_Manager::instance.get()) potions->SetUI_Potion();
 }
 

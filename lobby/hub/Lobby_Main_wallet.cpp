@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "collection/collections/Lobby_Collection.hpp"
+#include "collection/info/UI_INFOR_EQUIPMENT.hpp"
+#include "collection/info/UI_INFOR_HERO.hpp"
 #include "data/clock/DataStreamManager.hpp"
 #include "data/record/DataManager.hpp"
 #include "feedback/EffectManager.hpp"
@@ -136,10 +138,12 @@ void Lobby_Main::DATA_CHANGED() {
     shop->Check_GoalPack_UI();
   }
   SetUI_Material();
-  // Then the hero panel (UI_INFOR_HERO.SetUI) once it exists, and the stat-reset button.
+  // Then the hero panel and the stat-reset button.
+  if (UI_INFOR_HERO* hero = UI_INFOR_HERO::instance.get()) hero->SetUI();
   if (shop) shop->Setui_Reset_Stat();
-  // Then the equipment panel (UI_INFOR_EQUIPMENT.SetUI_Change), the badges
-  // (Lobby_UI_Script.Check_Red_Icon) and the draw buttons' dimming (Shop_Draw.Check_Btns_Alpha).
+  // Then the equipment panel, the badges (Lobby_UI_Script.Check_Red_Icon) and the draw buttons'
+  // dimming (Shop_Draw.Check_Btns_Alpha).
+  if (UI_INFOR_EQUIPMENT* info = UI_INFOR_EQUIPMENT::instance.get()) info->SetUI_Change();
   if (draws) draws->Check_Btns_Alpha();
   if (DataStreamManager* countdowns = DataStreamManager::instance.get())
     countdowns->SetTimeData_Research_data();

@@ -8,7 +8,8 @@
 // (Page_Effects), the inventory panels (Page_Inventory), the monsters with the showcase
 // (Page_Monsters), the hero screen's rows with the charm, sword-soul, secret-book and adventurer
 // panels (Page_Hero) and the tutorial popups (Page_Tutorials).
-// The potion shop's manager comes first, since the lobby's opening redraws it; its widgets and the
+// The info panels (Page_Info) follow the inventory panels; their components are made first, with
+// the potion shop's manager, since the lobby's opening redraws them. The potion shop's widgets and the
 // shop counter follow the effect player (Page_Shop), the check-in follows the hub (Page_CheckIn);
 // the passes, the magic shop's rows and the coupon panel follow the counter (Page_ShopPacks).
 // The quests with the fast-quest panel come after the tutorial popups (Page_Quests).
@@ -22,6 +23,7 @@
 #include "scenes/lobby/Page_Hero.hpp"
 #include "scenes/lobby/Page_Hub.hpp"
 #include "scenes/lobby/Page_Input.hpp"
+#include "scenes/lobby/Page_Info.hpp"
 #include "scenes/lobby/Page_Inventory.hpp"
 #include "scenes/lobby/Page_Lobby.hpp"
 #include "scenes/lobby/Page_Quests.hpp"
@@ -37,6 +39,7 @@ namespace rvd::scene {
 
 void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   Shop_Potion_Manager& potions = build_potion_shop_manager(b);
+  const InfoPanels info = build_info_panels(b);
   Lobby_Main& lobby = build_lobby_page(b);
   const LobbyCamera camera = build_lobby_camera(b);
   Game_Option& option = build_settings_page(b, lobby, camera);
@@ -49,6 +52,7 @@ void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   build_currency_page(b, lobby);
   UIEF_W_Script& effects = build_effects_page(b);
   build_inventory_page(b, lobby, effects);
+  build_info_page(b, lobby, info, effects);
   build_hero_page(b, lobby, effects);
   Shop_Script& counter = build_shop_page(b, lobby, potions, effects);
   build_shop_packs_page(b, lobby, counter);

@@ -128,6 +128,8 @@ TEST_F(Stats, HeroStatsFeedTheirTotals) {
   }
   EXPECT_EQ(db->Get_Stat_Default(2), 5);
   EXPECT_EQ(db->Get_Stat_Default(4), 0);
+  // Every stat takes at most 50 points.
+  for (const int stat : {0, 1, 2, 3}) EXPECT_EQ(db->Max_Hero_Status(stat), 50) << stat;
   EXPECT_FLOAT_EQ(db->Get_Total_16_Skill_Charge_Float(), 0.05f);
   EXPECT_FLOAT_EQ(db->Get_Total_17_Attack_Speed_Float(), 0.04f);
 }

@@ -53,6 +53,7 @@
 #include "scenes/lobby/Page_Effects.hpp"
 #include "scenes/lobby/Page_Input.hpp"
 #include "scenes/lobby/Page_Hero.hpp"
+#include "scenes/lobby/Page_Info.hpp"
 #include "scenes/lobby/Page_Inventory.hpp"
 #include "scenes/lobby/Page_Lobby.hpp"
 #include "scenes/lobby/Page_Quests.hpp"
@@ -121,6 +122,49 @@ std::vector<Named> pass_row_names() {
 
 /// The lobby's inventory panels: the kind selector's buttons, each panel's widgets, slots and view
 /// buttons (the pet panel's sections and tabs too), all of them named by kind.
+/// The info panels, the blocks and rows, the hero panel and the hero's item lists.
+std::vector<Named> info_names() {
+  namespace n = names::lobby;
+  std::vector<Named> out{built(n::kInfoPanels), built(n::kUiInforEquipment), built(n::kUiInforHero)};
+  for (const std::string_view name :
+       {n::kInforAdvanturer, n::kLabelPower, n::kLabelInforPower, n::kLabelWeight, n::kLabelReduction,
+        n::kLabelAccuracy, n::kLabelEvade, n::kLabelPotionUp, n::kLabelGetItem, n::kLabelGetGold, n::kLabelRegist,
+        n::kLabelMagicHit, n::kLabelSkillColdtime, n::kLabelGetExp, n::kLabelCriPer, n::kLabelCriDam,
+        n::kLabelDoublePer, n::kSpriteSkinIcon, n::kSpriteInforSkin, n::kLabelPetLevelInfor, n::kBtnInforStatRight,
+        n::kBtnInforStatLeft, n::kLobbyInforData, n::kInforSpriteHero, n::kInforSpriteHeroGlow,
+        n::kInforSpriteWeapon, n::kInforSpriteWpGlow, n::kInforSpritePet, n::kInforSpritePetGlow,
+        n::kLobbyInforDataProperty, n::kInforLabelGold, n::kInforLabelGem, n::kInforLabelRuby, n::kInforLabelBCoin,
+        n::kLobbyInforHonor, n::kInforLabelHeroLv, n::kInforLabelTame, n::kInforLabelPlaytime,
+        n::kInforLabelStageclear, n::kInforLabelBook, n::kLobbyTurretSpInfor, n::kHeroSpriteElemental,
+        n::kHeroSpriteHero, n::kHeroSpriteHeroBg, n::kHeroLabelLv, n::kHeroLabelExp, n::kHeroBarExp,
+        n::kHeroLabelNowSp, n::kHeroLabelAdvanturer, n::kHeroItemSlots})
+    out.push_back(found(name));
+  const auto rows = [&out](const names::Numbered& family, int first, int last) {
+    const std::vector<Named> r = row(family, first, last, true);
+    out.insert(out.end(), r.begin(), r.end());
+  };
+  for (const names::Numbered& family : {n::kLabelElementalAtk, n::kLabelElementalHp, n::kLabelElementalDef,
+                                        n::kLabelElementalAs, n::kLabelInforElementalAtk, n::kLabelInforElementalHp,
+                                        n::kLabelInforElementalDef, n::kLabelInforElementalAs})
+    rows(family, 0, 5);
+  rows(n::kLabelAbupName, 0, 26);
+  rows(n::kLabelAbupValue, 0, 26);
+  rows(n::kSpriteInforMon, 0, 3);
+  rows(n::kLobbyUiEquipment, 0, 19);
+  rows(n::kUiStatInfor, 0, 1);
+  rows(n::kLobbySpInfor, 1, 15);
+  rows(n::kLobbySpInforLine, 1, 15);
+  rows(n::kTurretSpName, 0, 15);
+  rows(n::kTurretSpValue, 0, 15);
+  for (const names::Numbered& family : {n::kHeroLabelStatus, n::kBtnStatusUp, n::kHeroAbilityName0,
+                                        n::kHeroAbilityName1, n::kHeroAbilityStats0, n::kHeroAbilityStats1})
+    rows(family, 0, 3);
+  for (const int kind : {2, 13, 15, 17, 18, 19})
+    for (int i = 1; i <= editor::MAX_EQ_INDEX[static_cast<std::size_t>(kind)]; ++i)
+      out.push_back(found(n::dedicated_slot(kind, i)));
+  return out;
+}
+
 std::vector<Named> inventory_names() {
   namespace n = names::lobby;
   std::vector<Named> out{built(n::kInventoryPanels)};
@@ -440,6 +484,7 @@ TEST_F(Builders, TheNamesOfThePagesExistInTheirScenesAndTheOnesFoundByNameAreUni
         row(lobby::kTopPotion, 0, 3, true),
         {built(lobby::kUiefWScript), built(lobby::kPosUp), built(lobby::kPosEffect)},
         inventory_names(),
+        info_names(),
         hero_names(),
         // The potion shop, the shop counter and the check-in.
         {built(lobby::kShopPotionManager), built(lobby::kShopScript), built(lobby::kPotionSummary),
