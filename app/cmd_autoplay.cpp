@@ -49,7 +49,8 @@ constexpr double kMaxSpeed = 100;
 /// Frame time of the run in real seconds.
 constexpr float kFrame = 1.0f / 60.0f;
 /// Game seconds each run is given; a play that has not reached its end by runs x this ends as stuck.
-constexpr double kRunLimit = 600.0;
+/// A later lobby visit goes through every screen its level opens, tab by tab, which takes a while.
+constexpr double kRunLimit = 1800.0;
 /// The most runs one play takes.
 constexpr std::uint64_t kMaxRuns = 1000;
 

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/ui/ColorTags.hpp"
 #include "engine/ui/Events.hpp"
 #include "engine/ui/Label.hpp"
 #include "feedback/InputGate.hpp"
@@ -113,7 +114,8 @@ Autoplay::State Autoplay::run(float dt, double limit, const std::function<bool()
 
 void Autoplay::write(const std::string& what) {
   // What the player reads may come from the record or the services: one line, whatever it holds.
-  std::string line = time_text(e_.time().now()) + " " + app::printable(what);
+  // Labels are written as a player reads them, without their colour tags.
+  std::string line = time_text(e_.time().now()) + " " + app::printable(eng::ui::strip_color_tags(what));
   if (out_) out_(line);
   transcript_.push_back(std::move(line));
 }

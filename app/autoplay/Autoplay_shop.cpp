@@ -12,6 +12,7 @@
 #include "app/autoplay/Autoplay.hpp"
 #include "data/record/DataManager.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/ui/ColorTags.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "feedback/InputGate.hpp"
@@ -30,23 +31,10 @@ namespace {
 
 namespace n = names::lobby;
 
-/// `text` without its colour tags ("[99FF66]3[-] / 10" reads "3 / 10").
-std::string plain(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '[') {
-      const std::size_t end = text.find(']', i);
-      if (end != std::string_view::npos && (end - i == 7 || text.substr(i, end - i + 1) == "[-]")) {
-        i = end;
-        continue;
-      }
-    }
-    out += text[i];
-  }
-  return out;
+/// A label as the player reads it ("[99FF66]3[-] / 10" reads "3 / 10").
+std::string text_of(const eng::Ref<eng::ui::Label>& label) {
+  return label ? eng::ui::strip_color_tags(label->text) : std::string("?");
 }
-
-std::string text_of(const eng::Ref<eng::ui::Label>& label) { return label ? plain(label->text) : std::string("?"); }
 
 }  // namespace
 

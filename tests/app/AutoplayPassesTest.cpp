@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/Program.hpp"
+#include "app/Transcript.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/record/GameDataJson.hpp"
 #include "data/record/RecordKeeper.hpp"
@@ -23,14 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::RunResult;
-
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-int count_of(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
+using testing::has;
+using testing::count_of;
 
 /// The record kept in the profile, changed by `change` when given.
 GameData kept_record(const fs::path& profile, const std::function<void(GameData&)>& change = {}) {

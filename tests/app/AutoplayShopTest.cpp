@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Program.hpp"
+#include "app/Transcript.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/record/GameDataJson.hpp"
 #include "data/record/RecordKeeper.hpp"
@@ -26,26 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::RunResult;
-
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-int count_of(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
-/// Changes the record kept in the profile, as the game would have by playing on.
-void edit_record(const fs::path& profile, const std::function<void(GameData&)>& change) {
-  eng::Config c = eng::testing::config();
-  c.prefs = eng::Prefs::sqlite(profile / "prefs.sqlite3");
-  eng::Engine e(std::move(c));
-  DataManager::init_store();
-  GameData g = RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
-  change(g);
-  PlayerPrefsPro2::SetClass(DataManager::kRecordKey, g);
-  e.prefs().flush();
-}
+using testing::has;
+using testing::count_of;
+using testing::edit_record;
 
 /// A profile played once, its hero then at the event panel's level with gold for every potion row.
 void seasoned_profile(const fs::path& profile) {
@@ -89,7 +73,7 @@ TEST(AutoplayShop, SixRunsClaimTheCheckInAndPrintThePotionCounts) {
   const fs::path profile = dir.path() / "profile";
   seasoned_profile(profile);
   testing::RunOptions options;
-  options.limit_seconds = 540;  // six runs under the sanitizers
+  options.limit_seconds = testing::kLongSeries;  // six runs
   const RunResult r = testing::run(RVD_RIVIDUDO,
                                    {"autoplay", "--seed", "1", "--runs", "6", "--profile", profile.string()}, options);
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;

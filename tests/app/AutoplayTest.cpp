@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/Program.hpp"
+#include "app/Transcript.hpp"
 #include "app/autoplay/Autoplay.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/record/GameDataJson.hpp"
@@ -35,20 +36,16 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::RunResult;
+using testing::autoplay;
+using testing::has;
+using testing::lines_with;
+using testing::line_index;
+using testing::stored_record;
+using testing::edit_record;
+using testing::kLongSeries;
 
 using eng::testing::kFrame;
 constexpr double kLimit = 600.0;
-
-/// Real seconds a run series of six runs or more is given under the sanitizers.
-constexpr double kLongSeries = 540;
-
-RunResult autoplay(const std::vector<std::string>& args, double limit_seconds = 120) {
-  std::vector<std::string> all{"autoplay"};
-  all.insert(all.end(), args.begin(), args.end());
-  testing::RunOptions options;
-  options.limit_seconds = limit_seconds;
-  return testing::run(RVD_RIVIDUDO, all, options);
-}
 
 /// The lines of `out` that say "scene <name>", as the names.
 std::vector<std::string> scenes_of(const std::string& out) {
@@ -65,47 +62,10 @@ std::vector<std::string> scenes_of(const std::string& out) {
   return names;
 }
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 /// The area the run clicked on the first-partner choice (1 to 5), or 0.
 int area_of(const std::string& out) {
   const std::size_t at = out.find("click Btn_Area_");
   return at == std::string::npos ? 0 : out[at + 15] - '0';
-}
-
-/// The record stored in the profile.
-GameData stored_record(const fs::path& profile) {
-  eng::Config c = eng::testing::config();
-  c.prefs = eng::Prefs::sqlite_read_only(profile / "prefs.sqlite3");
-  eng::Engine e(std::move(c));
-  DataManager::init_store();
-  return RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
-}
-
-/// Changes the record kept in the profile, as the game would have by playing on.
-void edit_record(const fs::path& profile, const std::function<void(GameData&)>& change) {
-  eng::Config c = eng::testing::config();
-  c.prefs = eng::Prefs::sqlite(profile / "prefs.sqlite3");
-  eng::Engine e(std::move(c));
-  DataManager::init_store();
-  GameData g = RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
-  change(g);
-  PlayerPrefsPro2::SetClass(DataManager::kRecordKey, g);
-  e.prefs().flush();
-}
-
-/// The lines of `out` that contain `part`, in order.
-std::vector<std::string> lines_with(const std::string& out, const std::string& part) {
-  std::vector<std::string> found;
-  std::size_t from = 0;
-  while (from < out.size()) {
-    const std::size_t end = out.find('\n', from);
-    const std::string line = out.substr(from, end == std::string::npos ? std::string::npos : end - from);
-    if (has(line, part)) found.push_back(line.substr(line.find(part)));
-    if (end == std::string::npos) break;
-    from = end + 1;
-  }
-  return found;
 }
 
 /// A whole run in this process on memory prefs and the fake clock.
@@ -285,13 +245,6 @@ TEST(Autoplay, ALaterRunSavesToTheCloudAndCloudLoadRestoresIt) {
   EXPECT_EQ(loaded.gold, cloud_gold + paid);
   EXPECT_EQ(loaded.Cloud_Load_Today, 1);
   EXPECT_EQ(scenes_of(load.out).back(), "Gameplay_Lobby");
-}
-
-/// The first of `lines` from index `from` on that contains `part`, or npos.
-std::size_t line_index(const std::vector<std::string>& lines, const std::string& part, std::size_t from = 0) {
-  for (std::size_t i = from; i < lines.size(); ++i)
-    if (has(lines[i], part)) return i;
-  return std::string::npos;
 }
 
 TEST(Autoplay, RunsAfterABattleReadAndCloseTheLevelUpPopupOfTheirEntry) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Program.hpp"
+#include "app/Transcript.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/record/GameData.hpp"
 #include "data/record/GameDataJson.hpp"
@@ -27,14 +28,14 @@ namespace rvd {
 namespace {
 
 using testing::RunResult;
+using testing::has;
+using testing::count_of;
 
 RunResult battle(std::vector<std::string> extra) {
   std::vector<std::string> args = {"battle"};
   args.insert(args.end(), extra.begin(), extra.end());
   return testing::run(RVD_RIVIDUDO, args);
 }
-
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 /// The frame number of the first line holding `part`, or -1.
 long frame_of(const std::string& out, const std::string& part) {
@@ -221,13 +222,6 @@ TEST(BattleCommand, TheResultsExperienceReadsAsTheTrainerCardShowsIt) {
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_TRUE(has(r.out, c.line)) << r.out;
   }
-}
-
-/// How often `part` stands in `out`.
-std::size_t count_of(const std::string& out, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = out.find(part); at != std::string::npos; at = out.find(part, at + 1)) ++n;
-  return n;
 }
 
 TEST(BattleCommand, ARepeatSeriesIsFollowedThroughEveryReloadToItsLastResult) {

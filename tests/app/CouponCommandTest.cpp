@@ -17,15 +17,15 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Program.hpp"
+#include "app/Transcript.hpp"
 
 namespace rvd {
 namespace {
 
 using testing::RunResult;
+using testing::has;
 
 constexpr const char* kSecret = "zxcvbnmas";
-
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::string sha256_hex(const std::string& text) {
   std::array<unsigned char, EVP_MAX_MD_SIZE> md{};

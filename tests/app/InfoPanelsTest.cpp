@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Program.hpp"
+#include "app/Transcript.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/record/GameDataJson.hpp"
 #include "data/record/RecordKeeper.hpp"
@@ -22,34 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::RunResult;
-
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-RunResult autoplay(const std::vector<std::string>& args) {
-  std::vector<std::string> all{"autoplay"};
-  all.insert(all.end(), args.begin(), args.end());
-  return testing::run(RVD_RIVIDUDO, all);
-}
-
-GameData stored_record(const fs::path& profile) {
-  eng::Config c = eng::testing::config();
-  c.prefs = eng::Prefs::sqlite_read_only(profile / "prefs.sqlite3");
-  eng::Engine e(std::move(c));
-  DataManager::init_store();
-  return RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
-}
-
-std::vector<std::string> lines_of(const std::string& out) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < out.size()) {
-    const std::size_t end = out.find('\n', from);
-    lines.push_back(out.substr(from, end == std::string::npos ? std::string::npos : end - from));
-    if (end == std::string::npos) break;
-    from = end + 1;
-  }
-  return lines;
-}
+using testing::autoplay;
+using testing::has;
+using testing::lines_of;
+using testing::stored_record;
 
 TEST(InfoAutoplay, AtLevelFiveTheHeroSpendsItsFivePointsThroughTheButtons) {
   const RunResult r = autoplay({"--seed", "1", "--runs", "5"});

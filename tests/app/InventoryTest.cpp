@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Program.hpp"
+#include "app/Transcript.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/record/GameDataJson.hpp"
 #include "data/record/RecordKeeper.hpp"
@@ -25,56 +26,16 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::RunResult;
+using testing::autoplay;
+using testing::has;
+using testing::lines_of;
+using testing::line_index;
+using testing::stored_record;
+using testing::edit_record;
 
 /// The armour the hero's level-up to the equipment button's level brings.
 constexpr int kArmourKind = 5;
 constexpr int kGiftArmour = 1;
-
-RunResult autoplay(const std::vector<std::string>& args) {
-  std::vector<std::string> all{"autoplay"};
-  all.insert(all.end(), args.begin(), args.end());
-  return testing::run(RVD_RIVIDUDO, all);
-}
-
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-GameData stored_record(const fs::path& profile) {
-  eng::Config c = eng::testing::config();
-  c.prefs = eng::Prefs::sqlite_read_only(profile / "prefs.sqlite3");
-  eng::Engine e(std::move(c));
-  DataManager::init_store();
-  return RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
-}
-
-void edit_record(const fs::path& profile, const std::function<void(GameData&)>& change) {
-  eng::Config c = eng::testing::config();
-  c.prefs = eng::Prefs::sqlite(profile / "prefs.sqlite3");
-  eng::Engine e(std::move(c));
-  DataManager::init_store();
-  GameData g = RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
-  change(g);
-  PlayerPrefsPro2::SetClass(DataManager::kRecordKey, g);
-  e.prefs().flush();
-}
-
-/// The index of the first line of `lines` from `from` on that contains `part`; npos when none does.
-std::size_t line_index(const std::vector<std::string>& lines, const std::string& part, std::size_t from = 0) {
-  for (std::size_t i = from; i < lines.size(); ++i)
-    if (has(lines[i], part)) return i;
-  return std::string::npos;
-}
-
-std::vector<std::string> lines_of(const std::string& out) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < out.size()) {
-    const std::size_t end = out.find('\n', from);
-    lines.push_back(out.substr(from, end == std::string::npos ? std::string::npos : end - from));
-    if (end == std::string::npos) break;
-    from = end + 1;
-  }
-  return lines;
-}
 
 /// The checks on a run that met the equipment button's level: the armour's slot picked and worn,
 /// its detail read after, and the record wearing it.

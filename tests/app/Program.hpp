@@ -11,11 +11,16 @@
 
 namespace rvd::testing {
 
+/// Real seconds a child is given before it is killed. It only bounds a child that hangs (the
+/// autoplay ends a run that takes no action for 120 s of game time by itself), so it is wide: the
+/// sanitizers and test shards running side by side slow every run down.
+inline constexpr double kRunLimit = 600;
+
 /// How a child runs.
 struct RunOptions {
   std::filesystem::path cwd;  ///< Empty: the test's own directory.
   bool drop_root = false;     ///< When the test runs as root, the child runs as user and group 65534.
-  double limit_seconds = 120;  ///< The child is killed once this much real time has passed.
+  double limit_seconds = kRunLimit;  ///< The child is killed once this much real time has passed.
 };
 
 /// What a child did.

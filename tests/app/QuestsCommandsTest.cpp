@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Program.hpp"
+#include "app/Transcript.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/record/GameDataJson.hpp"
 #include "data/record/RecordKeeper.hpp"
@@ -26,44 +27,18 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::RunResult;
+using testing::autoplay;
+using testing::has;
+using testing::lines_of;
+using testing::stored_record;
+using testing::edit_record;
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::vector<std::string> lines_of(const std::string& out) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < out.size()) {
-    const std::size_t end = out.find('\n', from);
-    lines.push_back(out.substr(from, end == std::string::npos ? std::string::npos : end - from));
-    if (end == std::string::npos) break;
-    from = end + 1;
-  }
-  return lines;
-}
-
-GameData stored_record(const fs::path& profile) {
-  eng::Config c = eng::testing::config();
-  c.prefs = eng::Prefs::sqlite_read_only(profile / "prefs.sqlite3");
-  eng::Engine e(std::move(c));
-  DataManager::init_store();
-  return RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
-}
-
-void edit_record(const fs::path& profile, const std::function<void(GameData&)>& change) {
-  eng::Config c = eng::testing::config();
-  c.prefs = eng::Prefs::sqlite(profile / "prefs.sqlite3");
-  eng::Engine e(std::move(c));
-  DataManager::init_store();
-  GameData g = RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
-  change(g);
-  PlayerPrefsPro2::SetClass(DataManager::kRecordKey, g);
-  e.prefs().flush();
-}
-
-RunResult autoplay(const std::vector<std::string>& args) {
-  std::vector<std::string> all{"autoplay"};
-  all.insert(all.end(), args.begin(), args.end());
-  return testing::run(RVD_RIVIDUDO, all);
+/// Whether a fast-quest line's count "(done / need)" has reached its need.
+bool reached(const std::string& line) {
+  const std::size_t open = line.rfind('(');
+  const std::size_t slash = line.find(" / ", open);
+  if (open == std::string::npos || slash == std::string::npos) return false;
+  return std::stol(line.substr(open + 1)) >= std::stol(line.substr(slash + 3));
 }
 
 /// Checks that every lobby entry of `out` reads the fast quest before the next scene, and that
@@ -72,7 +47,7 @@ void expect_fast_quest_on_every_entry(const std::string& out) {
   const std::vector<std::string> lines = lines_of(out);
   int entries = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (has(lines[i], " quests: fast quest ") && has(lines[i], "[99FF66]")) {
+    if (has(lines[i], " quests: fast quest ") && reached(lines[i])) {
       ASSERT_LT(i + 1, lines.size());
       EXPECT_TRUE(has(lines[i + 1], " click FQ_BTN_REWARD_ON")) << lines[i];
     }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/Program.hpp"
+#include "app/Transcript.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/record/GameDataJson.hpp"
 #include "data/record/RecordKeeper.hpp"
@@ -33,12 +34,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::RunResult;
+using testing::has;
 
 RunResult rividudo(const std::vector<std::string>& args, const testing::RunOptions& options = {}) {
   return testing::run(RVD_RIVIDUDO, args, options);
 }
-
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::size_t count(const std::string& text, const std::string& part) {
   std::size_t n = 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Program.hpp"
+#include "app/Transcript.hpp"
 #include "app/autoplay/Autoplay.hpp"
 #include "battle/unit/Player_Rividudo.hpp"
 #include "data/record/DataManager.hpp"
@@ -33,56 +34,16 @@ namespace {
 namespace fs = std::filesystem;
 using eng::testing::kFrame;
 using testing::RunResult;
+using testing::autoplay;
+using testing::has;
+using testing::lines_of;
+using testing::line_index;
+using testing::stored_record;
+using testing::edit_record;
 
 constexpr double kLimit = 600.0;
 /// A monster of rarity 1, whose summon needs 10 pieces.
 constexpr int kRarity1 = 2;
-
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-RunResult autoplay(const std::vector<std::string>& args) {
-  std::vector<std::string> all{"autoplay"};
-  all.insert(all.end(), args.begin(), args.end());
-  return testing::run(RVD_RIVIDUDO, all);
-}
-
-GameData stored_record(const fs::path& profile) {
-  eng::Config c = eng::testing::config();
-  c.prefs = eng::Prefs::sqlite_read_only(profile / "prefs.sqlite3");
-  eng::Engine e(std::move(c));
-  DataManager::init_store();
-  return RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
-}
-
-void edit_record(const fs::path& profile, const std::function<void(GameData&)>& change) {
-  eng::Config c = eng::testing::config();
-  c.prefs = eng::Prefs::sqlite(profile / "prefs.sqlite3");
-  eng::Engine e(std::move(c));
-  DataManager::init_store();
-  GameData g = RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
-  change(g);
-  PlayerPrefsPro2::SetClass(DataManager::kRecordKey, g);
-  e.prefs().flush();
-}
-
-std::vector<std::string> lines_of(const std::string& out) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < out.size()) {
-    const std::size_t end = out.find('\n', from);
-    lines.push_back(out.substr(from, end == std::string::npos ? std::string::npos : end - from));
-    if (end == std::string::npos) break;
-    from = end + 1;
-  }
-  return lines;
-}
-
-/// The index of the first of `lines` from `from` on that holds `part`; npos when none does.
-std::size_t line_index(const std::vector<std::string>& lines, const std::string& part, std::size_t from = 0) {
-  for (std::size_t i = from; i < lines.size(); ++i)
-    if (has(lines[i], part)) return i;
-  return std::string::npos;
-}
 
 /// The monster the battle brought, from the autoplay's last line ("... new monster 54 Thornpig").
 int tamed_monster(const std::vector<std::string>& lines) {

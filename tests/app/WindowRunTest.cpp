@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/Program.hpp"
+#include "app/Transcript.hpp"
 #include "app/window/GameWindow.hpp"
 #include "data/record/GameDataJson.hpp"
 #include "data/record/RecordKeeper.hpp"
@@ -42,8 +43,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::RunResult;
-
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using testing::has;
 
 /// The code points of UTF-8 `text`.
 std::vector<std::uint32_t> code_points(const std::string& text) {
