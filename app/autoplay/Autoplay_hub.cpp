@@ -43,6 +43,12 @@ constexpr std::array<BarPanel, 15> kBarPanels = {{{0, &Unlock_Lv_Manager::LV_0_E
 
 std::string text_of(const eng::Ref<eng::ui::Label>& label) { return label ? label->text : std::string("?"); }
 
+/// Whether main-bar panel `page` is the one open.
+bool panel_open(int page) {
+  const Lobby_Main* lobby = Lobby_Main::instance.get();
+  return lobby && lobby->UI_STATE_ALL == Lobby_Main::kAllMenu && lobby->UI_STATE == page;
+}
+
 }  // namespace
 
 void Autoplay::plan_hub() {
@@ -57,12 +63,12 @@ void Autoplay::plan_hub() {
       const std::string button = names::lobby::kBtnBot(p.page);
       const eng::Obj target = e_.find_by_name(button);
       if (!target) return false;
-      press(button, target);
+      // A panel the game has opened by itself (a tutorial's pointer does) is looked at as it is:
+      // its button would close it.
+      if (!panel_open(p.page)) press(button, target);
       // Closed again by the same button after a look, right after this step.
       steps_.insert(steps_.begin() + 1, Step{think(), [this, page = p.page, button] {
-                                               const Lobby_Main* lobby = Lobby_Main::instance.get();
-                                               const bool open = lobby && lobby->UI_STATE_ALL == Lobby_Main::kAllMenu &&
-                                                                 lobby->UI_STATE == page;
+                                               const bool open = panel_open(page);
                                                write("lobby: panel " + std::to_string(page) + (open ? " open" : " not open"));
                                                if (!open) return true;
                                                if (!input_gate_open()) return false;
