@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "LateGame.hpp"
 #include "ShippedTables.hpp"
+#include "support/LateGame.hpp"
 #include "battle/GameScript_Adv_Battle.hpp"
 #include "battle/spawn/ItemManager_InBattle.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -25,6 +25,7 @@
 #include "scenes/kit/EditorValues.hpp"
 
 using namespace content_test;
+using rvd::testing::LateGame;
 namespace ed = rvd::editor;
 
 namespace {

@@ -3,7 +3,8 @@
 // raised to its cap (monsters at the top grade and its level, items at their upgrade caps, every
 // proficiency and collection level at its top, the hero's four stats at the hero panel's cap of 50
 // and every ability row at its cap), the single-slot kinds wearing their rarest item and every
-// charm and sword soul worn. The rules services run on it as in the lobby.
+// charm and sword soul worn. The rules services run on it as in the lobby. The content tests and
+// the power benchmarks share it.
 #include <filesystem>
 
 #include "data/record/DataManager.hpp"
@@ -20,7 +21,7 @@
 #include "rules/ItemKindModel.hpp"
 #include "scenes/kit/EditorValues.hpp"
 
-namespace content_test {
+namespace rvd::testing {
 
 class LateGame {
  public:
@@ -130,4 +131,4 @@ class LateGame {
   rvd::DataBaseScript_QEL* qel_ = nullptr;
 };
 
-}  // namespace content_test
+}  // namespace rvd::testing
