@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/SceneObject.hpp"
 #include "feedback/widgets/ScreenKit.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "rules/DataBaseScript.hpp"

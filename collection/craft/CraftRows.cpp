@@ -47,7 +47,8 @@ void Btn_Eq_Craft::on_start() {
   SetUI();
 }
 void Btn_Eq_Craft::on_enabled() {
-  if (StartBool) SetUI();
+  StartBool = true;
+  SetUI();
 }
 
 void Btn_Eq_Craft::SetUI() {
@@ -98,7 +99,8 @@ void Btn_Material_Craft::on_start() {
   SetUI();
 }
 void Btn_Material_Craft::on_enabled() {
-  if (StartBool) SetUI();
+  StartBool = true;
+  SetUI();
 }
 
 void Btn_Material_Craft::SetUI() {

@@ -84,7 +84,7 @@ void Lobby_Skin_Merge::fill(std::array<int, N>& slots, bool& can_mix) {
   SetUI_Skin_Mix();
   click_sound();
   if (!can_mix) {
-    const DataTableManager* texts = DataTableManager::instance.get();
+    const DataTableManager* texts = DataTableManager::Instance.get();
     if (EffectManager* hub = EffectManager::instance.get())
       hub->SystemMessage(texts ? texts->GetLanguageData(kTextTooFew) : std::string(), kTooFewStyle);
   }

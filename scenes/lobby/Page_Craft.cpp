@@ -160,8 +160,9 @@ void merge_page(SceneBuilder& b, Lobby_Main& lobby) {
 void book_panel(SceneBuilder& b, Lobby_Main& lobby) {
   // The summary sits on the book panel's second tab, the grids beside it.
   const Obj page = page_of(lobby, "UI_STATE_9_BOOK", 1);
-  const Obj top = b.object(n::kUIBookManager, page);
-  UI_Book_Manager& books = b.add<UI_Book_Manager>(top);
+  // The manager stays live with the lobby, so every save redraws the summary, shown or not.
+  UI_Book_Manager& books = b.add<UI_Book_Manager>(b.object(n::kUIBookManager, lobby.obj()));
+  const Obj top = b.object("Book_Summary", page);
   const eng::Ref<UI_Book_Manager> ref = &books;
   for (int k = 0; k < kBookKinds; ++k) {
     books.Label_Book_Infor_Datas.push_back(kit::ui_label(b, n::kLabelBookInfor(k), top));
