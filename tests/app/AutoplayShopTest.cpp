@@ -88,9 +88,10 @@ TEST(AutoplayShop, SixRunsClaimTheCheckInAndPrintThePotionCounts) {
   testing::TempDir dir;
   const fs::path profile = dir.path() / "profile";
   seasoned_profile(profile);
-  const RunResult r =
-      testing::run(RVD_RIVIDUDO, {"autoplay", "--seed", "1", "--runs", "6", "--profile", profile.string()});
-  if (r.exit_code == 2 && has(r.err, "--runs")) GTEST_SKIP() << "autoplay --runs is not on this branch yet";
+  testing::RunOptions options;
+  options.limit_seconds = 540;  // six runs under the sanitizers
+  const RunResult r = testing::run(RVD_RIVIDUDO,
+                                   {"autoplay", "--seed", "1", "--runs", "6", "--profile", profile.string()}, options);
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   EXPECT_EQ(count_of(r.out, "check-in: claimed"), 1) << r.out;  // one network date
   EXPECT_TRUE(has(r.out, "potion shop: weight ")) << r.out;

@@ -38,10 +38,15 @@ using testing::RunResult;
 using eng::testing::kFrame;
 constexpr double kLimit = 600.0;
 
-RunResult autoplay(const std::vector<std::string>& args) {
+/// Real seconds a run series of six runs or more is given under the sanitizers.
+constexpr double kLongSeries = 540;
+
+RunResult autoplay(const std::vector<std::string>& args, double limit_seconds = 120) {
   std::vector<std::string> all{"autoplay"};
   all.insert(all.end(), args.begin(), args.end());
-  return testing::run(RVD_RIVIDUDO, all);
+  testing::RunOptions options;
+  options.limit_seconds = limit_seconds;
+  return testing::run(RVD_RIVIDUDO, all, options);
 }
 
 /// The lines of `out` that say "scene <name>", as the names.
@@ -504,8 +509,7 @@ TEST(Autoplay, OnceTheShopOpensItDrawsElevenWeaponsAndEveryIdleVideoAndReadsTheC
 }
 
 TEST(Autoplay, RunAfterRunAVideoDrawsCardsAndItsCountdownShowOnceTheShopOpens) {
-  const RunResult r = autoplay({"--seed", "1", "--runs", "6"});
-  if (r.exit_code == 2) GTEST_SKIP() << "no --runs yet: " << r.err;
+  const RunResult r = autoplay({"--seed", "1", "--runs", "6"}, kLongSeries);
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   const std::vector<std::string> lines = lines_with(r.out, "");
   const std::size_t video = line_index(lines, " click Btn_Ads_");
@@ -547,8 +551,8 @@ TEST(Autoplay, AtTheCollectionsLevelTheLobbyVisitReadsTheSummaryAndPressesEveryS
 
 TEST(Autoplay, TwelveRunsOpenTheCollectionsAndReadTheSummary) {
   testing::TempDir dir;
-  const RunResult r = autoplay({"--seed", "1", "--runs", "12", "--profile", (dir.path() / "profile").string()});
-  if (r.exit_code == 2 && has(r.err, "--runs")) GTEST_SKIP() << "the autoplay takes no --runs yet";
+  const RunResult r =
+      autoplay({"--seed", "1", "--runs", "12", "--profile", (dir.path() / "profile").string()}, kLongSeries);
   ASSERT_EQ(r.exit_code, 0) << r.out;
   EXPECT_TRUE(has(r.out, "click Btn_Bot_13"));
   const std::vector<std::string> summary = lines_with(r.out, "collections: summary ");

@@ -114,7 +114,6 @@ TEST(InventoryAutoplay, ThreeRunsFromANewGameWearTheArmourOfTheEquipmentLevel) {
   testing::TempDir dir;
   const fs::path profile = dir.path() / "profile";
   const RunResult r = autoplay({"--seed", "1", "--runs", "3", "--profile", profile.string()});
-  if (r.exit_code == 2 && has(r.err, "--runs")) GTEST_SKIP() << "rividudo autoplay takes no --runs yet";
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   expect_armour_worn(r, profile);
 }

@@ -128,7 +128,7 @@ RunResult Child::wait(double limit_seconds) {
 
 RunResult run(const std::string& program, const std::vector<std::string>& args, const RunOptions& options) {
   Child child(program, args, options);
-  return child.wait();
+  return child.wait(options.limit_seconds);
 }
 
 TempDir::TempDir() {

@@ -15,6 +15,7 @@ namespace rvd::testing {
 struct RunOptions {
   std::filesystem::path cwd;  ///< Empty: the test's own directory.
   bool drop_root = false;     ///< When the test runs as root, the child runs as user and group 65534.
+  double limit_seconds = 120;  ///< The child is killed once this much real time has passed.
 };
 
 /// What a child did.

@@ -129,7 +129,6 @@ TEST(QuestsAutoplay, AtTheQuestPanelsLevelEveryClaimableRowIsClaimedThroughItsBu
 
 TEST(QuestsAutoplay, EachOfSeveralRunsReadsTheFastQuestOnEveryLobbyEntry) {
   const RunResult r = autoplay({"--seed", "1", "--runs", "3"});
-  if (r.exit_code == 2 && has(r.err, "--runs")) GTEST_SKIP() << "the autoplay plays one run only";
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   expect_fast_quest_on_every_entry(r.out);
   int claims = 0;

@@ -309,7 +309,7 @@ TEST(Rividudo, TheLobbysCollectionsViewPrintsTheSummaryOfEveryKind) {
   Profile p;
   p.edit([] {
     GameData g = RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
-    g.MONSTER_COLLECTION[1] = true;  // monster entry 1: attack +5 at level 0, +10 at level 1
+    g.MONSTER_COLLECTION[1] = true;  // monster entry 1 of the shipped tables: attack +1 a level
     g.MONSTER_COLLECTION_LV[1] = 1;
     PlayerPrefsPro2::SetClass("gameData", g);
   });
@@ -319,7 +319,7 @@ TEST(Rividudo, TheLobbysCollectionsViewPrintsTheSummaryOfEveryKind) {
   EXPECT_TRUE(has(r.out, "collections: kind 1 1 / 125 (0.80%)\n")) << r.out;
   EXPECT_TRUE(has(r.out, "collections: kind 8 0 / 125 (0%)\n")) << r.out;
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 10) << r.out;  // nine kinds and the one bonus line
-  EXPECT_TRUE(has(r.out, "collections: bonus ") && has(r.out, "10\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "collections: bonus Attack +2\n")) << r.out;
 }
 
 /// Runs `sql` on a new SQLite file `file` (empty `sql`: a file of no bytes, as a start killed
