@@ -2,6 +2,7 @@
 // over the shipped tables (skins 1..10 are of star 1, 11..20 of star 2, and so on).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "InventoryLobby.hpp"
@@ -9,7 +10,9 @@
 #include "engine/core/SceneObject.hpp"
 #include "feedback/widgets/ScreenKit.hpp"
 #include "scenes/kit/EditorValues.hpp"
+#include "rules/RuleInputs.hpp"
 #include "scenes/lobby/Page_Craft.hpp"
+#include "shell/services/ScriptedGameServices.hpp"
 
 namespace rvd::testing {
 namespace {
@@ -18,6 +21,8 @@ namespace n = names::lobby;
 
 /// Armour, a plain equipment kind.
 constexpr int kArmour = 5;
+/// The need-login message's text.
+constexpr int kTextNeedLogin = 923;
 
 class Craft : public InventoryLobby {
  protected:
@@ -69,34 +74,50 @@ TEST_F(Craft, ElevenRarestItemsCostMoreGoldThanAnIntHolds) {
   EXPECT_EQ(lobby().Now_Gold(), 0);
 }
 
-TEST_F(Craft, DISABLED_ARarityFourCraftSignedOutAsksForTheSignInAndTakesNothing) {
+TEST_F(Craft, ARarityFourCraftSignedOutAsksForTheSignInAndTakesNothing) {
+  // Services whose sign-in never succeeds keep the player signed out however long the lobby runs.
+  auto refused = std::make_shared<ScriptedGameServices>();
+  refused->runtime = true;
+  cloud().services = refused;
   record().Material_Have[5] = 1000;
   record().Material_Have[14] = 100;
   record().gold = 2000000;
   open_lobby();
-  ASSERT_FALSE(cloud().IsLogined());
   open_craft();
+  ASSERT_FALSE(cloud().IsLogined());
+  const int sign_ins = refused->sign_ins_started;
   press_in(n::eq_craft_row(1, 4), n::kBtnCraft);
+  EXPECT_TRUE(message_shown(rule_text(kTextNeedLogin)));
+  EXPECT_EQ(refused->sign_ins_started, sign_ins + 1) << "the press starts a sign-in";
   EXPECT_EQ(lobby().Now_Material(5), 1000);
+  EXPECT_EQ(lobby().Now_Material(14), 100);
   EXPECT_EQ(lobby().Now_Gold(), 2000000);
   EXPECT_EQ(record().Infor_Craft, 0);
 }
 
-TEST_F(Craft, DISABLED_MaterialCraftingGrantsOneOrElevenAndCountsNothing) {
-  record().Material_Have[5] = 120;
+TEST_F(Craft, MaterialCraftingGrantsOneOrElevenAndCountsNothing) {
+  // Material 11 takes 10 of material 5 and 500 gold: 60 of material 5 pays one but not eleven.
+  record().Material_Have[5] = 60;
   record().Material_Have[11] = 7;
   record().gold = 6000;
   open_lobby();
   open_craft();
   EXPECT_EQ(text_in(n::kMatCraft(11), n::kLabelCraftEndMat), "1(7)");
   EXPECT_EQ(alpha_in(n::kMatCraft(11), n::kBtnCraft), 1.0f);
-  EXPECT_LT(alpha_in(n::kMatCraft(11), n::kBtnCraft11x), 1.0f) << "11 x 500 gold is 5,500: paid, but 11 x 10 of 5 is 110";
+  EXPECT_LT(alpha_in(n::kMatCraft(11), n::kBtnCraft11x), 1.0f) << "11 x 10 of material 5 is 110";
   press_in(n::kMatCraft(11), n::kBtnCraft);
   EXPECT_EQ(lobby().Now_Material(11), 8);
-  EXPECT_EQ(lobby().Now_Material(5), 110);
+  EXPECT_EQ(lobby().Now_Material(5), 50);
+  EXPECT_EQ(lobby().Now_Gold(), 5500);
+  EXPECT_EQ(text_in(n::kMatCraft(11), n::kLabelCraftEndMat), "1(8)") << "the row redraws after the craft";
+  EXPECT_EQ(engine.audio().count(eng::AudioEvent::OneShot, "sfx_buy"), 1u);
+  press_in(n::kMatCraft(11), n::kBtnCraft11x);
+  EXPECT_EQ(lobby().Now_Material(11), 8) << "eleven are not paid";
+  lobby().Plus_Material(5, 60);  // 110 now pays eleven
   press_in(n::kMatCraft(11), n::kBtnCraft11x);
   EXPECT_EQ(lobby().Now_Material(11), 19);
   EXPECT_EQ(lobby().Now_Material(5), 0);
+  EXPECT_EQ(lobby().Now_Gold(), 0);
   EXPECT_EQ(record().Infor_Craft, 0);
 }
 
