@@ -50,5 +50,8 @@ void print_collection_summary(eng::Engine& e);
 int show_collections(eng::Engine& e, const Words& words);
 /// `--show team`: the four team slots with level, grade and power, and the team power (show_team.cpp).
 int print_team(eng::Engine& e, const Words& words);
+/// `--show book`: each book kind's owned items against its items, and the entries waiting for
+/// registration with their gems (show_book.cpp).
+int show_book(eng::Engine& e, const Words& words);
 
 }  // namespace rvd::app::lobby_show
