@@ -79,7 +79,6 @@ void Autoplay::plan_hub() {
   plan_quests();
   plan_collections();
   plan_team();
-  plan_craft();
 }
 
 bool Autoplay::report_hub() {
