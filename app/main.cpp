@@ -21,6 +21,7 @@
   X(lobby, "rividudo lobby [--profile DIR]")                                                               \
   X(battle, "rividudo battle --mode M --stage S --seed N [--profile DIR] [--pref KEY=VALUE ...] [--frames N] "   \
             "[--log FILE]")                                                                                   \
+  X(coupon, "rividudo coupon CODE [--profile DIR]")                                                        \
   /* end of the table */
 
 namespace rvd::app {

@@ -233,7 +233,7 @@ void GameScript_Adv_MMS::SetUI_Once() {
 void GameScript_Adv_MMS::SetUI_Wave(bool Start_Once_) {
   set_text(Label_Wave_Number, int_text(GAME_Wave_Now + 1) + " / " + int_text(GAME_Wave_Max + 1));
   // The scene lays out markers for its longest stage; a wave past them is left unmarked.
-  const auto mark = [this](const std::vector<eng::Obj>& row, int i, const char* name) {
+  const auto mark = [](const std::vector<eng::Obj>& row, int i, const char* name) {
     if (i >= 0 && static_cast<std::size_t>(i) < row.size()) {
       show(row[static_cast<std::size_t>(i)], true);
     } else {

@@ -21,6 +21,7 @@
 //
 // Sources: Autoplay.cpp (the run and the first screens), Autoplay_lobby.cpp (the lobby, the
 // settings page and the world), Autoplay_battle.cpp (the battle).
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -192,6 +193,14 @@ class Autoplay {
   void plan_inventory();
   /// Queues (through `queue`) the steps of kind `kind`'s page.
   void visit_inventory_kind(int kind, const std::function<void(std::function<bool()>)>& queue);
+  // ---- the hero screen's rows and the charm, sword-soul and secret-book panels (Autoplay_hero.cpp) ----
+  /// The steps of their visit on a lobby entry, each from the level that opens its button.
+  void plan_hero();
+  /// On the open ability tab: presses ability row `numb`'s upgrade while it is bright, then writes
+  /// the row; the rows after it follow from `next`.
+  void upgrade_abilities(std::size_t next);
+  /// On the open secret-book page: merges the first book holding five spares, then looks again.
+  bool merge_books();
   // ---- the check-in, the potion shop and the shop counter (Autoplay_shop.cpp) ----
   /// The steps of their visit on a lobby entry; on the battle's result, the potion panel's fold.
   void plan_shop();
@@ -257,6 +266,12 @@ class Autoplay {
   bool summon_next();
   std::string team_line_;  ///< the team as the cards read, built slot by slot
   int summon_from_ = 1;    ///< the first summon row not looked at yet in this visit
+
+  // ---- the level passes (Autoplay_passes.cpp) ----
+  /// On a lobby entry with a pass claim offered: every reached tier claimed, with what it paid.
+  void plan_passes();
+  /// Presses the first bright claim button of pass `pass` and plans the report and the next claim.
+  bool claim_next(int pass);
 
   // ---- the battle (Autoplay_battle.cpp) ----
   void plan_battle();

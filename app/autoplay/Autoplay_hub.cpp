@@ -79,6 +79,8 @@ void Autoplay::plan_hub() {
   plan_quests();
   plan_collections();
   plan_team();
+  plan_hero();
+  plan_passes();
 }
 
 bool Autoplay::report_hub() {

@@ -82,7 +82,21 @@ void Autoplay::plan_team() {
       steps_.insert(steps_.begin() + static_cast<std::ptrdiff_t>(next++), Step{think(), std::move(act)});
     };
     // The team choice after a battle that brought a monster (or a copy of one).
-    if (battle_over_ && monster_copies() != monsters_before_) queue(click(n::kBtnMonAutoSelect));
+    // It stands on the team tab, under the picked slot's detail; a panel that shows no such button
+    // (nothing picked) is written down instead of waited on.
+    if (battle_over_ && monster_copies() != monsters_before_) {
+      queue([this] { return tap(n::group_tab("UI_STATE_2_MONSTER", kTeamTab), false, false); });
+      queue([this] {
+        if (!input_gate_open()) return false;
+        const eng::Obj button = e_.find_by_name(n::kBtnMonAutoSelect);
+        if (!button) {
+          write("team: no auto-select button shows");
+          return true;
+        }
+        press(std::string(n::kBtnMonAutoSelect), button);
+        return true;
+      });
+    }
     queue([this] { return tap(n::group_tab("UI_STATE_2_MONSTER", kSummonTab), false, false); });
     summon_from_ = 1;
     queue([this] { return summon_next(); });

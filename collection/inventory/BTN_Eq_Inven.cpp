@@ -84,8 +84,11 @@ void BTN_Eq_Inven::SETUI() {
       }
       break;
     case EquipmentType::Charm:
-    case EquipmentType::SwordSoul:
       if (qel->Get_Equipment_Equiped_this_Index_(kind, index)) show(UI_EQUIP_Eq, true);
+      break;
+    case EquipmentType::SwordSoul:
+      // A soul's own flag: the item model answers "not worn" for every soul.
+      if (player_items().worn(kind, index)) show(UI_EQUIP_Eq, true);
       break;
     case EquipmentType::Pet:
       Eq_Lv = pet_level(index);

@@ -79,6 +79,11 @@ int InventoryPanel::selected() const {
   return lobby->Selected_Eq[static_cast<std::size_t>(EQ_TYPE)];
 }
 
+void InventoryPanel::refresh_slots() {
+  for (std::size_t i = 1; i < DIV_INVENS.size(); ++i)
+    if (BTN_Eq_Inven* slot = DIV_INVENS[i].get()) slot->SETUI();
+}
+
 const eng::MessageMap* InventoryPanel::message_map() const {
   static const auto m = eng::MessageMap::of<InventoryPanel>().on("Select_Eq", &InventoryPanel::Select_Eq).done();
   return &m;

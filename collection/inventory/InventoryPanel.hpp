@@ -81,6 +81,8 @@ class InventoryPanel : public eng::Component {
   static void showcase();
   /// Lobby_Main.Selected_Eq of the panel's kind; 0 without a lobby.
   int selected() const;
+  /// Every slot from element 1 redraws itself where the scene placed it (the panels without views).
+  void refresh_slots();
 
  private:
   void set_view(bool all);

@@ -33,6 +33,8 @@ namespace {
 thread_local Engine* g_current = nullptr;
 /// Slack when comparing the fixed-step accumulator, so 50 steps of exactly 0.02 s fit in 1 s.
 constexpr double kFixedSlack = 1e-9;
+/// How far ahead of a list walk its components are fetched into the cache.
+constexpr std::ptrdiff_t kLookAhead = 8;
 }  // namespace
 
 Engine& current() {
@@ -164,13 +166,16 @@ void Engine::run_list(std::vector<Component*>& list, std::string_view name, Call
   const std::uint64_t built = lists_version_;
   // As guard() does for each call, but counted as game code once for the whole walk: nothing runs
   // between two calls that asks whether game code runs, and the walk is the engine's busiest loop.
-  const std::size_t n = list.size();
-  std::size_t i = 0;
-  while (i < n) {
+  // Nothing changes a list while it is walked, so its storage stays where it is.
+  Component* const* at = list.data();
+  Component* const* const end = at + list.size();
+  while (at != end) {
     ++game_depth_;
     try {
-      for (; i < n; ++i) {
-        Component* c = list[i];
+      for (; at != end; ++at) {
+        // The components lie apart in memory: the one a few places ahead is asked for early.
+        if (end - at > kLookAhead) __builtin_prefetch(at[kLookAhead]);
+        Component* c = *at;
         // Until something changes membership during the walk, every entry is known to be runnable.
         if (membership_version_ != built && !runnable(c)) continue;
         call(c);
@@ -178,10 +183,10 @@ void Engine::run_list(std::vector<Component*>& list, std::string_view name, Call
       --game_depth_;
     } catch (const std::exception& e) {
       --game_depth_;
-      report(list[i++], name, e.what());
+      report(*at++, name, e.what());
     } catch (...) {
       --game_depth_;
-      report(list[i++], name, "unknown exception");
+      report(*at++, name, "unknown exception");
     }
   }
 }
@@ -242,11 +247,11 @@ void Engine::apply_changes() {
   lists_dirty_ = false;
   lists_version_ = membership_version_;
   if (changed_.empty()) return;
-  std::sort(changed_.begin(), changed_.end(), [](const Component* a, const Component* b) { return a->id_ < b->id_; });
   // What each changed component belongs to now: the lists of living, enabled components on active,
   // woken objects; of those, the per-frame lists only once created, the start list until started.
   // A component started with no per-frame hook and in no typed list belongs to none from then on.
-  // One walk sorts the changes into each list's comings and goings, in creation order.
+  // One walk sorts the changes into each list's comings and goings (put in creation order only
+  // where a list takes them by a merge).
   for (std::size_t k = 0; k < kFrameLists + typed_.size(); ++k) {
     patches_[k].gone.clear();
     patches_[k].joining.clear();
@@ -279,7 +284,7 @@ void Engine::apply_changes() {
     if (!patches_[k].gone.empty() || !patches_[k].joining.empty())
       patch_list(*frame_lists[k], patches_[k].gone, patches_[k].joining);
   for (std::size_t k = 0; k < typed_.size(); ++k) {
-    const ListPatch& p = patches_[kFrameLists + k];
+    ListPatch& p = patches_[kFrameLists + k];
     if (!p.gone.empty() || !p.joining.empty()) typed_[k]->patch(p.gone, p.joining);
   }
 }
@@ -303,8 +308,19 @@ Engine::TypedListBase& Engine::add_typed_list(std::unique_ptr<TypedListBase> lis
     }
   }
   typed_.push_back(std::move(list));
+  type_bits_.clear();
   refresh_lists();
   return *typed_.back();
+}
+
+std::uint32_t Engine::typed_bits_of(Component& c) {
+  const std::type_info* type = &typeid(c);
+  if (const auto it = type_bits_.find(type); it != type_bits_.end()) return it->second;
+  std::uint32_t bits = 0;
+  for (const auto& list : typed_)
+    if (list->matches(c)) bits |= list->bit;
+  type_bits_.emplace(type, bits);
+  return bits;
 }
 
 void Engine::run_start_flush() {
@@ -344,25 +360,19 @@ void Engine::run_posted() {
 void Engine::run_delayed() {
   if (delayed_.empty()) return;
   const double now = time_.now();
-  std::size_t keep = 0;
-  // Destroying may schedule more delayed destructions: walk only the entries present now.
-  const std::size_t n = delayed_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!delayed_[i].obj) continue;
-    if (now >= delayed_[i].deadline - Time::kTolerance) {
-      Obj o = delayed_[i].obj;
-      destroy_now(*o);
-      continue;
-    }
-    if (keep != i) delayed_[keep] = std::move(delayed_[i]);
-    ++keep;
+  // One is due from deadline - kTolerance on, so the due ones are the earliest deadlines. They are
+  // taken out first: any asked for while they go waits for a later frame.
+  due_.clear();
+  while (!delayed_.empty() && now >= delayed_.front().deadline - Time::kTolerance) {
+    std::pop_heap(delayed_.begin(), delayed_.end(), later);
+    due_.push_back(std::move(delayed_.back()));
+    delayed_.pop_back();
   }
-  // Entries added while walking moved nowhere; keep them after the survivors, in order.
-  for (std::size_t i = n; i < delayed_.size(); ++i) {
-    if (keep != i) delayed_[keep] = std::move(delayed_[i]);
-    ++keep;
-  }
-  delayed_.resize(keep);
+  if (due_.size() > 1)
+    std::sort(due_.begin(), due_.end(), [](const Delayed& a, const Delayed& b) { return a.order < b.order; });
+  for (const Delayed& d : due_)
+    if (SceneObject* o = d.obj.get()) destroy_now(*o);
+  due_.clear();
 }
 
 void Engine::run_gui() {

@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -224,18 +225,18 @@ class Engine {
   /// A stamp above every one given so far (see Transform::placement_stamp).
   std::uint64_t next_placement_stamp() { return ++placement_stamps_; }
 
-  /// Brings `list`, in creation order, up to date: `gone` leave it and `joining` enter it (both in
-  /// creation order). A few changes go by searches; many (a scene load) by one merge.
+  /// Brings `list`, in creation order, up to date: `gone` leave it and `joining` enter it (in any
+  /// order). A few changes go by searches; many (a scene load) by one merge, for which the two are
+  /// put in creation order.
   template <class P>
-  static void patch_list(std::vector<P>& list, const std::vector<Component*>& gone,
-                         const std::vector<Component*>& joining);
+  static void patch_list(std::vector<P>& list, std::vector<Component*>& gone, std::vector<Component*>& joining);
 
   /// A kept list of one component type (see live_components).
   struct TypedListBase {
     virtual ~TypedListBase() = default;
     virtual bool matches(Component& c) const = 0;
     virtual void push(Component& c) = 0;
-    virtual void patch(const std::vector<Component*>& gone, const std::vector<Component*>& joining) = 0;
+    virtual void patch(std::vector<Component*>& gone, std::vector<Component*>& joining) = 0;
     const std::type_info* type = nullptr;
     std::uint32_t bit = 0;  ///< Set in Component::type_bits_ of every component of the type.
   };
@@ -244,7 +245,7 @@ class Engine {
     std::vector<T*> items;
     bool matches(Component& c) const override { return dynamic_cast<T*>(&c) != nullptr; }
     void push(Component& c) override { items.push_back(static_cast<T*>(&c)); }
-    void patch(const std::vector<Component*>& gone, const std::vector<Component*>& joining) override {
+    void patch(std::vector<Component*>& gone, std::vector<Component*>& joining) override {
       patch_list(items, gone, joining);
     }
   };
@@ -268,8 +269,13 @@ class Engine {
 
   struct Delayed {
     Obj obj;
-    double deadline;  ///< Game clock at which it goes.
+    double deadline;         ///< Game clock at which it goes.
+    std::uint64_t order = 0;  ///< When it was asked for: the due ones go in this order.
   };
+  /// The heap order of delayed_: the earliest deadline on top.
+  static bool later(const Delayed& a, const Delayed& b) {
+    return a.deadline > b.deadline || (a.deadline == b.deadline && a.order > b.order);
+  }
 
   // Services fill these call sites in; each runs at its place in the frame (see the header).
   void phase_input();         // 2: input state of this frame
@@ -319,6 +325,8 @@ class Engine {
   /// True when `c` may run a per-frame hook now (checked only after membership changed mid-walk).
   static bool runnable(const Component* c);
   TypedListBase& add_typed_list(std::unique_ptr<TypedListBase> list);
+  /// The bits of the typed lists that components of the type of `c` belong to.
+  std::uint32_t typed_bits_of(Component& c);
   void run_start_flush();
   void run_fixed_steps();
   template <class Call>
@@ -381,12 +389,20 @@ class Engine {
   std::vector<Component*> late_list_;
   std::vector<Component*> gui_list_;
   std::vector<std::unique_ptr<TypedListBase>> typed_;
+  /// typed_bits_of by the type of the component: a cast per list for every component made is the
+  /// costliest part of spawning, and a type belongs to the same lists every time. Emptied when a
+  /// list is added.
+  std::unordered_map<const std::type_info*, std::uint32_t> type_bits_;
   std::uint64_t membership_version_ = 0;
   std::uint64_t lists_version_ = 0;  ///< membership_version_ when the lists were last brought up to date.
   int walking_ = 0;
   int building_ = 0;  ///< Scene or template builds under way.
 
+  /// Delayed destructions, a heap on the deadlines (see later), so that a frame looks only at
+  /// those whose time has come; one of an object destroyed meanwhile drops out when its time comes.
   std::vector<Delayed> delayed_;
+  std::vector<Delayed> due_;  ///< the delayed destructions of this frame, in the order asked for
+  std::uint64_t delayed_asked_ = 0;
   std::vector<std::function<void()>> posted_;
   std::vector<std::function<void()>> posted_scratch_;
   double fixed_acc_ = 0;
@@ -396,10 +412,10 @@ class Engine {
 };
 
 template <class P>
-void Engine::patch_list(std::vector<P>& list, const std::vector<Component*>& gone,
-                        const std::vector<Component*>& joining) {
+void Engine::patch_list(std::vector<P>& list, std::vector<Component*>& gone, std::vector<Component*>& joining) {
   constexpr std::size_t kFewChanges = 8;
   const auto before = [](const P e, std::uint64_t id) { return e->creation_id() < id; };
+  // Each search finds its own place, so the order the few come in does not matter.
   if (gone.size() + joining.size() <= kFewChanges) {
     for (Component* c : gone) {
       const auto at = std::lower_bound(list.begin(), list.end(), c->creation_id(), before);
@@ -409,22 +425,48 @@ void Engine::patch_list(std::vector<P>& list, const std::vector<Component*>& gon
       list.insert(std::lower_bound(list.begin(), list.end(), c->creation_id(), before), static_cast<P>(c));
     return;
   }
-  std::vector<P> out;
-  out.reserve(list.size() + joining.size());
-  std::size_t g = 0, j = 0;
-  for (const P e : list) {
-    const std::uint64_t id = e->creation_id();
-    for (; j < joining.size() && joining[j]->creation_id() < id; ++j) out.push_back(static_cast<P>(joining[j]));
-    while (g < gone.size() && gone[g]->creation_id() < id) ++g;
-    if (g < gone.size() && gone[g]->creation_id() == id) continue;
-    out.push_back(e);
+  const auto by_creation = [](const Component* a, const Component* b) { return a->creation_id() < b->creation_id(); };
+  std::sort(gone.begin(), gone.end(), by_creation);
+  std::sort(joining.begin(), joining.end(), by_creation);
+  // In place, touching only what lies after the first change: the survivors from the first that
+  // goes on move down, then the newcomers are merged in from the back (most are the newest).
+  if (!gone.empty()) {
+    auto write = std::lower_bound(list.begin(), list.end(), gone.front()->creation_id(), before);
+    std::size_t g = 0;
+    for (auto read = write; read != list.end(); ++read) {
+      if (g == gone.size()) {
+        write = std::move(read, list.end(), write);
+        break;
+      }
+      const std::uint64_t id = (*read)->creation_id();
+      while (g < gone.size() && gone[g]->creation_id() < id) ++g;
+      if (g < gone.size() && gone[g]->creation_id() == id) {
+        ++g;
+        continue;
+      }
+      *write++ = *read;
+    }
+    list.erase(write, list.end());
   }
-  for (; j < joining.size(); ++j) out.push_back(static_cast<P>(joining[j]));
-  list.swap(out);
+  std::size_t kept = list.size(), j = joining.size(), write = kept + joining.size();
+  list.resize(write);
+  while (j > 0) {
+    if (kept > 0 && list[kept - 1]->creation_id() > joining[j - 1]->creation_id()) {
+      list[--write] = list[--kept];
+    } else {
+      list[--write] = static_cast<P>(joining[--j]);
+    }
+  }
 }
 
 template <class T>
 const std::vector<T*>& Engine::live_components() {
+  // The same type_info object first: comparing two different ones may compare their names.
+  for (const auto& list : typed_)
+    if (list->type == &typeid(T)) {
+      refresh_lists();
+      return static_cast<TypedList<T>&>(*list).items;
+    }
   for (const auto& list : typed_)
     if (*list->type == typeid(T)) {
       refresh_lists();

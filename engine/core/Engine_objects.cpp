@@ -28,16 +28,14 @@ void erase_by_id(V& v, std::vector<G> gone, Id id) {
     if (it != v.end() && id(*it) == key) at.push_back(static_cast<std::size_t>(it - v.begin()));
   }
   if (at.empty()) return;
-  std::size_t write = at.front();
-  std::size_t k = 0;
-  for (std::size_t read = at.front(); read < v.size(); ++read) {
-    if (k < at.size() && read == at[k]) {
-      ++k;
-      continue;
-    }
-    v[write++] = std::move(v[read]);
+  // The stretches between the entries that go move down in blocks.
+  auto write = v.begin() + static_cast<std::ptrdiff_t>(at.front());
+  for (std::size_t k = 0; k < at.size(); ++k) {
+    const auto from = v.begin() + static_cast<std::ptrdiff_t>(at[k] + 1);
+    const auto to = k + 1 < at.size() ? v.begin() + static_cast<std::ptrdiff_t>(at[k + 1]) : v.end();
+    write = std::move(from, to, write);
   }
-  v.resize(write);
+  v.erase(write, v.end());
 }
 
 void collect_subtree(SceneObject& o, std::vector<Obj>& out) {
@@ -63,8 +61,7 @@ void Engine::register_component(SceneObject& o, std::unique_ptr<Component> c) {
   if (!o.alive()) ref.die();
   o.components_.push_back(std::move(c));
   components_.push_back(&ref);
-  for (const auto& list : typed_)
-    if (list->matches(ref)) ref.type_bits_ |= list->bit;
+  ref.type_bits_ |= typed_bits_of(ref);
   note_change(ref);
   if (ref.alive() && !o.asleep_ && o.active_in_tree_) wake_component(ref);
 }
@@ -128,7 +125,7 @@ void Engine::refresh_one(SceneObject& o) {
   if (now == o.active_in_tree_) return;
   o.active_in_tree_ = now;
   note_change(o);
-  index_tag(o);
+  if (!o.tag_.empty() || o.tag_listed_) index_tag(o);
   if (o.asleep_) return;
   const std::size_t n = o.components_.size();
   if (now) {
@@ -155,7 +152,8 @@ void Engine::destroy(Obj o, float delay_seconds) {
   SceneObject* p = o.get();
   if (!p) return;
   if (delay_seconds > 0.0f) {
-    delayed_.push_back({std::move(o), time_.now() + static_cast<double>(delay_seconds)});
+    delayed_.push_back({std::move(o), time_.now() + static_cast<double>(delay_seconds), delayed_asked_++});
+    std::push_heap(delayed_.begin(), delayed_.end(), later);
     return;
   }
   destroy_now(*p);
@@ -286,7 +284,6 @@ void Engine::free_destroyed() {
   const auto object_id = [](const std::unique_ptr<SceneObject>& o) { return o->id_; };
   const auto component_id = [](const Component* c) { return c->id_; };
   erase_by_id(components_, gone_components, component_id);
-  std::erase_if(delayed_, [](const Delayed& d) { return !d.obj; });
   std::erase_if(destroyed_, [](const SceneObject* o) { return o->finalized_; });
   erase_by_id(objects_, gone_objects, object_id);
 }

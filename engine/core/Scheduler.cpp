@@ -68,7 +68,11 @@ bool start_child(RoutineState& parent, Routine child) {
 std::coroutine_handle<> finish(RoutineState& st) noexcept {
   st.finished = true;
   st.wait = Wait::None;
-  if (!st.cancelled && st.owner) st.owner->forget_routine(&st);
+  // A cancelled routine told the scheduler when it was cancelled; its owner may be gone.
+  if (!st.cancelled && st.owner) {
+    st.owner->forget_routine(&st);
+    st.owner->engine().scheduler().note_ended();
+  }
   RoutineState* p = st.parent;
   if (p && st.parent_waiting && !p->cancelled && !p->finished && p->wait == Wait::Child) {
     p->wait = Wait::None;
@@ -105,6 +109,7 @@ Scheduler::~Scheduler() {
 void Scheduler::cancel(detail::RoutineState& st) {
   for (detail::RoutineState* s = &st; s; s = s->child.get()) {
     if (s->finished || s->cancelled) break;
+    if (s->owner) s->owner->engine().scheduler().note_ended();
     s->cancelled = true;
     s->until = nullptr;
     s->operation.reset();
@@ -223,8 +228,9 @@ void Scheduler::run_end_of_frame() {
 }
 
 void Scheduler::purge() {
+  if (!ended_) return;
+  ended_ = false;
   const auto dead = [](const std::shared_ptr<detail::RoutineState>& st) { return st->finished || st->cancelled; };
-  if (std::none_of(all_.begin(), all_.end(), dead)) return;
   std::vector<std::shared_ptr<detail::RoutineState>> gone;
   std::erase_if(all_, [&](const std::shared_ptr<detail::RoutineState>& st) {
     if (!dead(st)) return false;

@@ -35,7 +35,10 @@ class Scheduler {
   /// Queues `st` for this frame's (or the next frame's) end-of-frame phase.
   void queue_end_of_frame(detail::RoutineState& st);
   /// Frees the frames of finished and cancelled routines (frame-end flush, never while one runs).
+  /// Walks the routines only when one has ended since the last purge.
   void purge();
+  /// A routine finished or was cancelled (called by the routine code).
+  void note_ended() { ended_ = true; }
   /// Cancels every routine (teardown).
   void cancel_all();
   /// Number of routines not yet freed.
@@ -56,6 +59,8 @@ class Scheduler {
   /// timed seconds-wait, and whether any wait is of another kind (those are looked at every frame).
   double earliest_end_ = std::numeric_limits<double>::infinity();
   bool other_waits_ = false;
+  /// A routine finished or was cancelled since the last purge.
+  bool ended_ = false;
 };
 
 }  // namespace eng

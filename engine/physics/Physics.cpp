@@ -7,6 +7,8 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Body2D.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/CircleCollider.hpp"
 #include "engine/physics/Contact.hpp"
 #include "engine/physics/WorldShape.hpp"
 
@@ -35,6 +37,7 @@ void Physics::drop_contacts(const Collider& c) { drops_.push_back(c.creation_id(
 std::size_t Physics::contact_count() const {
   std::size_t n = 0;
   for (const Touching& t : contacts_) {
+    if (t.gone) continue;
     const bool dropped = std::any_of(drops_.begin(), drops_.end(), [&](std::uint64_t id) {
       return t.key.first == id || t.key.second == id;
     });
@@ -46,35 +49,45 @@ std::size_t Physics::contact_count() const {
 void Physics::settle_drops() {
   if (drops_.empty()) return;
   // Each id with its first call; a contact of two colliders switched off goes with the earlier call.
-  ranks_.clear();
-  for (std::size_t k = 0; k < drops_.size(); ++k) ranks_.emplace_back(drops_[k], k);
-  drops_.clear();
-  std::sort(ranks_.begin(), ranks_.end());
-  ranks_.erase(std::unique(ranks_.begin(), ranks_.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-               ranks_.end());
-  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  const auto rank_of = [this](std::uint64_t id) {
-    const auto at = std::lower_bound(ranks_.begin(), ranks_.end(), std::pair<std::uint64_t, std::size_t>{id, 0});
-    return at != ranks_.end() && at->first == id ? at->second : kNone;
+  const std::size_t calls = drops_.size();
+  std::size_t size = 16;
+  while (size < 2 * calls) size *= 2;
+  first_drop_.assign(size, {0, 0});
+  const std::size_t mask = size - 1;
+  const auto slot = [mask](std::uint64_t id) {
+    return static_cast<std::size_t>((id * 0x9E3779B97F4A7C15ull) >> 32) & mask;
   };
-  gathered_.clear();
-  std::size_t keep = 0;  // contacts kept; the others go with their call and their place in key order
-  for (std::size_t i = 0; i < contacts_.size(); ++i) {
-    const std::size_t rank = std::min(rank_of(contacts_[i].key.first), rank_of(contacts_[i].key.second));
-    if (rank != kNone) {
-      gathered_.push_back({rank, gathered_.size(), std::move(contacts_[i].pair)});
-    } else {
-      if (keep != i) contacts_[keep] = std::move(contacts_[i]);
-      ++keep;
-    }
+  for (std::size_t k = 0; k < calls; ++k) {
+    const std::uint64_t id = drops_[k];
+    std::size_t i = slot(id);
+    while (first_drop_[i].first != 0 && first_drop_[i].first != id) i = (i + 1) & mask;
+    if (first_drop_[i].first == 0) first_drop_[i] = {id, k};
   }
-  contacts_.resize(keep);
-  const auto by_call = [](const Gathered& a, const Gathered& b) {
-    return a.rank < b.rank || (a.rank == b.rank && a.place < b.place);
+  drops_.clear();
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  const auto rank_of = [&](std::uint64_t id) {
+    std::size_t i = slot(id);
+    while (first_drop_[i].first != 0) {
+      if (first_drop_[i].first == id) return first_drop_[i].second;
+      i = (i + 1) & mask;
+    }
+    return kNone;
   };
-  // Mostly one call, or calls whose contacts come in key order already.
-  if (!std::is_sorted(gathered_.begin(), gathered_.end(), by_call)) std::sort(gathered_.begin(), gathered_.end(), by_call);
-  for (Gathered& g : gathered_) dropped_.push_back(std::move(g.pair));
+  // The dropped contacts stay in their places, marked: the merge of the step skips them.
+  gathered_.clear();
+  for (Touching& t : contacts_) {
+    const std::size_t rank = std::min(rank_of(t.key.first), rank_of(t.key.second));
+    if (rank == kNone) continue;
+    gathered_.push_back({rank, std::move(t.pair)});
+    t.gone = true;
+  }
+  // Gathered in key order: counted out by call, each call's keep that order.
+  call_starts_.assign(calls + 1, 0);
+  for (const Gathered& g : gathered_) ++call_starts_[g.rank + 1];
+  for (std::size_t k = 1; k < call_starts_.size(); ++k) call_starts_[k] += call_starts_[k - 1];
+  const std::size_t base = dropped_.size();
+  dropped_.resize(base + gathered_.size());
+  for (Gathered& g : gathered_) dropped_[base + call_starts_[g.rank]++] = std::move(g.pair);
   gathered_.clear();
 }
 
@@ -87,7 +100,12 @@ const Collider::ShapeCache& Physics::shape_of(Collider& c) {
   };
   Collider::ShapeCache& k = c.cache_;
   const std::uint64_t placement = c.object().transform().placement_stamp();
-  const std::array<float, 3> sizes = c.sizes();
+  // The engine's own shapes without the virtual call: this runs for every collider at every step.
+  using Form = Collider::Form;
+  const std::array<float, 3> sizes =
+      c.form_ == Form::Circle ? static_cast<const CircleCollider&>(c).CircleCollider::sizes()
+      : c.form_ == Form::Box  ? static_cast<const BoxCollider&>(c).BoxCollider::sizes()
+                              : c.sizes();
   if (!k.made || k.placement != placement || !same2(k.offset, c.offset) || !same3(k.sizes, sizes)) {
     k.shape = WorldShape::of(c);
     k.bounds = k.shape.bounds();
@@ -99,17 +117,21 @@ const Collider::ShapeCache& Physics::shape_of(Collider& c) {
   return k;
 }
 
+bool Physics::may_meet(std::size_t i, std::size_t j) const {
+  const Placed& a = placed_[i];
+  const Placed& b = placed_[j];
+  return a.volume == b.volume && (a.trigger || b.trigger) && a.object != b.object;
+}
+
 void Physics::test_pair(std::size_t i, std::size_t j) {
-  Collider* a = live_[i];
-  Collider* b = live_[j];
-  if (a->dim != b->dim || (!a->is_trigger && !b->is_trigger)) return;
-  if (&a->object() == &b->object()) return;
+  const Placed& a = placed_[i];
+  const Placed& b = placed_[j];
   // Bounding boxes apart: no overlap, without the exact test.
-  if (std::fabs(shapes_[i].centre.x - shapes_[j].centre.x) > bounds_[i].x + bounds_[j].x ||
-      std::fabs(shapes_[i].centre.y - shapes_[j].centre.y) > bounds_[i].y + bounds_[j].y)
+  if (std::fabs(a.shape.centre.x - b.shape.centre.x) > a.bounds.x + b.bounds.x ||
+      std::fabs(a.shape.centre.y - b.shape.centre.y) > a.bounds.y + b.bounds.y)
     return;
-  if (!WorldShape::overlap(shapes_[i], shapes_[j], a->dim == Dim::Volume)) return;
-  overlaps_.push_back({Key{a->creation_id(), b->creation_id()}, a, b});
+  if (!WorldShape::overlap(a.shape, b.shape, a.volume)) return;
+  overlaps_.push_back({Key{a.id, b.id}, live_[i], live_[j]});
 }
 
 void Physics::deliver(const Pair& p, bool enter) {
@@ -119,14 +141,15 @@ void Physics::deliver(const Pair& p, bool enter) {
     if (!reachable(self) || !reachable(other)) return;
     // A snapshot: a receiver that adds components does not call the new ones now. The kept list
     // is taken for the call, as a receiver may switch a collider off but never deliver again.
-    std::vector<Ref<Component>> receivers = std::move(receivers_);
+    // Plain pointers: components are freed only at the frame's end, never inside a step, so one
+    // destroyed by an earlier receiver still reads as not alive.
+    std::vector<Component*> receivers = std::move(receivers_);
     receivers.clear();
     for (const auto& comp : self->object().components())
-      if (comp->alive()) receivers.emplace_back(comp.get());
+      if (comp->alive()) receivers.push_back(comp.get());
     const Contact contact{other->obj(), other};
-    for (const auto& r : receivers) {
-      Component* comp = r.get();
-      if (!comp || !reachable(self) || !reachable(other)) break;
+    for (Component* comp : receivers) {
+      if (!comp->alive() || !reachable(self) || !reachable(other)) break;
       if (enter) {
         e_.guard(comp, "on_trigger_enter", [&] { comp->on_trigger_enter(contact); });
       } else {
@@ -141,7 +164,12 @@ void Physics::deliver(const Pair& p, bool enter) {
 }
 
 void Physics::step(float h) {
-  for (Body2D* body : e_.live_components<Body2D>())
+  const std::vector<Body2D*>& bodies = e_.live_components<Body2D>();
+  // A world with nothing in it and nothing owed has nothing to do.
+  if (bodies.empty() && e_.live_components<Collider>().empty() && contacts_.empty() && drops_.empty() &&
+      dropped_.empty())
+    return;
+  for (Body2D* body : bodies)
     if (body->alive() && body->enabled() && body->object().active_in_tree()) body->integrate(gravity, h);
 
   // Exits owed by colliders switched off since the last step come first.
@@ -160,54 +188,66 @@ void Physics::step(float h) {
   live_.clear();
   for (Collider* c : e_.live_components<Collider>())
     if (takes_part(c)) live_.push_back(c);
-  shapes_.clear();
-  bounds_.clear();
-  spans_.clear();
+  // Sized once and written in place: a step's lists are as long as the live colliders.
+  const std::size_t n = live_.size();
+  placed_.resize(n);
+  spans_.resize(n);
+  std::size_t placed_count = 0;
   odd_.clear();
-  for (std::size_t i = 0; i < live_.size(); ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     const Collider& c = *live_[i];
     const Collider::ShapeCache& made = shape_of(*live_[i]);
-    const WorldShape& shape = shapes_.emplace_back(made.shape);
-    const Vec2 b = bounds_.emplace_back(made.bounds);
+    Placed& p = placed_[i];
+    p.shape = made.shape;
+    p.bounds = made.bounds;
+    p.id = c.creation_id();
+    p.volume = c.dim == Dim::Volume;
+    p.trigger = c.is_trigger;
+    p.object = &c.object();
+    const WorldShape& shape = p.shape;
+    const Vec2 b = p.bounds;
     // Far wider than the rounding of the sums below and of the boxes' own test.
     const float hair_x = (std::fabs(shape.centre.x) + b.x) * 1e-6f;
     const float hair_y = (std::fabs(shape.centre.y) + b.y) * 1e-6f;
-    Span span;
+    Span& span = spans_[placed_count];
     span.lo = shape.centre.x - b.x - hair_x;
     span.hi = shape.centre.x + b.x + hair_x;
     span.y_lo = shape.centre.y - b.y - hair_y;
     span.y_hi = shape.centre.y + b.y + hair_y;
     span.index = static_cast<std::uint32_t>(i);
-    span.trigger = c.is_trigger;
-    span.volume = c.dim == Dim::Volume;
-    span.object = &c.object();
+    span.trigger = p.trigger;
+    span.volume = p.volume;
+    span.object = p.object;
     const bool placed = b.x >= 0 && b.y >= 0 && !std::isnan(span.lo) && !std::isnan(span.hi) &&
                         !std::isnan(span.y_lo) && !std::isnan(span.y_hi);
     if (placed) {
-      spans_.push_back(span);
+      ++placed_count;
     } else {
       odd_.push_back(span.index);
     }
   }
+  spans_.resize(placed_count);
   // The sweep: spans in order of their left ends; each meets those that start before it ends. Only
   // pairs with a trigger can raise events, so a trigger looks at every span after it and a solid
   // collider only at the triggers after it (a second list, in the same order). Pairs of two worlds
   // or of one object, or whose boxes are apart on y, go at once, without the colliders.
   // Sorted as whole numbers: each left end's bits turned so that they order as the floats do (no NaN
   // comes here), above the span's place, which breaks ties.
-  keys_.clear();
-  for (std::size_t k = 0; k < spans_.size(); ++k) {
+  keys_.resize(placed_count);
+  for (std::size_t k = 0; k < placed_count; ++k) {
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(spans_[k].lo);
     const std::uint32_t ordered = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
-    keys_.push_back(static_cast<std::uint64_t>(ordered) << 32 | k);
+    keys_[k] = static_cast<std::uint64_t>(ordered) << 32 | k;
   }
   std::sort(keys_.begin(), keys_.end());
-  sorted_.clear();
-  for (const std::uint64_t key : keys_) sorted_.push_back(spans_[static_cast<std::uint32_t>(key)]);
+  sorted_.resize(placed_count);
+  for (std::size_t k = 0; k < placed_count; ++k) sorted_[k] = spans_[static_cast<std::uint32_t>(keys_[k])];
   spans_.swap(sorted_);
-  trigger_spans_.clear();
+  trigger_spans_.resize(placed_count);
+  std::size_t triggers = 0;
   for (const Span& s : spans_)
-    if (s.trigger) trigger_spans_.push_back(s);
+    if (s.trigger) trigger_spans_[triggers++] = s;
+  trigger_spans_.resize(triggers);
   candidates_.clear();
   const auto meet = [this](const Span& s, const Span& t) {
     if (s.volume != t.volume || s.object == t.object) return;
@@ -225,27 +265,26 @@ void Physics::step(float h) {
         meet(s, trigger_spans_[m]);
     }
   }
-  // The few the sweep cannot place meet everyone the way every pair once did.
+  // The few the sweep cannot place meet everyone of their world the way every pair once did.
+  const auto meet_odd = [this](std::uint32_t i, std::uint32_t j) {
+    if (may_meet(i, j)) candidates_.emplace_back(std::min(i, j), std::max(i, j));
+  };
   for (std::size_t k = 0; k < odd_.size(); ++k) {
     const std::uint32_t i = odd_[k];
-    for (const Span& s : spans_) candidates_.emplace_back(std::min(i, s.index), std::max(i, s.index));
-    for (std::size_t m = k + 1; m < odd_.size(); ++m) candidates_.emplace_back(std::min(i, odd_[m]), std::max(i, odd_[m]));
+    for (const Span& s : spans_) meet_odd(i, s.index);
+    for (std::size_t m = k + 1; m < odd_.size(); ++m) meet_odd(i, odd_[m]);
   }
-  // Into key order by counting on the first index, then the few of each first index by the second,
-  // so the overlaps come out sorted.
-  firsts_.assign(live_.size() + 1, 0);
-  for (const auto& c : candidates_) ++firsts_[c.first + 1];
-  for (std::size_t i = 1; i < firsts_.size(); ++i) firsts_[i] += firsts_[i - 1];
-  ordered_.resize(candidates_.size());
-  for (const auto& c : candidates_) ordered_[firsts_[c.first]++] = c;
-  for (std::size_t from = 0; from < ordered_.size();) {
-    std::size_t to = from + 1;
-    while (to < ordered_.size() && ordered_[to].first == ordered_[from].first) ++to;
-    for (std::size_t k = from + 1; k < to; ++k)
-      for (std::size_t m = k; m > from && ordered_[m - 1].second > ordered_[m].second; --m)
-        std::swap(ordered_[m - 1], ordered_[m]);
-    from = to;
-  }
+  // Into key order by two counting passes, on the second index and then, keeping that order within
+  // each, on the first, so the overlaps come out sorted.
+  const auto count_out = [this](const std::vector<Candidate>& from, std::vector<Candidate>& to, auto index) {
+    firsts_.assign(live_.size() + 1, 0);
+    for (const Candidate& c : from) ++firsts_[index(c) + 1];
+    for (std::size_t i = 1; i < firsts_.size(); ++i) firsts_[i] += firsts_[i - 1];
+    to.resize(from.size());
+    for (const Candidate& c : from) to[firsts_[index(c)]++] = c;
+  };
+  count_out(candidates_, seconds_, [](const Candidate& c) { return c.second; });
+  count_out(seconds_, ordered_, [](const Candidate& c) { return c.first; });
   overlaps_.clear();
   for (const auto& [i, j] : ordered_) test_pair(i, j);
 
@@ -255,9 +294,11 @@ void Physics::step(float h) {
   ended.clear();
   begun.clear();
   next_.clear();
+  // Contacts dropped between steps had their exits already; they go without another.
   auto known = contacts_.begin();
   for (const Overlap& o : overlaps_) {
-    for (; known != contacts_.end() && known->key < o.key; ++known) ended.push_back(known->pair);
+    for (; known != contacts_.end() && (known->gone || known->key < o.key); ++known)
+      if (!known->gone) ended.push_back(std::move(known->pair));
     if (known != contacts_.end() && known->key == o.key) {
       next_.push_back(std::move(*known));
       ++known;
@@ -267,7 +308,8 @@ void Physics::step(float h) {
       next_.push_back({o.key, std::move(p)});
     }
   }
-  for (; known != contacts_.end(); ++known) ended.push_back(known->pair);
+  for (; known != contacts_.end(); ++known)
+    if (!known->gone) ended.push_back(std::move(known->pair));
   contacts_.swap(next_);
 
   for (const Pair& p : ended) deliver(p, false);

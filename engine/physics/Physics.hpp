@@ -51,6 +51,7 @@ class Physics {
   struct Touching {
     Key key;
     Pair pair;
+    bool gone = false;  ///< dropped between steps, its exit owed: it leaves at this step's merge
   };
   /// An overlap found in this step.
   struct Overlap {
@@ -65,8 +66,19 @@ class Physics {
   void settle_drops();
   /// The world shape of `c` now and its bounds, from its cache while that holds.
   static const Collider::ShapeCache& shape_of(Collider& c);
-  /// Adds the pair (i, j) of live_ (i < j) to overlaps_ when the shapes overlap.
+  /// True when the pair (i, j) of live_ can raise events: one world, a trigger, two objects.
+  bool may_meet(std::size_t i, std::size_t j) const;
+  /// Adds the pair (i, j) of live_ (i < j), one that may meet, to overlaps_ when the shapes overlap.
   void test_pair(std::size_t i, std::size_t j);
+  /// What a step needs of a live collider, read from it once.
+  struct Placed {
+    WorldShape shape;
+    Vec2 bounds{};  ///< the shape's upright bounding half-size, for a cheap first test
+    std::uint64_t id = 0;
+    bool volume = false;
+    bool trigger = false;
+    const SceneObject* object = nullptr;
+  };
   /// An x interval of the sweep: the shape's bounding box widened by a hair, so that rounding never
   /// drops a pair whose boxes meet.
   struct Span {
@@ -85,24 +97,27 @@ class Physics {
   std::vector<std::uint64_t> drops_;  // creation ids of colliders switched off, in call order
   // Working lists of a step, kept so that a step allocates nothing while the field stays the same.
   std::vector<Collider*> live_;
-  std::vector<WorldShape> shapes_;
-  std::vector<Vec2> bounds_;  ///< each shape's upright bounding half-size, for a cheap first test
+  std::vector<Placed> placed_;  ///< by index of live_
   std::vector<Overlap> overlaps_;
   std::vector<Touching> next_;
   std::vector<Span> spans_;          ///< the sweep's intervals, sorted by lo
   std::vector<Span> trigger_spans_;  ///< the triggers' among them, in the same order
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> candidates_, ordered_;  ///< pairs (i < j) of live_
-  std::vector<std::size_t> firsts_;  ///< where each first index starts in ordered_
+  using Candidate = std::pair<std::uint32_t, std::uint32_t>;  ///< a pair (i < j) of live_
+  std::vector<Candidate> candidates_, seconds_, ordered_;  ///< as found, by second index, in key order
+  std::vector<std::size_t> firsts_;  ///< where each index starts in a counting pass
   std::vector<Pair> ended_, begun_;  ///< the step's events
-  std::vector<Ref<Component>> receivers_;  ///< the receivers of one event
+  std::vector<Component*> receivers_;  ///< the receivers of one event
   std::vector<std::uint32_t> odd_;   ///< shapes the sweep cannot place (NaN or negative extent)
-  std::vector<std::pair<std::uint64_t, std::size_t>> ranks_;  ///< drops_: id and first call
-  /// A contact dropped: the first call that dropped one of its colliders, and its place in key order.
+  /// The first call of drops_ for each id: open addressing on the id, 0 for a free slot (creation
+  /// ids start at 1).
+  std::vector<std::pair<std::uint64_t, std::size_t>> first_drop_;
+  /// A contact dropped, with the first call that dropped one of its colliders.
   struct Gathered {
-    std::size_t rank = 0, place = 0;
+    std::size_t rank = 0;
     Pair pair;
   };
-  std::vector<Gathered> gathered_;
+  std::vector<Gathered> gathered_;  ///< in key order
+  std::vector<std::size_t> call_starts_;  ///< where each call's contacts start in the owed exits
   std::vector<std::uint64_t> keys_;  ///< the sweep's sort keys: ordered left end, then place
   std::vector<Span> sorted_;         ///< the spans in the sweep's order, before the swap
 };

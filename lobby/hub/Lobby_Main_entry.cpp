@@ -14,6 +14,10 @@
 #include "collection/inventory/INVEN_UI_0_TMon.hpp"
 #include "collection/inventory/INVEN_UI_15_Pet.hpp"
 #include "collection/inventory/INVEN_UI_EQUIPMENTS.hpp"
+#include "collection/inventory/INVEN_UI_EQ_13.hpp"
+#include "collection/inventory/INVEN_UI_EQ_17.hpp"
+#include "collection/inventory/INVEN_UI_EQ_18.hpp"
+#include "collection/inventory/INVEN_UI_EQ_19.hpp"
 #include "collection/inventory/INVEN_UI_EQ_2_Skin.hpp"
 #include "data/record/GameData.hpp"
 #include "data/store/SettingsKeys.hpp"
@@ -23,6 +27,7 @@
 #include "lobby/hub/Lobby_Main.hpp"
 #include "lobby/hub/Lobby_Main_services.hpp"
 #include "lobby/world/Lobby_Trainer_Monster_Manager.hpp"
+#include "lobby/rows/UI_Ability_Manager.hpp"
 
 namespace rvd {
 
@@ -92,6 +97,14 @@ void Lobby_Main::SetUI_Equipments(int type_) {
     if (INVEN_UI_EQ_2_Skin* skins = INVEN_UI_EQ_2_Skin::instance.get()) skins->SetUI_This();
   } else if (type_ == EquipmentType::Pet) {
     if (INVEN_UI_15_Pet* pets = INVEN_UI_15_Pet::instance.get()) pets->SetUI_This();
+  } else if (type_ == kCharmKind) {
+    if (INVEN_UI_EQ_13* charms = INVEN_UI_EQ_13::instance.get()) charms->SetUI_This();
+  } else if (type_ == kSoulKind) {
+    if (INVEN_UI_EQ_17* souls = INVEN_UI_EQ_17::instance.get()) souls->SetUI_This();
+  } else if (type_ == kSecretBookKind) {
+    if (INVEN_UI_EQ_18* books = INVEN_UI_EQ_18::instance.get()) books->SetUI_This();
+  } else if (type_ == kAdventurerKind) {
+    if (INVEN_UI_EQ_19* grades = INVEN_UI_EQ_19::instance.get()) grades->SetUI_This();
   } else if (INVEN_UI_EQUIPMENTS* panel = INVEN_UI_EQUIPMENTS::instance_of(type_)) {
     panel->SetUI_This();
   }
@@ -173,13 +186,15 @@ void Lobby_Main::SetUI_OnOff_Inven_Skill_Passive2() {
   for (const eng::Obj& o : UI_INVENS_SKILL_PASSIVE2_DIVS) eng::send(o, "SetUI");
 }
 
-// Every ability-upgrade row redraws here (UI_Ability_Manager.SetUI_UI_Inven_Abilitys), once the
-// hero screen's rows draw.
-void Lobby_Main::SetUI_OnOff_Inven_Hero_Upgrade_Ability() {}
+// Every ability-upgrade row redraws.
+void Lobby_Main::SetUI_OnOff_Inven_Hero_Upgrade_Ability() {
+  if (UI_Ability_Manager* rows = UI_Ability_Manager::instance.get()) rows->SetUI_UI_Inven_Abilitys();
+}
 
-// Every trainer-skill row redraws here (UI_Ability_Manager.SetUI_UI_Inven_Trainer_Skill), once the
-// hero screen's rows draw.
-void Lobby_Main::SetUI_OnOff_Inven_Trainer_Skill() {}
+// Every trainer-skill row redraws.
+void Lobby_Main::SetUI_OnOff_Inven_Trainer_Skill() {
+  if (UI_Ability_Manager* rows = UI_Ability_Manager::instance.get()) rows->SetUI_UI_Inven_Trainer_Skill();
+}
 
 void Lobby_Main::SetUI_OnOff_Inven_Books() {
   if (UI_Book_Manager* books = UI_Book_Manager::instance.get()) books->SetUI_OnOff_Inven_Books();

@@ -1,7 +1,7 @@
 #pragma once
-// UI_Ability_Manager: the hero screen's ability and trainer-skill panel. So far it holds the two
-// lists of rows, through which the lobby's effects find a row's icon by its number; the redraws
-// come with the hero screen.
+// UI_Ability_Manager: the hero screen's ability and trainer-skill panel. It holds the two lists of
+// rows and redraws either list after every purchase; the lobby's effects find a row's icon through
+// the lists by its number.
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -20,6 +20,11 @@ class UI_Ability_Manager : public eng::Component {
   std::vector<eng::Ref<Btn_1_Ability>> UI_INVENS_ABILITY_UPGRADE_DIV;
   /// The trainer-skill rows, by skill number.
   std::vector<eng::Ref<Btn_Trainer_Skill>> UI_INVENS_TRAINER_SKILL_DIV;
+
+  /// Every ability row redraws.
+  void SetUI_UI_Inven_Abilitys();
+  /// Every trainer-skill row redraws.
+  void SetUI_UI_Inven_Trainer_Skill();
 
   void on_created() override;
 };

@@ -227,6 +227,10 @@ inline constexpr std::string_view URL_YOUTUBE_THIS_GAME = "https://video.example
 /// no promotion until a sheet is published.
 inline constexpr std::string_view URL_GSHEET = "rividudo-intro-sheet";
 inline constexpr std::string_view kSheetHost = "";
+/// The coupon endpoint's address and the secret it shares. Neither has a value in the sources: the
+/// program sets them from its environment, and until one is set a redemption sends nothing.
+inline constexpr std::string_view kCouponUrl = "";
+inline constexpr std::string_view kCouponSecret = "";
 /// The UI fonts, one per language id 0 to 9; the font maps use entries 0 to 4.
 inline constexpr std::array<std::string_view, 10> Font_UI = {
     "UI_Latin", "UI_Korean", "UI_Japanese", "UI_ChineseSimplified", "UI_ChineseTraditional",

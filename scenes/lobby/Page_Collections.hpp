@@ -40,9 +40,8 @@ inline constexpr Numbered kProMon{"ProMon_"};
 inline constexpr Numbered kProWp{"ProWp_"};
 inline constexpr Numbered kProSkin{"ProSkin_"};
 
-/// A row's buttons and labels, children of its object (its BTN_UPGRADE and BTN_LOCKED are named
-/// as the inventory's, kBtnUpgrade and kBtnLocked of Page_Inventory.hpp).
-inline constexpr std::string_view kBtnBuy = "BTN_BUY";
+/// A row's buttons and labels, children of its object (its BTN_BUY, BTN_UPGRADE and BTN_LOCKED
+/// are named as the inventory's: kBtnBuy, kBtnUpgrade and kBtnLocked of Page_Inventory.hpp).
 inline constexpr std::string_view kBtnMax = "BTN_MAX";
 inline constexpr std::string_view kBtnOn = "BTN_ON";
 inline constexpr std::string_view kLabelName = "Label_Name";

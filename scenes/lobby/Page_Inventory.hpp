@@ -58,6 +58,8 @@ inline constexpr std::string_view kBtnLocked = "BTN_LOCKED";
 inline constexpr std::string_view kBtnUpgrade = "BTN_UPGRADE";
 inline constexpr std::string_view kLabelPriceUpgrade = "Label_Price_Upgrade";
 inline constexpr std::string_view kBtnUpgradeMax = "BTN_UPGRADE_MAX";
+/// A buy button, under the panel or row that sells (the sword souls, the collection rows).
+inline constexpr std::string_view kBtnBuy = "BTN_BUY";
 /// The lock and unlock buttons.
 inline constexpr std::string_view kBtnToLock = "BTN_TOLOCK";
 inline constexpr std::string_view kBtnToUnlock = "BTN_TOUNLOCK";

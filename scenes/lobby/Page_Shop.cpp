@@ -201,7 +201,7 @@ Shop_Potion_Manager& build_potion_shop_manager(eng::SceneBuilder& b) {
   return b.add<Shop_Potion_Manager>(b.object(n::kShopPotionManager));
 }
 
-void build_shop_page(eng::SceneBuilder& b, Lobby_Main& lobby_main, Shop_Potion_Manager& potions, UIEF_W_Script& fx) {
+Shop_Script& build_shop_page(eng::SceneBuilder& b, Lobby_Main& lobby_main, Shop_Potion_Manager& potions, UIEF_W_Script& fx) {
   potion_page(b, potions, group_page(lobby_main, "UI_STATE_12_POTION", 0));
   potion_rows(b, potions, fx, group_page(lobby_main, "UI_STATE_12_POTION", 0));
   egg_page(b, potions, group_page(lobby_main, "UI_STATE_12_POTION", 1));
@@ -213,6 +213,7 @@ void build_shop_page(eng::SceneBuilder& b, Lobby_Main& lobby_main, Shop_Potion_M
   gold_packs(b, counter, group_page(lobby_main, "UI_STATE_4_1", 4));
   magic_shop_resets(b, counter, group_page(lobby_main, "UI_STATE_4_SHOP", 3));
   stat_reset(b, counter, group_page(lobby_main, "UI_STATE_6_OPTION", 5));
+  return counter;
 }
 
 }  // namespace rvd::scene

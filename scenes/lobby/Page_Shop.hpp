@@ -18,6 +18,7 @@ class SceneBuilder;
 namespace rvd {
 class Lobby_Main;
 class Shop_Potion_Manager;
+class Shop_Script;
 class UIEF_W_Script;
 }  // namespace rvd
 
@@ -113,7 +114,7 @@ namespace rvd::scene {
 /// The potion shop's manager, made before the lobby controller.
 Shop_Potion_Manager& build_potion_shop_manager(eng::SceneBuilder& b);
 /// The shop counter and the widgets of both on the lobby's pages (built by the hub), the rows'
-/// animations on the lobby's effect player.
-void build_shop_page(eng::SceneBuilder& b, Lobby_Main& lobby_main, Shop_Potion_Manager& potions, UIEF_W_Script& fx);
+/// animations on the lobby's effect player; the counter, for the pages that add to it.
+Shop_Script& build_shop_page(eng::SceneBuilder& b, Lobby_Main& lobby_main, Shop_Potion_Manager& potions, UIEF_W_Script& fx);
 
 }  // namespace rvd::scene

@@ -6,9 +6,11 @@
 // (Page_Rank), the weather
 // with the tappable objects (Page_Input), the money bars (Page_Currency), the effect player
 // (Page_Effects), the inventory panels (Page_Inventory), the monsters with the showcase
-// (Page_Monsters) and the tutorial popups (Page_Tutorials).
+// (Page_Monsters), the hero screen's rows with the charm, sword-soul, secret-book and adventurer
+// panels (Page_Hero) and the tutorial popups (Page_Tutorials).
 // The potion shop's manager comes first, since the lobby's opening redraws it; its widgets and the
-// shop counter follow the effect player (Page_Shop), the check-in follows the hub (Page_CheckIn).
+// shop counter follow the effect player (Page_Shop), the check-in follows the hub (Page_CheckIn);
+// the passes, the magic shop's rows and the coupon panel follow the counter (Page_ShopPacks).
 // The quests with the fast-quest panel come after the tutorial popups (Page_Quests).
 #include "engine/core/SceneBuilder.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
@@ -18,6 +20,7 @@
 #include "scenes/lobby/Page_Craft.hpp"
 #include "scenes/lobby/Page_Currency.hpp"
 #include "scenes/lobby/Page_Effects.hpp"
+#include "scenes/lobby/Page_Hero.hpp"
 #include "scenes/lobby/Page_Hub.hpp"
 #include "scenes/lobby/Page_Input.hpp"
 #include "scenes/lobby/Page_Inventory.hpp"
@@ -28,6 +31,7 @@
 #include "scenes/lobby/Page_Settings.hpp"
 #include "scenes/lobby/Page_Shop.hpp"
 #include "scenes/lobby/Page_ShopDraws.hpp"
+#include "scenes/lobby/Page_ShopPacks.hpp"
 #include "scenes/lobby/Page_Tutorials.hpp"
 
 namespace rvd::scene {
@@ -47,7 +51,9 @@ void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   build_currency_page(b, lobby);
   UIEF_W_Script& effects = build_effects_page(b);
   build_inventory_page(b, lobby, effects);
-  build_shop_page(b, lobby, potions, effects);
+  build_hero_page(b, lobby, effects);
+  Shop_Script& counter = build_shop_page(b, lobby, potions, effects);
+  build_shop_packs_page(b, lobby, counter);
   build_monsters_page(b, lobby, effects);
   build_tutorials_page(b);
   build_quests_page(b, lobby);

@@ -304,7 +304,8 @@ void Shop_Script::reset_Magicshop_Data() {
 }
 
 void Shop_Script::SetUI_MagicShop_OnOff() {
-  // Every magic-shop row redraws here once the rows exist (Btn_Shop_MagicShop2.SetUI).
+  for (const eng::Ref<Btn_Shop_MagicShop2>& row : UI_BTNS_MAGICSHOPS)
+    if (row) row->SetUI();
 }
 
 // ---- the check-in's days ------------------------------------------------------------------------

@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/MessageMap.hpp"
 #include "engine/core/Obj.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Sprite.hpp"
+#include "lobby/rows/Btn_Lvpacks_Pass.hpp"
+#include "lobby/rows/Btn_Shop_MagicShop2.hpp"
 
 namespace rvd {
 
@@ -49,8 +52,15 @@ class Shop_Script : public eng::Component {
   static constexpr float kDimmedAlpha = 0.5f;
   static constexpr float kVideosOffAlpha = 0.3f;
 
+  /// Tiers of passes 1 and 2, and of passes 3 and 4.
+  static constexpr int kGoalPackTiers = 5;
+  static constexpr int kLadderTiers = 10;
+  /// Packs of the grant table, 0..18.
+  static constexpr int kPacks = 19;
+
   // ---- editor values -----------------------------------------------------------------------------
-  // The magic shop's rows (UI_BTNS_MAGICSHOPS) come with the rows themselves.
+  /// The magic shop's rows.
+  std::vector<eng::Ref<Btn_Shop_MagicShop2>> UI_BTNS_MAGICSHOPS;
   /// The gold packs' buttons, their gem prices and their gold.
   std::array<eng::Ref<eng::ui::Sprite>, kGoldPacks> Sprite_Btn_Buy_Gold;
   std::array<eng::Ref<eng::ui::Label>, kGoldPacks> Label_Buy_Gold;
@@ -124,8 +134,53 @@ class Shop_Script : public eng::Component {
   void Get_Day_7(int index_);
 
   // ---- pack grants and level passes (Shop_Script_packs.cpp) ----------------------------------------
-  /// The level passes' redraw.
+  /// Passes 1 and 2, per tier: the claim button, the claimed mark, the locked mark and the claim
+  /// button's face.
+  std::array<eng::Obj, kGoalPackTiers> BTN_GOALPACK_GET;
+  std::array<eng::Obj, kGoalPackTiers> BTN_GOALPACK_GET_END;
+  std::array<eng::Obj, kGoalPackTiers> BTN_GOALPACK_LOCKED;
+  std::array<eng::Ref<eng::ui::Sprite>, kGoalPackTiers> SPRITE_BTN_GOALPACK_GET;
+  std::array<eng::Obj, kGoalPackTiers> BTN_GOALPACK2_GET;
+  std::array<eng::Obj, kGoalPackTiers> BTN_GOALPACK2_GET_END;
+  std::array<eng::Obj, kGoalPackTiers> BTN_GOALPACK2_LOCKED;
+  std::array<eng::Ref<eng::ui::Sprite>, kGoalPackTiers> SPRITE_BTN_GOALPACK2_GET;
+  /// The tier rows of passes 3 and 4.
+  std::vector<eng::Ref<Btn_Lvpacks_Pass>> Invens_Goalpack_3;
+  std::vector<eng::Ref<Btn_Lvpacks_Pass>> Invens_Goalpack_4;
+  /// The four rewards of the last pass 1 or 2 claim (kinds, indexes, counts), as the four-item
+  /// notice shows them.
+  eng::Shared<int> goal_pack_item_type = eng::make_shared_array<int>({0, 0, 0, 0});
+  eng::Shared<int> goal_pack_item_index = eng::make_shared_array<int>({0, 0, 0, 0});
+  eng::Shared<int> goal_pack_item_numb = eng::make_shared_array<int>({0, 0, 0, 0});
+
+  /// Pack `itemnum` 0..18 of the grant table with its notice, its VIP points and gems; then, for
+  /// any number, the commit, the success sound and a cloud save.
+  void BuySuccess(int itemnum);
+  /// Every cooldown slot ends 20 s from now (an idle one starts), committed; then the check-in's
+  /// current day is claimed without its wait.
+  void Coupon_Fix_Time();
+  /// 11 of material 151, monster 106 at level 5, 100 gems, with pack notice 0.
+  void Coupon_Heva();
+  /// Trainer skin 61 straight into the record (owned, or one more copy), with no new-item mark.
+  void Coupon_Sorry();
+  /// Passes 1 and 2: per tier its locked mark below its level, else its claim button until it is
+  /// claimed, then its claimed mark; then every row of passes 3 and 4 redraws.
   void Check_GoalPack_UI();
+  /// The red-dot tests: whether a tier whose level the hero has reached is still unclaimed.
+  bool Check_Goal_Pack_Exist() const;
+  bool Check_Goal_Pack2_Exist() const;
+  bool Check_Goal_Pack3_Exist_Buy() const;
+  bool Check_Goal_Pack3_Exist_Free() const;
+  bool Check_Goal_Pack4_Exist_Buy() const;
+  bool Check_Goal_Pack4_Exist_Free() const;
+  /// The claim button of tier `numb_` of pass 1 or 2 (shown only for a reached, unclaimed tier):
+  /// the tier marked, its four rewards with their notice.
+  void get_reward_goalpack(int numb_);
+  void get_reward_goalpack2(int numb_);
+  /// A claim of tier `numb_` of pass 3 or 4 on the free or the pass track, while the input gate is
+  /// open: the track marked, its reward with its notice.
+  void get_reward_goalpack3(int numb_, bool bool_free_);
+  void get_reward_goalpack4(int numb_, bool bool_free_);
 
  private:
   /// Starts cooldown slot `slot` for `seconds`.
@@ -134,6 +189,10 @@ class Shop_Script : public eng::Component {
   static bool cooling(int slot);
   /// The steps both magic-shop resets share once paid.
   void reset_magicshop();
+  /// The claim of a pass 1 or 2 tier; `pass` 1 or 2.
+  void claim_goal_pack(int pass, int numb_);
+  /// The claim of a pass 3 or 4 tier; `pass` 3 or 4.
+  void claim_ladder(int pass, int numb_, bool bool_free_);
 };
 
 }  // namespace rvd

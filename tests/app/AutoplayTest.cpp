@@ -26,6 +26,7 @@
 #include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "engine/ui/TouchArea.hpp"
+#include "rules/DataBaseScript.hpp"
 #include "scenes/kit/EditorValues.hpp"
 #include "scenes/SceneRegistry.hpp"
 
@@ -549,12 +550,25 @@ TEST(Autoplay, AtTheCollectionsLevelTheLobbyVisitReadsTheSummaryAndPressesEveryS
   EXPECT_FALSE(has(r.out, "reached nothing")) << r.out;
 }
 
-TEST(Autoplay, TwelveRunsOpenTheCollectionsAndReadTheSummary) {
+TEST(Autoplay, TheRunThatReachesTheCollectionsLevelOpensTheCollectionsAndReadsTheSummary) {
+  // A hero one battle short of the collections' level 12: the first visit is below it, and the
+  // entry after the first run's battle levels up and its visit opens the collection panel. (From
+  // level 11 a level takes several battles, so a new game needs more than a dozen runs for it.)
   testing::TempDir dir;
-  const RunResult r =
-      autoplay({"--seed", "1", "--runs", "12", "--profile", (dir.path() / "profile").string()}, kLongSeries);
+  const fs::path profile = dir.path() / "profile";
+  ASSERT_EQ(autoplay({"--seed", "2", "--profile", profile.string()}).exit_code, 0);
+  edit_record(profile, [](GameData& g) {
+    g.playerLevel = 11;
+    g.playerExp = DataBaseScript::Need_Exp(11) - 1;
+  });
+  const RunResult r = autoplay({"--seed", "1", "--runs", "2", "--profile", profile.string()}, kLongSeries);
   ASSERT_EQ(r.exit_code, 0) << r.out;
-  EXPECT_TRUE(has(r.out, "click Btn_Bot_13"));
+  // Not on the visit before the first battle; on the entry after it.
+  const std::size_t first_run = r.out.find("map: run 1 of 2");
+  ASSERT_NE(first_run, std::string::npos) << r.out;
+  const std::size_t opened = r.out.find("click Btn_Bot_13");
+  ASSERT_NE(opened, std::string::npos) << r.out;
+  EXPECT_GT(opened, first_run) << r.out;
   const std::vector<std::string> summary = lines_with(r.out, "collections: summary ");
   ASSERT_FALSE(summary.empty()) << r.out;
   EXPECT_TRUE(has(summary.back(), " / ") && has(summary.back(), "%")) << summary.back();

@@ -138,7 +138,7 @@ TEST(InventoryShow, TheLobbyCommandListsAKindsItemsAndLeavesTheProfileAsItWas) {
   EXPECT_EQ(lines[21], "item 21: owned, plus 2 / 30, spare 3, equipped, upgrade 4, break 5 of material 30");
   EXPECT_EQ(stored_record(profile), before);
 
-  for (const char* kind : {"13", "x", "-1"}) {
+  for (const char* kind : {"20", "x", "-1"}) {
     SCOPED_TRACE(kind);
     const RunResult bad = testing::run(RVD_RIVIDUDO, {"lobby", "--profile", profile.string(), "--show", "inventory", kind});
     EXPECT_EQ(bad.exit_code, 2) << bad.out << bad.err;

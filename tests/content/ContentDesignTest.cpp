@@ -3,6 +3,7 @@
 // expects), and its curves rise from the first stage to the last of every mode.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -136,6 +137,17 @@ TEST(ContentDesign, SecretBooksAndGradesReachTheirDrawsAndTrials) {
   EXPECT_TRUE(covers(range(1, 6), rarities("csv_18_tb", "ITEM_RARE")));
   EXPECT_GE(table("csv_19_advanturer").rows.size(), static_cast<std::size_t>(ed::MAX_MODE_9_ADV));
   EXPECT_GE(table("csv_17_swordsoul").rows.size(), 17u);
+}
+
+TEST(ContentDesign, SwordSoulsArePricedInWhatTheWalletSpends) {
+  // The wallet's spend by kind takes gold, gems, rubies and boss coins (1 to 4) and nothing else.
+  const TableText& souls = table("csv_17_swordsoul");
+  for (std::size_t r = 0; r < souls.rows.size(); ++r) {
+    SCOPED_TRACE(souls.key(r));
+    EXPECT_GE(souls.num(r, "BUY_TYPE"), 1);
+    EXPECT_LE(souls.num(r, "BUY_TYPE"), 4);
+    EXPECT_GT(souls.num(r, "BUY_PRICE"), 0);
+  }
 }
 
 TEST(ContentDesign, ConditionsCarryTheValuesTheRulesRead) {

@@ -49,6 +49,13 @@ class OneHit : public eng::Component {
   void on_trigger_enter(const eng::Contact&) override { engine().destroy(obj()); }
 };
 
+/// Reads how many contacts the world knows whenever an exit reaches it.
+class CountOnExit : public eng::Component {
+ public:
+  std::vector<std::size_t> seen;
+  void on_trigger_exit(const eng::Contact&) override { seen.push_back(engine().physics().contact_count()); }
+};
+
 class Thrower : public eng::Component {
  public:
   void on_trigger_enter(const eng::Contact&) override { throw std::runtime_error("bad contact"); }
@@ -204,6 +211,71 @@ TEST_F(Triggers, CollidersSwitchedOffInOneFrameOweTheirExitsInTheOrderOfTheCalls
   EXPECT_EQ(e.physics().contact_count(), 0u);
   frames();
   EXPECT_EQ(take(), (Log{"a exit b", "b exit a", "b exit u", "u exit b", "a exit u", "u exit a"}));
+}
+
+TEST_F(Triggers, ManyCollidersSwitchedOffInOneFrameOweTheirExitsByTheirFirstCall) {
+  // Forty areas over one another and over two units. Thirty are switched off in a shuffled order,
+  // two of them twice (on again in between), and one is switched on again at the end: the exits
+  // come call by call (a collider's first call counts), each call's in the order of the pairs'
+  // creation ids, while the contacts left are known; then the one on again meets what is on anew.
+  constexpr int kAreas = 40, kOff = 30;
+  const int kUnitU = kAreas, kUnitV = kAreas + 1;  // the units' places in the creation order
+  std::vector<Obj> all;
+  for (int i = 0; i < kAreas; ++i) {
+    const std::string name = "a" + std::to_string(i);
+    all.push_back(circle(name.c_str(), {0.01f * static_cast<float>(i), 0, 0}, true, 2.0f));
+  }
+  all.push_back(circle("u", {1, 0, 0}, false));
+  all.push_back(circle("v", {-1, 0, 0}, false));
+  auto& counter = all[static_cast<std::size_t>(kUnitU)]->add<CountOnExit>();
+  frames();
+  take();
+  std::vector<int> calls;
+  for (int k = 0; k < kOff; ++k) calls.push_back((k * 17) % kAreas);
+  calls.insert(calls.begin() + 5, calls[12]);  // called before its turn: the earlier call counts
+  calls.push_back(calls[3]);
+  constexpr int kNever = 1 << 20;
+  std::vector<int> first_call(all.size(), kNever);
+  for (std::size_t k = 0; k < calls.size(); ++k) {
+    const auto a = static_cast<std::size_t>(calls[k]);
+    auto* col = all[a]->find<CircleCollider>();
+    if (!col->enabled()) col->set_enabled(true);
+    col->set_enabled(false);
+    first_call[a] = std::min(first_call[a], static_cast<int>(k));
+  }
+  const int again = calls[7];
+  all[static_cast<std::size_t>(again)]->find<CircleCollider>()->set_enabled(true);
+
+  // Every pair meets but the two units'; a pair (x, y) with x < y is in that order.
+  const int n = static_cast<int>(all.size());
+  const auto first = [&](int i) { return first_call[static_cast<std::size_t>(i)]; };
+  const auto name = [&](int i) { return all[static_cast<std::size_t>(i)]->name(); };
+  const auto each_pair = [&](auto f) {
+    for (int x = 0; x < n; ++x)
+      for (int y = x + 1; y < n; ++y)
+        if (!(x == kUnitU && y == kUnitV)) f(x, y);
+  };
+  const auto note = [&](Log& log, int x, int y, const char* what) {
+    log.push_back(name(x) + " " + what + " " + name(y));
+    log.push_back(name(y) + " " + what + " " + name(x));
+  };
+  Log expected;
+  for (int k = 0; k < static_cast<int>(calls.size()); ++k)
+    each_pair([&](int x, int y) {
+      if (std::min(first(x), first(y)) == k) note(expected, x, y, "exit");
+    });
+  std::size_t left = 0;
+  each_pair([&](int x, int y) { left += first(x) == kNever && first(y) == kNever ? 1 : 0; });
+  const auto on = [&](int i) { return i == again || first(i) == kNever; };
+  each_pair([&](int x, int y) {
+    if ((x == again || y == again) && on(x) && on(y)) note(expected, x, y, "enter");
+  });
+  EXPECT_EQ(e.physics().contact_count(), left);
+  frames();
+  EXPECT_EQ(take(), expected);
+  EXPECT_EQ(counter.seen, std::vector<std::size_t>(static_cast<std::size_t>(kOff), left))
+      << "each exit of a switched-off area finds only the contacts left";
+  EXPECT_EQ(e.physics().contact_count(), left + 2 + (kAreas - kOff));
 }
 
 TEST_F(Triggers, AShapeFollowsEveryChangeOfItsPlacementAndSizes) {

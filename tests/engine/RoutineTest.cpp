@@ -281,6 +281,7 @@ TEST(RoutineEnd, EndsWithItsOwnerButNotWhenOnlyDisabled) {
     EXPECT_EQ(w.has_prefix("p.after-child@"), c.survives);
     EXPECT_FALSE(hs[0].running());
     EXPECT_FALSE(hs[1].running());
+    EXPECT_EQ(w.e.scheduler().size(), 0u) << "an ended routine is freed at the end of its frame";
   }
 }
 

@@ -178,6 +178,43 @@ TEST_F(SceneTest, DelayedDestroyCountsGameTimeAndFiresWhileHidden) {
   }
 }
 
+TEST_F(SceneTest, DelayedDestroysAskedInAnyOrderEachGoInTheFrameTheirTimeComes) {
+  // Asked for out of the order of their times, some objects twice and one destroyed by hand first:
+  // each goes in the first frame whose clock reaches the earliest time asked for it, whatever else
+  // is waiting. A frame is 1/64 s, so a delay of k/64 s ends after k frames.
+  struct Case {
+    const char* name;
+    int asked_at;              ///< the frame the delays are asked for in
+    std::vector<float> delays;
+    int gone_after;            ///< frames from the start
+  };
+  const Case cases[] = {
+      {"the latest", 0, {0.75f}, 48},
+      {"an early one", 0, {0.125f}, 8},
+      {"twice, the later first", 0, {0.5f, 0.25f}, 16},
+      {"in between", 0, {0.375f}, 24},
+      {"as early as another", 0, {0.125f}, 8},
+      {"twice, the earlier first", 0, {0.0625f, 0.5f}, 4},
+      {"asked for later", 10, {0.125f}, 18},
+      {"asked for later, sooner than waiting ones", 10, {0.03125f}, 12},
+  };
+  std::vector<eng::Obj> objects;
+  for (const Case& c : cases) objects.push_back(e.create_object(c.name));
+  eng::Obj by_hand = e.create_object("destroyed by hand");
+  e.destroy(by_hand, 0.25f);
+  e.destroy(by_hand);
+  std::vector<int> gone_after(objects.size(), -1);
+  for (int frame = 0; frame < 100; ++frame) {
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      if (cases[i].asked_at == frame)
+        for (const float d : cases[i].delays) e.destroy(objects[i], d);
+    e.step(kFrame);
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      if (!objects[i] && gone_after[i] < 0) gone_after[i] = frame + 1;
+  }
+  for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(gone_after[i], cases[i].gone_after) << cases[i].name;
+}
+
 TEST_F(SceneTest, DestroyTakesTheSubtreeAndUnlinksFromTheParent) {
   eng::Obj p = e.create_object("p");
   eng::Obj c1 = e.create_object("c1", p);

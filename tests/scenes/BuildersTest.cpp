@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -52,6 +53,7 @@
 #include "scenes/lobby/Page_Currency.hpp"
 #include "scenes/lobby/Page_Effects.hpp"
 #include "scenes/lobby/Page_Input.hpp"
+#include "scenes/lobby/Page_Hero.hpp"
 #include "scenes/lobby/Page_Inventory.hpp"
 #include "scenes/lobby/Page_Lobby.hpp"
 #include "scenes/lobby/Page_Quests.hpp"
@@ -62,6 +64,7 @@
 #include "scenes/lobby/Page_Settings.hpp"
 #include "scenes/lobby/Page_Shop.hpp"
 #include "scenes/lobby/Page_ShopDraws.hpp"
+#include "scenes/lobby/Page_ShopPacks.hpp"
 #include "scenes/lobby/Page_Tutorials.hpp"
 #include "scenes/world/Page_World.hpp"
 
@@ -100,6 +103,20 @@ std::vector<Named> group_names() {
       if (rows[g].look != Lobby_Main::TabLook::None) out.push_back(built(names::lobby::group_tab(rows[g].name, p)));
     }
   }
+  return out;
+}
+
+/// The tier rows of level passes 3 and 4, every part of each row by pass and tier.
+std::vector<Named> pass_row_names() {
+  namespace n = names::lobby;
+  std::vector<Named> out;
+  for (const int pass : {3, 4})
+    for (int tier = 0; tier < 10; ++tier) {
+      for (const std::string_view part : {n::kPassRow, n::kPassRowName, n::kPassRowItemFree, n::kPassRowItemBuy,
+                                          n::kPassRowGetted, n::kPassRowGettedFree})
+        out.push_back(built(n::pass_row(pass, part, tier)));
+      for (const std::string_view part : {n::kPassRowGet, n::kPassRowGetFree}) out.push_back(found(n::pass_row(pass, part, tier)));
+    }
   return out;
 }
 
@@ -233,6 +250,63 @@ std::vector<Named> craft_names() {
   for (int kind = 0; kind <= 18; ++kind)
     for (int i = 1; i <= editor::MAX_EQ_INDEX[static_cast<std::size_t>(kind)]; ++i)
       out.push_back(found(n::book_cell(kind, i)));
+  return out;
+}
+
+/// The hero screen's rows (each widget named by its row's number) and the charm, sword-soul,
+/// secret-book and adventurer panels (named by kind), with their slots and selector buttons.
+std::vector<Named> hero_names() {
+  namespace n = names::lobby;
+  std::vector<Named> out{built(n::kHeroRows)};
+  const auto of = [](std::string_view name, int k) { return n::of_kind(name, k); };
+  for (const auto& [first, last] : scene::kAbilityRowRanges)
+    for (int a = first; a <= last; ++a) {
+      out.push_back(built(n::kAbilityRow(a)));
+      for (const std::string_view name : {n::kLabelAbLv, n::kLabelAbValue, n::kLabelAbPrice, n::kBtnAbUpgrade, n::kBtnAbMax})
+        out.push_back(found(of(name, a)));
+      for (const std::string_view name : {n::kLabelAbName, n::kLabelAbInfor, n::kSpriteAbMaterial})
+        out.push_back(built(of(name, a)));
+    }
+  for (int s = 1; s <= scene::kTrainerSkills; ++s) {
+    out.push_back(built(n::kSkillRow(s)));
+    for (const std::string_view name : {n::kLabelSkLv, n::kLabelSkName, n::kLabelSkUpgradePrice, n::kLabelSkBuyPrice,
+                                        n::kBtnSkUpgrade, n::kBtnSkMax, n::kBtnSkBuy, n::kBtnSkLocked, n::kBtnSkEquip,
+                                        n::kBtnSkEquiped})
+      out.push_back(found(of(name, s)));
+  }
+  for (int p = 1; p <= editor::MAX_P_SKILL_INDEX; ++p) {
+    out.push_back(built(n::kPassiveRow(p)));
+    for (const std::string_view name : {n::kLabelSpName, n::kLabelSpValue, n::kLabelSpPrice, n::kBtnSpBuy, n::kBtnSpMax})
+      out.push_back(found(of(name, p)));
+  }
+  for (int o = 1; o <= scene::kOrbs; ++o) {
+    out.push_back(built(n::kOrbRow(o)));
+    for (const std::string_view name : {n::kBtnOrbUpgrade, n::kLabelOrbGold}) out.push_back(found(of(name, o)));
+    for (int m = 0; m < 3; ++m) out.push_back(found(of(of(n::kLabelOrbMat, o), m)));
+  }
+  const auto panel = [&](int kind, std::initializer_list<std::string_view> names) {
+    out.push_back(found(n::kBtnEqType(kind)));
+    for (const std::string_view name : {n::kInvenPanel, n::kInven, n::kGrid}) out.push_back(built(of(name, kind)));
+    for (const std::string_view name : names) out.push_back(found(of(name, kind)));
+    for (int i = 1; i <= editor::MAX_EQ_INDEX[static_cast<std::size_t>(kind)]; ++i)
+      out.push_back(found(n::inventory_slot(kind, i)));
+  };
+  panel(EquipmentType::Charm,
+        {n::kLabelSelectedName, n::kLabelSelectedRare, n::kLabelSelectedPlus, n::kLabelSelectedHave,
+         n::kSpriteSelectedIcon, n::kLabelSp1Name, n::kLabelSp1, n::kSpriteSp1Ele, n::kLabelSp2Name, n::kLabelSp2,
+         n::kSpriteSp2Ele, n::kLabelNowOnCharm, n::kBtnLocked, n::kBtnEquip, n::kBtnUnequip, n::kBtnEquipAll,
+         n::kBtnUnequipAll, n::kBtnViewOwn, n::kBtnViewAll, n::kObActive});
+  panel(EquipmentType::SwordSoul,
+        {n::kLabelDetailName, n::kLabelDetailRare, n::kLabelDetailPlus, n::kSpriteDetailIcon, n::kBtnEquip,
+         n::kBtnEquiped, n::kBtnLocked, n::kBtnBuy, n::kLabelPriceBuy, n::kLabelHave, n::kLabelDamup,
+         n::kBtnEquipAll, n::kBtnUnequipAll});
+  panel(EquipmentType::SecretBook,
+        {n::kLabelDetailName, n::kLabelDetailRare, n::kLabelDetailPlus, n::kSpriteDetailIcon, n::kBtnEquip,
+         n::kBtnEquiped, n::kBtnLocked, n::kBtnMerge, n::kLabelPriceMerge, n::kBtnUpgrade, n::kLabelPriceUpgrade,
+         n::kBtnBreak, n::kLabelHave, n::kLabelDamup, n::kLabelAtk, n::kLabelDef, n::kLabelHp});
+  panel(EquipmentType::AdventurerGrade,
+        {n::kLabelSelectedName, n::kSpriteSelectedIcon, n::kBtnEquip, n::kBtnEquiped, n::kBtnLocked, n::kLabelDamup,
+         n::kLabelHpup, n::kLabelPotionup});
   return out;
 }
 
@@ -387,6 +461,7 @@ TEST_F(Builders, TheNamesOfThePagesExistInTheirScenesAndTheOnesFoundByNameAreUni
         row(lobby::kTopPotion, 0, 3, true),
         {built(lobby::kUiefWScript), built(lobby::kPosUp), built(lobby::kPosEffect)},
         inventory_names(),
+        hero_names(),
         // The potion shop, the shop counter and the check-in.
         {built(lobby::kShopPotionManager), built(lobby::kShopScript), built(lobby::kPotionSummary),
          built(lobby::kLabelMonsterPotionLobby), built(lobby::kLabelTrainerPotionLobby),
@@ -460,7 +535,28 @@ TEST_F(Builders, TheNamesOfThePagesExistInTheirScenesAndTheOnesFoundByNameAreUni
         row(lobby::kProWp, 1, editor::MAX_EQ_INDEX[1], true),
         row(lobby::kProSkin, 1, editor::MAX_EQ_INDEX[2], true),
         monster_names(),
-        craft_names()}},
+        craft_names(),
+        // The level passes, the magic shop's rows and the coupon panel.
+        row(lobby::kBtnGoalPackGet, 0, 4, true),
+        row(lobby::kGoalPackGetEnd, 0, 4, true),
+        row(lobby::kGoalPackLocked, 0, 4, true),
+        row(lobby::kBtnGoalPack2Get, 0, 4, true),
+        row(lobby::kGoalPack2GetEnd, 0, 4, true),
+        row(lobby::kGoalPack2Locked, 0, 4, true),
+        pass_row_names(),
+        row(lobby::kMagicShopRow, 1, 20),
+        row(lobby::kLabelMagicShopNo, 1, 20, true),
+        row(lobby::kSpriteMagicShopMaterial, 1, 20, true),
+        row(lobby::kSpriteMagicShopMonster, 1, 20, true),
+        row(lobby::kSpriteMagicShopSoul, 1, 20),
+        row(lobby::kLabelMagicShopNumb, 1, 20, true),
+        row(lobby::kLabelMagicShopPrice, 1, 20, true),
+        row(lobby::kSpriteMagicShopPriceIcon, 1, 20),
+        row(lobby::kBtnMagicShopBuy, 1, 20, true),
+        row(lobby::kMagicShopBought, 1, 20, true),
+        {built(lobby::kSpriteMagicShopFrame), built(lobby::kCouponTavrin), built(lobby::kInputCoupon),
+         built(lobby::kLabelTextCoupon), found(lobby::kBtnCouponSend), built(lobby::kCouponManager),
+         built(lobby::kConnectManager)}}},
       {"SelectMap",
        {{built(map::kSelectMap), found(map::kBtnWorld), found(map::kBtnMode1Stage1), built(map::kBtnBack),
          built(map::kTutorials), built(map::kLockWorld), built(map::kArrowWorld), built(map::kArrowSpDungeon),
