@@ -273,6 +273,16 @@ class Autoplay {
   /// Presses the first bright claim button of pass `pass` and plans the report and the next claim.
   bool claim_next(int pass);
 
+  // ---- the craft, the skin merge and the book (Autoplay_craft.cpp): registrations, a craft, a merge ----
+  void plan_craft();
+  /// Presses the first lit get-all button of the book's summary from kind `from_kind` and comes
+  /// back for the kinds after it.
+  bool register_book(int from_kind);
+  /// Presses the ×1 button of the first craft row that is lit; writes when none is.
+  bool craft_once();
+  /// Presses the 4x merge when it is lit; writes when it is not.
+  bool merge_skins();
+
   // ---- the battle (Autoplay_battle.cpp) ----
   void plan_battle();
   /// Taps through the battle's tutorial popup while it shows; true once it has gone.

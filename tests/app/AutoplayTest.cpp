@@ -39,8 +39,7 @@ using testing::RunResult;
 using eng::testing::kFrame;
 constexpr double kLimit = 600.0;
 
-/// Real seconds a run series of six runs or more is given under the sanitizers.
-constexpr double kLongSeries = 540;
+using testing::kLongSeries;
 
 RunResult autoplay(const std::vector<std::string>& args, double limit_seconds = 120) {
   std::vector<std::string> all{"autoplay"};
@@ -503,8 +502,19 @@ TEST(Autoplay, OnceTheShopOpensItDrawsElevenWeaponsAndEveryIdleVideoAndReadsTheC
   EXPECT_TRUE(has(r.out, "draws: too few gems for 11 weapons")) << r.out;
   EXPECT_TRUE(has(lines.back(), "lobby: back from the battle, level ")) << r.out;
   const GameData g = stored_record(profile);
+  // The book's registrations of the same entries pay gems too, each in the popup after its press.
+  int book_gems = 0;
+  bool registered = false;
+  for (const std::string& line : lines) {
+    if (has(line, " book: register kind ")) registered = true;
+    const std::size_t paid = line.find(" popup Gem_Line: +");
+    if (registered && paid != std::string::npos) {
+      book_gems += std::stoi(line.substr(paid + std::string(" popup Gem_Line: +").size()));
+      registered = false;
+    }
+  }
   // The draw spent 2,000; the shop counter's gem video, taken on the same visit, pays 15.
-  EXPECT_LE(g.gem, 2500 - 2000 + 15);
+  EXPECT_LE(g.gem, 2500 - 2000 + 15 + book_gems);
   EXPECT_GE(g.mileage, 200);
   for (const int slot : {1, 2, 4, 5, 11, 12, 13, 14}) EXPECT_GT(g.LastTime_Buff[static_cast<std::size_t>(slot)], 0) << slot;
 }

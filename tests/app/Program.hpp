@@ -11,6 +11,9 @@
 
 namespace rvd::testing {
 
+/// Real seconds a run series of six runs or more is given under the sanitizers.
+inline constexpr double kLongSeries = 540;
+
 /// How a child runs.
 struct RunOptions {
   std::filesystem::path cwd;  ///< Empty: the test's own directory.
