@@ -17,8 +17,6 @@ constexpr eng::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr float kNotOwnedFrame = 0.4f;
 }  // namespace
 
-void Lobby_eq_Book::on_enabled() { SetUI_Img(); }
-
 void Lobby_eq_Book::SetUI_Img() {
   const DataBaseScript* db = DataBaseScript::instance.get();
   const DataBaseScript_QEL* qel = DataBaseScript_QEL::instance.get();

@@ -4,7 +4,7 @@
 // button instead (never both). A number outside the kind's items hides the cell.
 #include <array>
 
-#include "engine/core/Component.hpp"
+#include "collection/books/BookCell.hpp"
 #include "engine/core/Obj.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/ui/Label.hpp"
@@ -12,7 +12,7 @@
 
 namespace rvd {
 
-class Lobby_eq_Book : public eng::Component {
+class Lobby_eq_Book : public BookCell {
  public:
   int Eq_Type = 3;
   int Numb = 1;
@@ -31,9 +31,7 @@ class Lobby_eq_Book : public eng::Component {
   eng::Ref<eng::ui::Sprite> Sprite_Icon_Elemental;  ///< may be empty
   std::array<eng::Ref<eng::ui::Sprite>, 2> Sprite_Flame;
 
-  void on_enabled() override;
-
-  void SetUI_Img();
+  void SetUI_Img() override;
   /// The get-gem button: registers the cell's item.
   void togetgem_book_eq();
   /// The info button: a monster cell opens the monster's codex page; other kinds nothing.

@@ -46,7 +46,7 @@ void UI_Book_Manager::SetUI_SETUI_INVENS(int eq_type) {
   if (eq_type < 0 || eq_type >= kRedrawnGrids) return;
   const auto& cells = Btns_Eq[static_cast<std::size_t>(eq_type)];
   for (std::size_t i = 1; i < cells.size(); ++i)
-    if (Lobby_eq_Book* cell = cells[i].get()) cell->SetUI_Img();
+    if (BookCell* cell = cells[i].get()) cell->SetUI_Img();
 }
 
 void UI_Book_Manager::SetUI_OnOff_Inven_Books() {

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "collection/books/Lobby_eq_Book.hpp"
+#include "collection/books/BookCell.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/ui/Label.hpp"
@@ -28,7 +28,7 @@ class UI_Book_Manager : public eng::Component {
   /// One label per kind, index = kind.
   std::vector<eng::Ref<eng::ui::Label>> Label_Book_Infor_Datas;
   /// Each kind's cells; element 0 is not a cell.
-  std::array<std::vector<eng::Ref<Lobby_eq_Book>>, kGridKinds> Btns_Eq;
+  std::array<std::vector<eng::Ref<BookCell>>, kGridKinds> Btns_Eq;
   /// The get-all buttons' sprites, index = kind (an empty slot is skipped).
   std::vector<eng::Ref<eng::ui::Sprite>> Sprite_Btns_Gem_All;
   int Now_Have = 0;

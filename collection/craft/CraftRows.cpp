@@ -1,14 +1,12 @@
 // The two craft rows' drawing: what the recipe asks against the record's amounts and the wallet's
 // gold, and the dimming of the ×1 and ×11 buttons.
-#include <cmath>
 #include <cstddef>
 #include <string>
 
 #include "collection/craft/Btn_Eq_Craft.hpp"
 #include "collection/craft/Btn_Material_Craft.hpp"
+#include "collection/craft/HeldMaterial.hpp"
 #include "collection/craft/UI_Craft_Manager.hpp"
-#include "data/record/DataManager.hpp"
-#include "data/record/GameData.hpp"
 #include "feedback/widgets/ScreenKit.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "rules/DataBaseScript.hpp"
@@ -21,13 +19,6 @@ constexpr eng::Color kRed{1, 0, 0, 1};
 constexpr eng::Color kGreen{0, 1, 0, 1};
 constexpr float kDimmed = 0.35f;
 
-/// The record's amount of a material, cut to an integer (0 outside the record).
-int held_material(int index) {
-  const GameData& g = DataManager::Instance()->gameData;
-  if (index < 0 || static_cast<std::size_t>(index) >= g.Material_Have.size()) return 0;
-  const double v = g.Material_Have[static_cast<std::size_t>(index)];
-  return std::isfinite(v) ? static_cast<int>(std::fmin(std::fmax(v, -2147483648.0), 2147483647.0)) : 0;
-}
 double wallet_gold() {
   const Lobby_Main* lobby = Lobby_Main::instance.get();
   return lobby ? lobby->Now_Gold() : 0;

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "collection/books/Lobby_Kind_Books.hpp"
 #include "collection/books/Lobby_eq_Book.hpp"
 #include "collection/books/UI_Book_Manager.hpp"
 #include "collection/craft/Btn_Eq_Craft.hpp"
+#include "collection/craft/Btn_Material.hpp"
 #include "collection/craft/Btn_Material_Craft.hpp"
 #include "collection/craft/Lobby_Skin_Merge.hpp"
 #include "collection/craft/UI_Craft_Manager.hpp"
@@ -16,6 +18,7 @@
 #include "engine/core/SceneBuilder.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
+#include "rules/ItemKindModel.hpp"
 #include "rules/RuleInputs.hpp"
 #include "scenes/kit/EditorValues.hpp"
 #include "scenes/kit/SceneButton.hpp"
@@ -95,6 +98,21 @@ void craft_rows(SceneBuilder& b, Lobby_Main& lobby, Obj holder) {
   }
 }
 
+/// The bag's first page: a cell per material.
+void material_list(SceneBuilder& b, Lobby_Main& lobby) {
+  const Obj page = page_of(lobby, "UI_STATE_11_BAG", 0);
+  for (int m = 1; m <= editor::kMaterialCount; ++m) {
+    const Obj o = b.object(n::kBagMaterial(m), page);
+    Btn_Material& c = b.add<Btn_Material>(o);
+    c.Numb = m;
+    c.Sprite_Icon = kit::ui_sprite(b, "Sprite_Icon", o, "m0");
+    for (std::size_t f = 0; f < c.Sprite_Frame.size(); ++f)
+      c.Sprite_Frame[f] = kit::ui_sprite(b, "Sprite_Frame_" + std::to_string(f), o, "frame");
+    c.Label_no = kit::ui_label(b, "Label_no", o);
+    c.Label_num = kit::ui_label(b, "Label_num", o);
+  }
+}
+
 void merge_page(SceneBuilder& b, Lobby_Main& lobby) {
   const Obj top = b.object(n::kLobbySkinMerge, lobby.UI_INVENS.at(Lobby_Main::kPageHero));
   Lobby_Skin_Merge& m = b.add<Lobby_Skin_Merge>(top);
@@ -157,6 +175,60 @@ void merge_page(SceneBuilder& b, Lobby_Main& lobby) {
       &b.add<eng::ui::Sprite>(scene_button(b, n::kBtnMix20x, p20, ref, &Lobby_Skin_Merge::tomix_skin_20x));
 }
 
+/// The kinds whose cells are of a class of their own.
+template <class Cell>
+KindBookCell& add_cell(SceneBuilder& b, Obj o) {
+  return b.add<Cell>(o);
+}
+struct KindCells {
+  int kind;
+  KindBookCell& (*add)(SceneBuilder&, Obj);
+};
+constexpr std::array<KindCells, 4> kKindCells = {{{EquipmentType::Weapon, &add_cell<Lobby_Wp_Book>},
+                                                  {EquipmentType::Skin, &add_cell<Lobby_Skin_Book>},
+                                                  {EquipmentType::Charm, &add_cell<Lobby_eq13_Book>},
+                                                  {EquipmentType::Pet, &add_cell<Lobby_Pet_Book>}}};
+const KindCells* kind_cells(int kind) {
+  for (const KindCells& c : kKindCells)
+    if (c.kind == kind) return &c;
+  return nullptr;
+}
+
+/// The parts every book cell has: the number, the lock mark and the two frames.
+template <class Cell>
+void cell_parts(SceneBuilder& b, Obj o, Cell& c) {
+  c.Sprite_Icon = &b.add<eng::ui::Sprite>(o);
+  c.Label_No_Numb = kit::ui_label(b, "Label_No_Numb", o);
+  c.OB_LOCKED = b.object("OB_LOCKED", o, false);
+  for (std::size_t f = 0; f < c.Sprite_Flame.size(); ++f)
+    c.Sprite_Flame[f] = kit::ui_sprite(b, "Sprite_Flame_" + std::to_string(f), o, "frame");
+}
+
+eng::Ref<BookCell> generic_cell(SceneBuilder& b, Obj o, int kind, int item) {
+  Lobby_eq_Book& c = b.add<Lobby_eq_Book>(o);
+  c.Eq_Type = kind;
+  c.Numb = item;
+  cell_parts(b, o, c);
+  const eng::Ref<Lobby_eq_Book> cell = &c;
+  c.OB_BOOK_GETGEM = scene_button(b, n::kBtnBookGetGem, o, cell, &Lobby_eq_Book::togetgem_book_eq);
+  c.OB_BTN_INFOR_BOOK = scene_button(b, n::kBtnBookInfor, o, cell, &Lobby_eq_Book::toinfor_book_eq);
+  c.Sprite_Icon_Elemental = kit::ui_sprite(b, "Sprite_Icon_Elemental", o, "ele_1");
+  return &c;
+}
+
+eng::Ref<BookCell> kind_cell(SceneBuilder& b, Obj o, const KindCells& kind, int item) {
+  KindBookCell& c = kind.add(b, o);
+  c.Numb = item;
+  cell_parts(b, o, c);
+  // The get-gem button registers the cell's item; the info button of these kinds opens nothing.
+  const eng::Ref<KindBookCell> cell = &c;
+  c.OB_BOOK_GETGEM = scene_button(b, n::kBtnBookGetGem, o, [cell] {
+    if (KindBookCell* k = cell.get()) k->togetgem_book(k->Numb);
+  });
+  c.OB_BOOK_INFOR = scene_button(b, n::kBtnBookInfor, o, [] {});
+  return &c;
+}
+
 void book_panel(SceneBuilder& b, Lobby_Main& lobby) {
   // The summary sits on the book panel's second tab, the grids beside it.
   const Obj page = page_of(lobby, "UI_STATE_9_BOOK", 1);
@@ -173,21 +245,10 @@ void book_panel(SceneBuilder& b, Lobby_Main& lobby) {
     auto& cells = books.Btns_Eq[static_cast<std::size_t>(k)];
     cells.emplace_back();  // element 0 is not a cell
     const Obj grid = b.object("Book_Grid_" + std::to_string(k), page);
+    const KindCells* own_cells = kind_cells(k);
     for (int i = 1; i <= editor::MAX_EQ_INDEX.at(static_cast<std::size_t>(k)); ++i) {
       const Obj o = b.object(n::book_cell(k, i), grid);
-      Lobby_eq_Book& c = b.add<Lobby_eq_Book>(o);
-      c.Eq_Type = k;
-      c.Numb = i;
-      c.Sprite_Icon = &b.add<eng::ui::Sprite>(o);
-      c.Label_No_Numb = kit::ui_label(b, "Label_No_Numb", o);
-      c.OB_LOCKED = b.object("OB_LOCKED", o, false);
-      const eng::Ref<Lobby_eq_Book> cell = &c;
-      c.OB_BOOK_GETGEM = scene_button(b, n::kBtnBookGetGem, o, cell, &Lobby_eq_Book::togetgem_book_eq);
-      c.OB_BTN_INFOR_BOOK = scene_button(b, n::kBtnBookInfor, o, cell, &Lobby_eq_Book::toinfor_book_eq);
-      c.Sprite_Icon_Elemental = kit::ui_sprite(b, "Sprite_Icon_Elemental", o, "ele_1");
-      for (std::size_t f = 0; f < c.Sprite_Flame.size(); ++f)
-        c.Sprite_Flame[f] = kit::ui_sprite(b, "Sprite_Flame_" + std::to_string(f), o, "frame");
-      cells.push_back(cell);
+      cells.push_back(own_cells ? kind_cell(b, o, *own_cells, i) : generic_cell(b, o, k, i));
     }
   }
 }
@@ -196,6 +257,7 @@ void book_panel(SceneBuilder& b, Lobby_Main& lobby) {
 
 void build_craft_page(SceneBuilder& b, Lobby_Main& lobby_main) {
   craft_rows(b, lobby_main, lobby_main.obj());
+  material_list(b, lobby_main);
   merge_page(b, lobby_main);
   book_panel(b, lobby_main);
 }

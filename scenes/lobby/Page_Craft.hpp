@@ -1,9 +1,10 @@
 #pragma once
 // Page_Craft: the lobby's craft pages (the potion and craft panel, menu page 3): an equipment craft
 // row per craftable kind and rarity 1 to 7 and a material craft row per craftable material, with
-// the craft manager; the skin merge on the hero panel's merge pages (its star tabs, the three mode
-// pages with their fill and merge buttons, the mode buttons); and the book panel (menu page 9) with
-// its summary and its grids.
+// the craft manager; the bag's material list (a cell per material); the skin merge on the hero
+// panel's merge pages (its star tabs, the three mode pages with their fill and merge buttons, the
+// mode buttons); and the book panel (menu page 9) with its summary and its grids (weapons, skins,
+// charms and pets in cells of their own kinds).
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ inline constexpr std::string_view kBtnCraft11x = "Btn_Craft_11x";
 inline constexpr std::string_view kLabelCraftPrice = "Label_Craft_Price";
 inline constexpr Numbered kLabelCraftNeedMat{"Label_Craft_Need_Mat_"};
 inline constexpr std::string_view kLabelCraftEndMat = "Label_Craft_End_Mat";
+/// The bag's material cells, by material.
+inline constexpr Numbered kBagMaterial{"Bag_Material_"};
 
 inline constexpr std::string_view kLobbySkinMerge = "Lobby_Skin_Merge";
 /// The merge's star tabs, by tab 0 to 5 (star tab + 1).

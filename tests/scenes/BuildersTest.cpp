@@ -233,8 +233,8 @@ std::vector<Named> monster_names() {
   return out;
 }
 
-/// The craft rows, the skin merge and the book panel; the autoplay finds the rows, the merge's
-/// buttons and the get-all buttons by name.
+/// The craft rows, the bag's material cells, the skin merge and the book panel; the autoplay finds
+/// the rows, the merge's buttons and the get-all buttons by name.
 std::vector<Named> craft_names() {
   namespace n = names::lobby;
   std::vector<Named> out{built(n::kUICraftManager), found(n::kLobbySkinMerge), found(n::kBtnFill4x),
@@ -250,6 +250,8 @@ std::vector<Named> craft_names() {
   for (int kind = 0; kind <= 18; ++kind)
     for (int i = 1; i <= editor::MAX_EQ_INDEX[static_cast<std::size_t>(kind)]; ++i)
       out.push_back(found(n::book_cell(kind, i)));
+  const auto bag = row(n::kBagMaterial, 1, editor::kMaterialCount);
+  out.insert(out.end(), bag.begin(), bag.end());
   return out;
 }
 
@@ -830,6 +832,7 @@ TEST_F(Builders, EveryTemplateListAComponentOfTheSceneReadsHoldsATemplate) {
       // popup and the power notice.
       {"Gameplay_Lobby", "EffectManager::SystemMessageOb", list_of(&EffectManager::SystemMessageOb)},
       {"Gameplay_Lobby", "EffectManager::SMSG_Material", list_of(&EffectManager::SMSG_Material)},
+      {"Gameplay_Lobby", "EffectManager::SMSG_Material_3", list_of(&EffectManager::SMSG_Material_3)},
       {"Gameplay_Lobby", "EffectManager::SMSG_Gem", list_of(&EffectManager::SMSG_Gem)},
       {"Gameplay_Lobby", "EffectManager::SMSG_Gold", list_of(&EffectManager::SMSG_Gold)},
       {"Gameplay_Lobby", "EffectManager::SMSG_GET_ITEMS", list_of(&EffectManager::SMSG_GET_ITEMS)},
