@@ -23,6 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::RunResult;
+/// A lobby visit of a hero past most unlock levels opens every panel: under the sanitizers it may
+/// take longer than a plain run.
+testing::RunOptions whole_visit() {
+  testing::RunOptions options;
+  options.limit_seconds = testing::kLongSeries;
+  return options;
+}
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -58,7 +65,8 @@ TEST(AutoplayPasses, ALobbyVisitClaimsEveryReachedTierAndSaysWhatItPaid) {
     g.playerExp = 0;
   });
 
-  const RunResult r = testing::run(RVD_RIVIDUDO, {"autoplay", "--seed", "2", "--profile", profile.string()});
+  const RunResult r =
+      testing::run(RVD_RIVIDUDO, {"autoplay", "--seed", "2", "--profile", profile.string()}, whole_visit());
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   EXPECT_TRUE(has(r.out, "level pass 1 tier 0: gems +200, gold +10000, material 102 +1, material 152 +11\n")) << r.out;
   EXPECT_TRUE(has(r.out, "level pass 3 tier 0 pass track: soul pieces of monster 22 +50\n")) << r.out;
@@ -73,7 +81,8 @@ TEST(AutoplayPasses, ALobbyVisitClaimsEveryReachedTierAndSaysWhatItPaid) {
   EXPECT_TRUE(g.GOALPACK_3_END[1] && g.GOALPACK_3_FREE_END[1]);
   EXPECT_FALSE(g.GOALPACK_3_END[2] || g.GOALPACK_3_FREE_END[2]);
 
-  const RunResult again = testing::run(RVD_RIVIDUDO, {"autoplay", "--seed", "3", "--profile", profile.string()});
+  const RunResult again =
+      testing::run(RVD_RIVIDUDO, {"autoplay", "--seed", "3", "--profile", profile.string()}, whole_visit());
   ASSERT_EQ(again.exit_code, 0) << again.out << again.err;
   EXPECT_FALSE(has(again.out, "level pass ")) << again.out;
 }

@@ -26,6 +26,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::RunResult;
+/// A lobby visit of a hero past most unlock levels opens every panel: under the sanitizers it may
+/// take longer than a plain run.
+testing::RunOptions whole_visit() {
+  testing::RunOptions options;
+  options.limit_seconds = testing::kLongSeries;
+  return options;
+}
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -62,7 +69,8 @@ TEST(AutoplayShop, ALobbyVisitClaimsTheCheckInFillsThePotionsAndTakesTheIdleRewa
   testing::TempDir dir;
   const fs::path profile = dir.path() / "profile";
   seasoned_profile(profile);
-  const RunResult r = testing::run(RVD_RIVIDUDO, {"autoplay", "--seed", "2", "--profile", profile.string()});
+  const RunResult r =
+      testing::run(RVD_RIVIDUDO, {"autoplay", "--seed", "2", "--profile", profile.string()}, whole_visit());
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   EXPECT_EQ(count_of(r.out, "check-in: claimed"), 1) << r.out;
   EXPECT_TRUE(has(r.out, "check-in: taken today")) << r.out;  // the second entry, the same date
