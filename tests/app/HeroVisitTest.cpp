@@ -28,7 +28,10 @@ using testing::RunResult;
 RunResult autoplay(const std::vector<std::string>& args) {
   std::vector<std::string> all{"autoplay"};
   all.insert(all.end(), args.begin(), args.end());
-  return testing::run(RVD_RIVIDUDO, all);
+  // A visit of a hero past most unlock levels opens every panel: the run-series limit.
+  testing::RunOptions options;
+  options.limit_seconds = testing::kLongSeries;
+  return testing::run(RVD_RIVIDUDO, all, options);
 }
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
