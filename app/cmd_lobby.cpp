@@ -111,6 +111,7 @@ const std::vector<lobby_show::Show>& shows() {
       {"collections", 0, "", lobby_show::show_collections},
       {"team", 0, "", &lobby_show::print_team},
       {"stats", 0, "", &lobby_show::show_stats},
+      {"book", 0, "", &lobby_show::show_book},
   };
   return table;
 }

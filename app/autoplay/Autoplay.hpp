@@ -280,6 +280,15 @@ class Autoplay {
   /// Taps the next shown stat-up button from stat_turn_ on; when none shows, writes the panel after.
   bool spend_stat_point();
   int stat_turn_ = 0;  ///< the stat whose button is tried first
+  // ---- the craft, the skin merge and the book (Autoplay_craft.cpp): registrations, a craft, a merge ----
+  void plan_craft();
+  /// Presses the first lit get-all button of the book's summary from kind `from_kind` and comes
+  /// back for the kinds after it.
+  bool register_book(int from_kind);
+  /// Presses the ×1 button of the first craft row that is lit; writes when none is.
+  bool craft_once();
+  /// Presses the 4x merge when it is lit; writes when it is not.
+  bool merge_skins();
 
   // ---- the battle (Autoplay_battle.cpp) ----
   void plan_battle();

@@ -85,6 +85,7 @@ void Autoplay::plan_hub() {
   plan_quests();
   plan_collections();
   plan_team();
+  plan_craft();
   plan_hero();
   plan_passes();
   plan_info();

@@ -53,5 +53,8 @@ int print_team(eng::Engine& e, const Words& words);
 /// `--show stats`: team power, the element table, the ability totals, the special stats and the
 /// collection summary, as the equipment information panel reads (show_stats.cpp).
 int show_stats(eng::Engine& e, const Words& words);
+/// `--show book`: each book kind's owned items against its items, and the entries waiting for
+/// registration with their gems (show_book.cpp).
+int show_book(eng::Engine& e, const Words& words);
 
 }  // namespace rvd::app::lobby_show

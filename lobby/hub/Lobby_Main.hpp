@@ -475,6 +475,22 @@ class Lobby_Main : public eng::Component {
   /// The short system message of a skill button (texts 15, 525 or 143, then 875).
   void Skill_Popup_Text(int skill_index);
 
+  // ---- the book's registration rewards (Lobby_Main_books.cpp) ---------------------------------
+  // None waits for the input gate. Every registration pays only for an item that is owned and not
+  // yet registered, the per-kind handlers too, and only for kinds 0 to 18 (the kinds that keep a
+  // registration flag); each pays once, with one save, one gem popup and the item sound.
+  /// Registers item `eq_index` of kind `eq_type`.
+  void togetgem_book_equipmnet(int eq_type, int eq_index);
+  /// The same from a {kind, index} pair; a shorter list does nothing.
+  void togetgem_book_eq(const std::vector<int>& getdata);
+  /// The per-kind cells' get-gem buttons: a skin, pet, weapon or charm.
+  void togetgem_book_skin(int index);
+  void togetgem_book_pet(int index);
+  void togetgem_book_weapon(int index);
+  void togetgem_book_eq13(int index);
+  /// Registers every waiting entry of a kind in one payment; nothing waiting: nothing at all.
+  void togetgem_book_all(int eq_type);
+
   // ---- the lobby's opening (Lobby_Main_scenes.cpp) --------------------------------------------
   /// The lobby's scene flags, the wallet, the inventory selection, the panels at their entry
   /// values, the header and the showcase; the entry link waits for the first frame.

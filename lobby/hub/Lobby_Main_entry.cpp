@@ -10,6 +10,7 @@
 #include <string>
 
 #include "battle/trainer/Player_Trainer.hpp"
+#include "collection/books/UI_Book_Manager.hpp"
 #include "collection/inventory/INVEN_UI_0_TMon.hpp"
 #include "collection/inventory/INVEN_UI_15_Pet.hpp"
 #include "collection/inventory/INVEN_UI_EQUIPMENTS.hpp"
@@ -195,7 +196,8 @@ void Lobby_Main::SetUI_OnOff_Inven_Trainer_Skill() {
   if (UI_Ability_Manager* rows = UI_Ability_Manager::instance.get()) rows->SetUI_UI_Inven_Trainer_Skill();
 }
 
-// The book panels redraw their grids here (UI_Book_Manager.SetUI_OnOff_Inven_Books), once they exist.
-void Lobby_Main::SetUI_OnOff_Inven_Books() {}
+void Lobby_Main::SetUI_OnOff_Inven_Books() {
+  if (UI_Book_Manager* books = UI_Book_Manager::instance.get()) books->SetUI_OnOff_Inven_Books();
+}
 
 }  // namespace rvd

@@ -5,6 +5,7 @@
 // own. While a popup holds the input gate shut the gated ones do nothing at all, not even a sound.
 #include <string>
 
+#include "collection/craft/Lobby_Skin_Merge.hpp"
 #include "collection/inventory/Lobby_Rividudo_Book_Infor.hpp"
 #include "data/store/SettingsKeys.hpp"
 #include "data/tables/DataTableManager.hpp"
@@ -101,8 +102,9 @@ void Lobby_Main::select_tap_0_13(int numb) { set_tab(&Lobby_Main::UI_STATE_0_13_
 void Lobby_Main::select_tap_top_equipment(int numb) { set_tab(&Lobby_Main::UI_STATE_0, numb); }
 
 void Lobby_Main::select_tap_1(int numb) {
-  // With 1 the skin merge's selection is reset here first (Lobby_Skin_Merge.toreset_skin_mix,
-  // through its instance), once the merge exists.
+  // Opening the skin merge starts from an empty selection.
+  if (numb == 1)
+    if (Lobby_Skin_Merge* merge = Lobby_Skin_Merge::instance.get()) merge->toreset_skin_mix();
   set_tab(&Lobby_Main::UI_STATE_1_HERO, numb);
 }
 
@@ -111,8 +113,9 @@ void Lobby_Main::select_skin_tap(int numb) { set_tab(&Lobby_Main::UI_STATE_1_1_H
 
 void Lobby_Main::select_tap_1_2(int numb) {
   set_tab(&Lobby_Main::UI_STATE_1_2_MERGE, numb);
-  // After the redraw the skin merge's selection is reset here (Lobby_Skin_Merge.toreset_skin_mix,
-  // through its instance), once the merge exists.
+  if (!input_gate_open()) return;
+  // A change of merge page starts from an empty selection.
+  if (Lobby_Skin_Merge* merge = Lobby_Skin_Merge::instance.get()) merge->toreset_skin_mix();
 }
 
 void Lobby_Main::select_tap_2(int numb) {

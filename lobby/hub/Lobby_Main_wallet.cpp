@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/books/UI_Book_Manager.hpp"
 #include "collection/collections/Lobby_Collection.hpp"
 #include "collection/info/UI_INFOR_EQUIPMENT.hpp"
 #include "collection/info/UI_INFOR_HERO.hpp"
@@ -110,6 +111,7 @@ void Lobby_Main::SAVE_DATA() {
   // (FastQuest.Check_Fast_Quest_Clear), the book summary (UI_Book_Manager.SetUI_Infor_Book) and the
   // collection totals (Lobby_Collection.SetUI_This); then the ranking panel.
   if (FastQuest* fast = FastQuest::instance.get()) fast->Check_Fast_Quest_Clear();
+  if (UI_Book_Manager* books = UI_Book_Manager::instance.get()) books->SetUI_Infor_Book();
   if (Lobby_Collection* collections = Lobby_Collection::instance.get()) collections->SetUI_This();
   if (Rank_Manager* ranks = Rank_Manager::instance.get()) ranks->SetUI_Top_Rank();
 }

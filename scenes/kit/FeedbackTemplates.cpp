@@ -1,9 +1,11 @@
 #include "scenes/kit/FeedbackTemplates.hpp"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "battle/results/Result_UI_Material.hpp"
+#include "collection/craft/Break_Item_Message.hpp"
 #include "collection/views/UI_EQ.hpp"
 #include "collection/views/UI_POPUP_GET_ITEMS.hpp"
 #include "collection/views/UI_POPUP_ITEM_4.hpp"
@@ -298,11 +300,28 @@ eng::Template found_notice(std::string name) {
           }};
 }
 
+/// The toast of three materials gained at once: a picture and a count for each.
+eng::Template materials_3_popup() {
+  return {"Material_3_Line", {}, {}, {1, 1, 1}, [](eng::SceneBuilder& b) {
+            const eng::Obj root = b.object("Material_3_Line");
+            Break_Item_Message& toast = b.add<Break_Item_Message>(root);
+            for (std::size_t i = 0; i < Break_Item_Message::kMaterials; ++i) {
+              toast.Sprite_Get_Material[i] = sprite(b, "Material_" + std::to_string(i), root);
+              toast.Label_Get_Numb[i] = label(b, "Numb_" + std::to_string(i), root);
+            }
+            close_button(b, root, [t = b.ref(toast)] {
+              if (t) t->DesThis();
+            });
+            return root;
+          }};
+}
+
 /// Every template of the catalogue, made once.
 struct Catalogue {
   std::vector<eng::Template> system_messages;
   eng::Template material_line = FeedbackTemplates::label_popup("Material_Line", kToast, kWithIcon);
   eng::Template material_full = FeedbackTemplates::label_popup("Material_Full", kModal, kWithIcon);
+  eng::Template materials_3 = materials_3_popup();
   eng::Template gem_line = FeedbackTemplates::label_popup("Gem_Line", kToast);
   eng::Template gem_full = FeedbackTemplates::label_popup("Gem_Full", kModal);
   eng::Template gold_line = FeedbackTemplates::label_popup("Gold_Line", kToast);
@@ -376,6 +395,7 @@ void FeedbackTemplates::set_templates(EffectManager& hub) {
   hub.SystemMessageOb.clear();
   for (const eng::Template& t : c.system_messages) hub.SystemMessageOb.push_back(&t);
   hub.SMSG_Material = {&c.material_line, &c.material_full};
+  hub.SMSG_Material_3 = {&c.materials_3};
   hub.SMSG_Gem = {&c.gem_line, &c.gem_full};
   hub.SMSG_Gold = {&c.gold_line, &c.gold_full};
   hub.SystemMessageOb_Ruby = {&c.ruby};

@@ -18,6 +18,7 @@
 #include "scenes/SceneBuilders.hpp"
 #include "scenes/lobby/Page_CheckIn.hpp"
 #include "scenes/lobby/Page_Collections.hpp"
+#include "scenes/lobby/Page_Craft.hpp"
 #include "scenes/lobby/Page_Currency.hpp"
 #include "scenes/lobby/Page_Effects.hpp"
 #include "scenes/lobby/Page_Hero.hpp"
@@ -47,6 +48,7 @@ void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   build_check_in_page(b, lobby);
   build_shop_draws_page(b, lobby);
   build_collections_page(b, lobby);
+  build_craft_page(b, lobby);
   build_rank_page(b, lobby.obj());
   build_lobby_world(b, option);
   build_currency_page(b, lobby);

@@ -53,7 +53,8 @@ TEST(AutoplayPasses, ALobbyVisitClaimsEveryReachedTierAndSaysWhatItPaid) {
     g.playerExp = 0;
   });
 
-  const RunResult r = testing::run(RVD_RIVIDUDO, {"autoplay", "--seed", "2", "--profile", profile.string()});
+  const RunResult r =
+      testing::run(RVD_RIVIDUDO, {"autoplay", "--seed", "2", "--profile", profile.string()});
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   EXPECT_TRUE(has(r.out, "level pass 1 tier 0: gems +200, gold +10000, material 102 +1, material 152 +11\n")) << r.out;
   EXPECT_TRUE(has(r.out, "level pass 3 tier 0 pass track: soul pieces of monster 22 +50\n")) << r.out;
@@ -68,7 +69,8 @@ TEST(AutoplayPasses, ALobbyVisitClaimsEveryReachedTierAndSaysWhatItPaid) {
   EXPECT_TRUE(g.GOALPACK_3_END[1] && g.GOALPACK_3_FREE_END[1]);
   EXPECT_FALSE(g.GOALPACK_3_END[2] || g.GOALPACK_3_FREE_END[2]);
 
-  const RunResult again = testing::run(RVD_RIVIDUDO, {"autoplay", "--seed", "3", "--profile", profile.string()});
+  const RunResult again =
+      testing::run(RVD_RIVIDUDO, {"autoplay", "--seed", "3", "--profile", profile.string()});
   ASSERT_EQ(again.exit_code, 0) << again.out << again.err;
   EXPECT_FALSE(has(again.out, "level pass ")) << again.out;
 }

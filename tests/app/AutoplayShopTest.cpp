@@ -46,7 +46,8 @@ TEST(AutoplayShop, ALobbyVisitClaimsTheCheckInFillsThePotionsAndTakesTheIdleRewa
   testing::TempDir dir;
   const fs::path profile = dir.path() / "profile";
   seasoned_profile(profile);
-  const RunResult r = testing::run(RVD_RIVIDUDO, {"autoplay", "--seed", "2", "--profile", profile.string()});
+  const RunResult r =
+      testing::run(RVD_RIVIDUDO, {"autoplay", "--seed", "2", "--profile", profile.string()});
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   EXPECT_EQ(count_of(r.out, "check-in: claimed"), 1) << r.out;
   EXPECT_TRUE(has(r.out, "check-in: taken today")) << r.out;  // the second entry, the same date

@@ -375,7 +375,7 @@ TEST(Autoplay, OnTheMapItSweepsADottedDungeonAndClaimsTheStarsInReach) {
     g.Max_Dungeon_Clear[1] = 4;
     for (int s = 1; s <= 4; ++s) g.Star_Dungeon_1[static_cast<std::size_t>(s)] = 3;
   });
-  const RunResult r = autoplay({"--seed", "2", "--profile", profile.string()});
+  const RunResult r = autoplay({"--seed", "2", "--profile", profile.string()}, kLongSeries);
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   const std::vector<std::string> sweeps = lines_with(r.out, "map: sweep mode ");
   ASSERT_EQ(sweeps.size(), 1u) << r.out;
@@ -456,8 +456,19 @@ TEST(Autoplay, OnceTheShopOpensItDrawsElevenWeaponsAndEveryIdleVideoAndReadsTheC
   EXPECT_TRUE(has(r.out, "draws: too few gems for 11 weapons")) << r.out;
   EXPECT_TRUE(has(lines.back(), "lobby: back from the battle, level ")) << r.out;
   const GameData g = stored_record(profile);
+  // The book's registrations of the same entries pay gems too, each in the popup after its press.
+  int book_gems = 0;
+  bool registered = false;
+  for (const std::string& line : lines) {
+    if (has(line, " book: register kind ")) registered = true;
+    const std::size_t paid = line.find(" popup Gem_Line: +");
+    if (registered && paid != std::string::npos) {
+      book_gems += std::stoi(line.substr(paid + std::string(" popup Gem_Line: +").size()));
+      registered = false;
+    }
+  }
   // The draw spent 2,000; the shop counter's gem video, taken on the same visit, pays 15.
-  EXPECT_LE(g.gem, 2500 - 2000 + 15);
+  EXPECT_LE(g.gem, 2500 - 2000 + 15 + book_gems);
   EXPECT_GE(g.mileage, 200);
   for (const int slot : {1, 2, 4, 5, 11, 12, 13, 14}) EXPECT_GT(g.LastTime_Buff[static_cast<std::size_t>(slot)], 0) << slot;
 }
@@ -487,7 +498,7 @@ TEST(Autoplay, AtTheCollectionsLevelTheLobbyVisitReadsTheSummaryAndPressesEveryS
     g.Pro_Exp_Wp[1] = 10;
     g.Material_Have[61] = 5;
   });
-  const RunResult r = autoplay({"--seed", "3", "--profile", profile.string()});
+  const RunResult r = autoplay({"--seed", "3", "--profile", profile.string()}, kLongSeries);
   ASSERT_EQ(r.exit_code, 0) << r.out;
   const std::vector<std::string> summary = lines_with(r.out, "collections: summary ");
   ASSERT_FALSE(summary.empty()) << r.out;

@@ -48,6 +48,7 @@
 #include "scenes/launch/Page_SelectMon.hpp"
 #include "scenes/lobby/Page_CheckIn.hpp"
 #include "scenes/lobby/Page_Collections.hpp"
+#include "scenes/lobby/Page_Craft.hpp"
 #include "scenes/lobby/Page_Hub.hpp"
 #include "scenes/lobby/Page_Currency.hpp"
 #include "scenes/lobby/Page_Effects.hpp"
@@ -273,6 +274,28 @@ std::vector<Named> monster_names() {
                            row(n::kBtnMonSummon, 1, monsters, true), row(n::kLabelMonFragmentNumb, 1, monsters, true),
                            row(n::kBarMonSummon, 1, monsters, true)})
     out.insert(out.end(), rows.begin(), rows.end());
+  return out;
+}
+
+/// The craft rows, the bag's material cells, the skin merge and the book panel; the autoplay finds
+/// the rows, the merge's buttons and the get-all buttons by name.
+std::vector<Named> craft_names() {
+  namespace n = names::lobby;
+  std::vector<Named> out{built(n::kUICraftManager), found(n::kLobbySkinMerge), found(n::kBtnFill4x),
+                         found(n::kBtnMix4x),       built(n::kBtnFill44x),    built(n::kBtnMix44x),
+                         built(n::kBtnFill20x),     built(n::kBtnMix20x),     built(n::kLabelNumbMix44x),
+                         built(n::kLabelNumbMix20x), found(n::kUIBookManager)};
+  for (const int kind : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})
+    for (int r = 1; r <= 7; ++r) out.push_back(found(n::eq_craft_row(kind, r)));
+  for (const auto& rows : {row(n::kBtnMergeStar, 0, 5, true), row(n::kBtnMergeMode, 0, 2, true),
+                           row(n::kSkinMix4xLock, 0, 3, true), row(n::kLabelBookInfor, 0, 18, true),
+                           row(n::kBtnGemAll, 0, 18, true)})
+    out.insert(out.end(), rows.begin(), rows.end());
+  for (int kind = 0; kind <= 18; ++kind)
+    for (int i = 1; i <= editor::MAX_EQ_INDEX[static_cast<std::size_t>(kind)]; ++i)
+      out.push_back(found(n::book_cell(kind, i)));
+  const auto bag = row(n::kBagMaterial, 1, editor::kMaterialCount);
+  out.insert(out.end(), bag.begin(), bag.end());
   return out;
 }
 
@@ -559,6 +582,7 @@ TEST_F(Builders, TheNamesOfThePagesExistInTheirScenesAndTheOnesFoundByNameAreUni
         row(lobby::kProWp, 1, editor::MAX_EQ_INDEX[1], true),
         row(lobby::kProSkin, 1, editor::MAX_EQ_INDEX[2], true),
         monster_names(),
+        craft_names(),
         // The level passes, the magic shop's rows and the coupon panel.
         row(lobby::kBtnGoalPackGet, 0, 4, true),
         row(lobby::kGoalPackGetEnd, 0, 4, true),
@@ -853,6 +877,7 @@ TEST_F(Builders, EveryTemplateListAComponentOfTheSceneReadsHoldsATemplate) {
       // popup and the power notice.
       {"Gameplay_Lobby", "EffectManager::SystemMessageOb", list_of(&EffectManager::SystemMessageOb)},
       {"Gameplay_Lobby", "EffectManager::SMSG_Material", list_of(&EffectManager::SMSG_Material)},
+      {"Gameplay_Lobby", "EffectManager::SMSG_Material_3", list_of(&EffectManager::SMSG_Material_3)},
       {"Gameplay_Lobby", "EffectManager::SMSG_Gem", list_of(&EffectManager::SMSG_Gem)},
       {"Gameplay_Lobby", "EffectManager::SMSG_Gold", list_of(&EffectManager::SMSG_Gold)},
       {"Gameplay_Lobby", "EffectManager::SMSG_GET_ITEMS", list_of(&EffectManager::SMSG_GET_ITEMS)},
