@@ -33,13 +33,14 @@ constexpr std::array<int, 11> kCraftKinds = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}
 constexpr int kCraftRarities = 7;
 /// Kinds the book's summary covers.
 constexpr int kBookKinds = 19;
-/// The book panel's summary tab; the hero panel's merge tab; the merge's 4x mode and star-1 tab.
+/// The book panel's summary tab; the merge's 4x mode and star-1 tab (the merge pages show on the
+/// hero panel whatever its tab).
 constexpr std::string_view kBookTabs = "UI_STATE_9_BOOK";
 constexpr int kBookSummaryTab = 1;
-constexpr std::string_view kHeroTabs = "UI_STATE_1_HERO";
-constexpr int kHeroMergeTab = 1;
 constexpr int kMerge4x = 0;
 constexpr int kStarOneTab = 0;
+/// Seconds of a glance between the visit's taps.
+constexpr float kGlance = 0.05f;
 
 /// Whether `button` is shown and drawn lit.
 bool lit(const eng::Obj& button) {
@@ -59,7 +60,9 @@ void Autoplay::plan_craft() {
   after(0.0f, [this] {
     // Each panel only once the hero's level has opened its main-bar button.
     std::vector<Step> visit;
-    const auto add = [&](std::function<bool()> act) { visit.push_back({think(), std::move(act)}); };
+    // A player who knows these panels taps through them at a glance: every lobby entry of a run
+    // passes here, and a run has its game-time budget.
+    const auto add = [&](std::function<bool()> act) { visit.push_back({kGlance, std::move(act)}); };
     // Taps `name` when it shows; a screen without it is passed.
     const auto tap_shown = [this](std::string name) {
       return [this, name] { return !e_.find_by_name(name) || tap(name, false, false); };
@@ -87,7 +90,6 @@ void Autoplay::plan_craft() {
     }
     if (unlocked(&Unlock_Lv_Manager::LV_1_Trainer_BTN)) {
       add(open(Lobby_Main::kPageHero));
-      add(tap_shown(n::group_tab(kHeroTabs, kHeroMergeTab)));
       add(tap_shown(n::kBtnMergeMode(kMerge4x)));
       add(tap_shown(n::kBtnMergeStar(kStarOneTab)));
       add(tap_shown(std::string(n::kBtnFill4x)));
@@ -108,7 +110,7 @@ bool Autoplay::register_book(int from_kind) {
     write("book: register kind " + std::to_string(kind) + " " + text_of(e_.find_by_name(n::kLabelBookInfor(kind))));
     press(name, button);
     // The next kinds once the popup has been read; a kind is looked at once a visit.
-    steps_.insert(steps_.begin() + 1, Step{think(), [this, kind] { return register_book(kind + 1); }});
+    steps_.insert(steps_.begin() + 1, Step{kGlance, [this, kind] { return register_book(kind + 1); }});
     return true;
   }
   return true;
