@@ -28,20 +28,24 @@ using testing::has;
 using testing::lines_of;
 using testing::stored_record;
 
-TEST(InfoAutoplay, AtLevelFiveTheHeroSpendsItsFivePointsThroughTheButtons) {
+TEST(InfoAutoplay, AtLevelFiveTheHeroSpendsEveryStatPointThroughTheButtons) {
   const RunResult r = autoplay({"--seed", "1", "--runs", "5"});
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   const std::vector<std::string> lines = lines_of(r.out);
   std::size_t before = lines.size();
   for (std::size_t i = 0; i < lines.size() && before == lines.size(); ++i)
-    if (has(lines[i], "hero: before Lv.5, stat points 5, STR ")) before = i;
+    if (has(lines[i], "hero: before Lv.5, stat points ")) before = i;
   ASSERT_LT(before, lines.size()) << r.out;
+  // Five points from the levels, and one more for each stat-point row the ability visit bought.
+  const std::string points = "stat points ";
+  const std::size_t held = std::stoul(lines[before].substr(lines[before].find(points) + points.size()));
+  EXPECT_GE(held, 5u) << lines[before];
   std::size_t presses = 0;
   std::size_t after = before + 1;
   for (; after < lines.size() && !has(lines[after], "hero: after "); ++after)
     if (has(lines[after], " click BTN_Status_Up_")) ++presses;
   ASSERT_LT(after, lines.size()) << r.out;
-  EXPECT_EQ(presses, 5u) << r.out;
+  EXPECT_EQ(presses, held) << r.out;
   EXPECT_TRUE(has(lines[after], "hero: after Lv.5, stat points 0, STR ")) << lines[after];
   EXPECT_TRUE(has(r.out, "info: team power ")) << r.out;
   EXPECT_TRUE(has(r.out, "info: element 1 attack ")) << r.out;
