@@ -16,6 +16,7 @@
 #include "lobby/hub/Lobby_Main_services.hpp"
 #include "lobby/hub/Rank_Manager.hpp"
 #include "lobby/hub/UI_Lobby_Item_Views.hpp"
+#include "lobby/hub/Lobby_UI_Script.hpp"
 #include "lobby/quests/FastQuest.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
@@ -140,6 +141,7 @@ void Lobby_Main::DATA_CHANGED() {
   if (shop) shop->Setui_Reset_Stat();
   // Then the equipment panel (UI_INFOR_EQUIPMENT.SetUI_Change), the badges
   // (Lobby_UI_Script.Check_Red_Icon) and the draw buttons' dimming (Shop_Draw.Check_Btns_Alpha).
+  if (Lobby_UI_Script* badges = Lobby_UI_Script::instance.get()) badges->Check_Red_Icon();
   if (draws) draws->Check_Btns_Alpha();
   if (DataStreamManager* countdowns = DataStreamManager::instance.get())
     countdowns->SetTimeData_Research_data();
