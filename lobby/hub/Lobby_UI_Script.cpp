@@ -245,8 +245,11 @@ void Lobby_UI_Script::shop_badges(int level) {
     on(Bool_RI_Shop_Tap, tab);
     on(pages, p);
   };
-  // The first and second level goal packs light pages 1 and 5 of tab 0 here, once the shop
-  // counter's goal-pack checks exist (Shop_Script.Check_Goal_Pack_Exist, Check_Goal_Pack2_Exist).
+  // The first and second level goal packs: a reward claimable on either lights its page of tab 0.
+  if (const Shop_Script* shop = Shop_Script::instance.get()) {
+    if (shop->Check_Goal_Pack_Exist()) page(0, Bool_RI_Shop_0_Tap, 1);
+    if (shop->Check_Goal_Pack2_Exist()) page(0, Bool_RI_Shop_0_Tap, 5);
+  }
   if (!countdown_runs(kFreeGiftSlot)) page(0, Bool_RI_Shop_0_Tap, 3);
   if (owns_any({151, 152, 161})) page(1, Bool_RI_Shop_1_Tap, 0);
   if (owns_any({153, 154, 155, 156})) page(1, Bool_RI_Shop_1_Tap, 1);
@@ -294,12 +297,14 @@ void Lobby_UI_Script::book_badges(int level) {
   const Unlock_Lv_Manager* unlock = Unlock_Lv_Manager::instance.get();
   const DataBaseScript* db = DataBaseScript::instance.get();
   if (!unlock || !db || level < unlock->LV_9_Book_BTN) return;
+  // Tab 0 is the monster book: like the summon page, an unregistered monster lights its tab and
+  // its element's tab but leaves the main button alone.
+  constexpr int kMonsterBook = 0;
   for (int t = 0; t <= 11; ++t)
     if (db->Check_Bool_Red_On_Eq_Book_On(t)) {
-      on(Bool_RedIcon_Btn, 9);
+      if (t != kMonsterBook) on(Bool_RedIcon_Btn, 9);
       on(Bool_RI_9_Book_Tap, t);
     }
-  // The monster book's element tabs leave the main button alone.
   for (int e = 1; e <= 5; ++e)
     if (db->Check_Bool_Red_On_Monster_Book_On(e)) on(Bool_RI_9_0_Monster_Book_Tap, e);
 }
@@ -311,9 +316,17 @@ void Lobby_UI_Script::event_badges(int level) {
     on(Bool_RedIcon_Btn, 10);
     on(Bool_RI_10_Event_Tap, 0);
   }
-  // The third and fourth level goal packs light event tab 1 with its sub-tabs 0 and 1 here, once
-  // the shop counter's goal-pack checks exist (Shop_Script.Check_Goal_Pack3_Exist_Buy and _Free,
-  // Check_Goal_Pack4_Exist_Buy and _Free).
+  // The third and fourth level goal packs, on either track, light event tab 1 and their sub-tab.
+  if (const Shop_Script* shop = Shop_Script::instance.get()) {
+    const bool packs[] = {shop->Check_Goal_Pack3_Exist_Buy() || shop->Check_Goal_Pack3_Exist_Free(),
+                          shop->Check_Goal_Pack4_Exist_Buy() || shop->Check_Goal_Pack4_Exist_Free()};
+    for (int p = 0; p < 2; ++p)
+      if (packs[p]) {
+        on(Bool_RedIcon_Btn, 10);
+        on(Bool_RI_10_Event_Tap, 1);
+        on(Bool_RI_10_1_Tap, p);
+      }
+  }
 }
 
 void Lobby_UI_Script::potion_badges(int level) {
