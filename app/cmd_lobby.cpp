@@ -110,6 +110,7 @@ const std::vector<lobby_show::Show>& shows() {
       {"quests", 0, "", &lobby_show::show_quests},
       {"collections", 0, "", lobby_show::show_collections},
       {"team", 0, "", &lobby_show::print_team},
+      {"badges", 0, "", &lobby_show::show_badges},
   };
   return table;
 }

@@ -50,5 +50,7 @@ void print_collection_summary(eng::Engine& e);
 int show_collections(eng::Engine& e, const Words& words);
 /// `--show team`: the four team slots with level, grade and power, and the team power (show_team.cpp).
 int print_team(eng::Engine& e, const Words& words);
+/// `--show badges`: the badges lit, the main-bar buttons locked and the mine's gathered gold (show_badges.cpp).
+int show_badges(eng::Engine& e, const Words& words);
 
 }  // namespace rvd::app::lobby_show
