@@ -112,6 +112,7 @@ const std::vector<lobby_show::Show>& shows() {
       {"team", 0, "", &lobby_show::print_team},
       {"stats", 0, "", &lobby_show::show_stats},
       {"book", 0, "", &lobby_show::show_book},
+      {"badges", 0, "", &lobby_show::show_badges},
   };
   return table;
 }

@@ -289,6 +289,19 @@ class Autoplay {
   bool craft_once();
   /// Presses the 4x merge when it is lit; writes when it is not.
   bool merge_skins();
+  // ---- the lobby's own objects (Autoplay_world.cpp): locks and badges read, chests tapped, the mine ----
+  void plan_lobby_world();
+  /// Whether main-bar button `page` takes a tap: its lock cover hides (one without a cover opens at
+  /// `level`, none for the always-open ones).
+  bool bar_button_open(int page, int Unlock_Lv_Manager::*level) const;
+  /// Writes the main-bar buttons open and locked (with the level each cover shows) and the badges lit.
+  bool report_bar_locks();
+  /// Taps through the lobby's tap ray, one after the other, each chest from `from` on that shows
+  /// its full look, and writes the look each shows after its tap.
+  bool tap_chests(int from);
+  /// Writes whether the mine's panel (main-bar panel 5) opened; on it starts the mine, collects it,
+  /// or reads its gathered gold; then closes it.
+  bool mine_row();
 
   // ---- the battle (Autoplay_battle.cpp) ----
   void plan_battle();

@@ -53,12 +53,14 @@ bool panel_open(int page) {
 
 void Autoplay::plan_hub() {
   then([this] { return report_hub(); });
+  plan_lobby_world();
   for (const BarPanel& p : kBarPanels) {
-    // The level is read when the step comes: an entry that levels up has done so by then.
+    if (p.page == Lobby_Main::kPageDungeon) continue;  // the mine's visit looks at it (Autoplay_world.cpp)
+    // The lock is read when the step comes: an entry that levels up has opened it by then.
     then([this, p] {
       const DataManager* record = e_.find_first<DataManager>();
       const Unlock_Lv_Manager* unlock = e_.find_first<Unlock_Lv_Manager>();
-      if (!record || !unlock || (p.level && unlock->*p.level > record->gameData.playerLevel)) return true;
+      if (!record || !unlock || !bar_button_open(p.page, p.level)) return true;
       if (!input_gate_open()) return false;
       const std::string button = names::lobby::kBtnBot(p.page);
       const eng::Obj target = e_.find_by_name(button);

@@ -23,6 +23,7 @@
 #include "scenes/lobby/Page_Currency.hpp"
 #include "scenes/lobby/Page_Hub.hpp"
 #include "scenes/lobby/Page_Monsters.hpp"
+#include "scenes/lobby/Page_World.hpp"
 
 namespace rvd::autoplay {
 
@@ -97,7 +98,11 @@ void Autoplay::plan_team() {
         return true;
       });
     }
-    queue([this] { return tap(n::group_tab("UI_STATE_2_MONSTER", kSummonTab), false, false); });
+    queue([this] {
+      // A summon tab whose lock cover shows takes no tap.
+      if (e_.find_by_name(n::kLockMonsterTap(kSummonTab))) return true;
+      return tap(n::group_tab("UI_STATE_2_MONSTER", kSummonTab), false, false);
+    });
     summon_from_ = 1;
     queue([this] { return summon_next(); });
     queue([this] { return tap(n::group_tab("UI_STATE_2_MONSTER", kTeamTab), false, false); });

@@ -56,5 +56,7 @@ int show_stats(eng::Engine& e, const Words& words);
 /// `--show book`: each book kind's owned items against its items, and the entries waiting for
 /// registration with their gems (show_book.cpp).
 int show_book(eng::Engine& e, const Words& words);
+/// `--show badges`: the badges lit, the main-bar buttons locked and the mine's gathered gold (show_badges.cpp).
+int show_badges(eng::Engine& e, const Words& words);
 
 }  // namespace rvd::app::lobby_show

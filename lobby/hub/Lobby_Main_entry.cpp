@@ -26,6 +26,7 @@
 #include "feedback/widgets/ScreenKit.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "lobby/hub/Lobby_Main_services.hpp"
+#include "lobby/hub/Lobby_UI_Script.hpp"
 #include "lobby/world/Lobby_Trainer_Monster_Manager.hpp"
 #include "lobby/rows/UI_Ability_Manager.hpp"
 
@@ -121,7 +122,8 @@ void Lobby_Main::Checked_RedOn_Off(int eq_type) {
                                           : qel.Get_Equipment_RedOn(eq_type);
   if (!on) return;
   qel.ToBool_Equipment_Monster_Trainer_RedOn(eq_type, false);
-  // The lobby's badges are recomputed here (Lobby_UI_Script.Check_Red_Icon) once they exist.
+  // The lobby's badges are recomputed here.
+  if (Lobby_UI_Script* badges = Lobby_UI_Script::instance.get()) badges->Check_Red_Icon();
 }
 
 // A showcase made after the lobby opened starts its show itself (Lobby_Trainer_Monster_Manager).

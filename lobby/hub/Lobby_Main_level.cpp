@@ -13,6 +13,7 @@
 #include "lobby/hub/Lobby_Main.hpp"
 #include "lobby/hub/Lobby_Main_services.hpp"
 #include "lobby/hub/Lobby_Sounds.hpp"
+#include "lobby/hub/Lobby_UI_Script.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
 #include "shell/globals/Event_Analy.hpp"
@@ -151,7 +152,8 @@ void Lobby_Main::Level_Up() {
   // The shop draws from the record, so it redraws once the commit has written the refill there.
   if (potions) potions->SetUI_Potion();
   SetUI_Infor_Char();
-  // The lobby buttons recompute their badges and level locks here (Lobby_UI_Script.Check_ALL_Unlock).
+  // The lobby buttons recompute their badges and level locks here.
+  if (Lobby_UI_Script* badges = Lobby_UI_Script::instance.get()) badges->Check_ALL_Unlock();
   start_routine(Wait_LVUP_Popup(old_level), "Wait_LVUP_Popup");
   Social_LVUP(new_level);
   if (Event_Analy* analytics = Event_Analy::instance.get()) analytics->Level_Up_Event(new_level);

@@ -19,6 +19,7 @@
 #include "lobby/hub/Lobby_Main_services.hpp"
 #include "lobby/hub/Rank_Manager.hpp"
 #include "lobby/hub/UI_Lobby_Item_Views.hpp"
+#include "lobby/hub/Lobby_UI_Script.hpp"
 #include "lobby/quests/FastQuest.hpp"
 #include "rules/Numbers.hpp"
 #include "rules/RuleInputs.hpp"
@@ -146,6 +147,7 @@ void Lobby_Main::DATA_CHANGED() {
   // Then the equipment panel, the badges (Lobby_UI_Script.Check_Red_Icon) and the draw buttons'
   // dimming (Shop_Draw.Check_Btns_Alpha).
   if (UI_INFOR_EQUIPMENT* info = UI_INFOR_EQUIPMENT::instance.get()) info->SetUI_Change();
+  if (Lobby_UI_Script* badges = Lobby_UI_Script::instance.get()) badges->Check_Red_Icon();
   if (draws) draws->Check_Btns_Alpha();
   if (DataStreamManager* countdowns = DataStreamManager::instance.get())
     countdowns->SetTimeData_Research_data();

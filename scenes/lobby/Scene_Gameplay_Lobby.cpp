@@ -12,7 +12,9 @@
 // the potion shop's manager, since the lobby's opening redraws them. The potion shop's widgets and the
 // shop counter follow the effect player (Page_Shop), the check-in follows the hub (Page_CheckIn);
 // the passes, the magic shop's rows and the coupon panel follow the counter (Page_ShopPacks).
-// The quests with the fast-quest panel come after the tutorial popups (Page_Quests).
+// The quests with the fast-quest panel come after the tutorial popups (Page_Quests); the mine, the
+// chests, the banner, the dummy and the badges with the level locks come last (Page_World), after the
+// check-in, whose state the first badge pass reads.
 #include "engine/core/SceneBuilder.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
 #include "scenes/SceneBuilders.hpp"
@@ -35,6 +37,7 @@
 #include "scenes/lobby/Page_ShopDraws.hpp"
 #include "scenes/lobby/Page_ShopPacks.hpp"
 #include "scenes/lobby/Page_Tutorials.hpp"
+#include "scenes/lobby/Page_World.hpp"
 
 namespace rvd::scene {
 
@@ -61,6 +64,7 @@ void build_Gameplay_Lobby(eng::SceneBuilder& b) {
   build_monsters_page(b, lobby, effects);
   build_tutorials_page(b);
   build_quests_page(b, lobby);
+  build_lobby_world_page(b, lobby);
 }
 
 }  // namespace rvd::scene

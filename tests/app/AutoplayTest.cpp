@@ -241,8 +241,13 @@ TEST(Autoplay, ALaterRunSavesToTheCloudAndCloudLoadRestoresIt) {
   const std::size_t paid_at = results[0].find(" gold +");
   ASSERT_NE(paid_at, std::string::npos) << results[0];
   const double paid = std::stod(results[0].substr(paid_at + 7));  // stage 1 pays below 1,000
+  // The chests the lobby's visit taps after the load pay too, as their lines say.
+  double chests = 0;
+  const std::size_t reloaded = load.out.find("settings: loaded from the cloud");
+  for (const std::string& line : lines_with(load.out.substr(reloaded), "chest "))
+    if (const std::size_t at = line.find(", gold +"); at != std::string::npos) chests += std::stod(line.substr(at + 8));
   const GameData loaded = stored_record(profile);
-  EXPECT_EQ(loaded.gold, cloud_gold + paid);
+  EXPECT_EQ(loaded.gold, cloud_gold + paid + chests);
   EXPECT_EQ(loaded.Cloud_Load_Today, 1);
   EXPECT_EQ(scenes_of(load.out).back(), "Gameplay_Lobby");
 }

@@ -27,6 +27,7 @@
 #include "engine/testing/Frame.hpp"
 #include "engine/testing/TestConfig.hpp"
 #include "scenes/SceneRegistry.hpp"
+#include "scenes/kit/EditorValues.hpp"
 
 namespace rvd {
 namespace {
@@ -90,6 +91,8 @@ TEST(TeamAutoplay, WithStonesItLevelsTheLeaderAndWithPiecesItSummons) {
   int leader = 0;
   int level = 0;
   edit_record(profile, [&](GameData& g) {
+    g.playerLevel = editor::Tap_2_4_Monster_Summon;  // the summon tab's lock opens
+    g.playerExp = 0;
     g.exp_stone = 1000;
     g.Mon_Soul[kRarity1] = 10;
     g.Eq_0_Mon_Bool[kRarity1] = false;

@@ -7,6 +7,7 @@
 // rarity 1 is 1..5, rarity 5 is 21..25 and rarity 7 is 31..35.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@
 #include "engine/ui/Sprite.hpp"
 #include "rules/ItemKindModel.hpp"
 #include "scenes/LobbyRun.hpp"
+#include "scenes/kit/EditorValues.hpp"
 #include "scenes/lobby/Page_Hub.hpp"
 #include "scenes/lobby/Page_Inventory.hpp"
 
@@ -27,6 +29,8 @@ inline int item_of_rarity(int rarity) { return 5 * (rarity - 1) + 1; }
 
 class InventoryLobby : public LobbyRun {
  protected:
+  /// A hero who has reached the equipment and the hero pages' buttons.
+  InventoryLobby() { reach_level(std::max(editor::LV_0_Equipment_BTN, editor::LV_1_Trainer_BTN)); }
   /// The item model over the test's record.
   ItemKindModel items() { return ItemKindModel(record()); }
   /// Owns item `index` of `kind` with `spare` spare copies at plus `plus`.

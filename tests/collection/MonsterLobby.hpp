@@ -18,12 +18,15 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/ProgressBar.hpp"
 #include "engine/ui/Sprite.hpp"
+#include "scenes/kit/EditorValues.hpp"
 #include "scenes/lobby/Page_Monsters.hpp"
 
 namespace rvd::testing {
 
 class MonsterLobby : public InventoryLobby {
  protected:
+  /// A hero who has reached the monster panel with its summon tab.
+  MonsterLobby() { reach_level(editor::Tap_2_4_Monster_Summon); }
   /// Owns monster `m` at `level` and `grade` with `spare` spare copies and no experience.
   void own_monster(int m, int level = 1, int grade = 1, int spare = 0) {
     const auto i = static_cast<std::size_t>(m);

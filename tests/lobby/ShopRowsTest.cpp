@@ -27,6 +27,8 @@ namespace n = names::lobby;
 
 class ShopRows : public LobbyRun {
  protected:
+  /// A hero who has reached the shop's button and its magic-shop tab.
+  ShopRows() { reach_level(editor::Tap_MagicShop); }
   Shop_Script& counter() { return *Shop_Script::instance; }
   Btn_Lvpacks_Pass& pass_row(int pass, int tier) {
     return *(pass == 3 ? counter().Invens_Goalpack_3 : counter().Invens_Goalpack_4).at(static_cast<std::size_t>(tier));

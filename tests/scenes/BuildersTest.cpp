@@ -67,6 +67,7 @@
 #include "scenes/lobby/Page_ShopDraws.hpp"
 #include "scenes/lobby/Page_ShopPacks.hpp"
 #include "scenes/lobby/Page_Tutorials.hpp"
+#include "scenes/lobby/Page_World.hpp"
 #include "scenes/world/Page_World.hpp"
 
 namespace rvd::testing {
@@ -603,7 +604,27 @@ TEST_F(Builders, TheNamesOfThePagesExistInTheirScenesAndTheOnesFoundByNameAreUni
         row(lobby::kMagicShopBought, 1, 20, true),
         {built(lobby::kSpriteMagicShopFrame), built(lobby::kCouponTavrin), built(lobby::kInputCoupon),
          built(lobby::kLabelTextCoupon), found(lobby::kBtnCouponSend), built(lobby::kCouponManager),
-         built(lobby::kConnectManager)}}},
+         built(lobby::kConnectManager)},
+        // The mine, the chests, the banner, the dummy, the item box, the badges and the locks.
+        {found(lobby::kTimeLobby), built(lobby::kMiner), found(lobby::kFrameMine), found(lobby::kBtnMineStart),
+         built(lobby::kMineWait), built(lobby::kMineGet), found(lobby::kBtnMineGet), found(lobby::kBtnMineGetVideo),
+         built(lobby::kMineWorking), built(lobby::kLabelMineMaxGold), found(lobby::kLabelMineGetGold),
+         found(lobby::kLabelMineGetGoldInBtn), built(lobby::kChestClose), built(lobby::kChestOpen),
+         found(lobby::kLobbyEvent), found(lobby::kObEvent), found(lobby::kLabelEvent), found(lobby::kLobbyEnemy),
+         built(lobby::kObIce), found(lobby::kLobbyItembox), found(lobby::kLobbyUiScript),
+         found(lobby::kLockTrainingManual), found(lobby::kLockMagicshop), found(lobby::kLabelLockLvMagicshop),
+         built(lobby::kObPotion), built(lobby::kObPlusShop), found(lobby::kRedIconEquipmentLeft),
+         found(lobby::kRedIconEquipmentRight), found(lobby::kRedIconHeroStat), found(lobby::kRedIconNoRedPotion),
+         found(lobby::kRedIconNoTrainerPotion), found(lobby::kRedIconNoEgg), found(lobby::kRedIconLeftMine),
+         found(lobby::kArrowAutoSelect)},
+        row(lobby::kCristalRow, 6, 10),
+        row(lobby::kChest, 6, 10, true),
+        row(lobby::kLockBtn, 0, 13, true),
+        row(lobby::kLabelLockLvBtn, 0, 5, true),
+        row(lobby::kRedIconBtn, 0, 15, true),
+        row(lobby::kLockTrainerTap, 0, 3, true),
+        row(lobby::kLockMonsterTap, 0, 4, true),
+        row(lobby::kBtnRightLeftMine, 0, 1)}},
       {"SelectMap",
        {{built(map::kSelectMap), found(map::kBtnWorld), found(map::kBtnMode1Stage1), built(map::kBtnBack),
          built(map::kTutorials), built(map::kLockWorld), built(map::kArrowWorld), built(map::kArrowSpDungeon),

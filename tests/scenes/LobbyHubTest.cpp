@@ -100,6 +100,7 @@ TEST_F(LobbyHub, TheHeaderReadsTheRecordsLevelAndExperience) {
 }
 
 TEST_F(LobbyHub, AMainBarButtonOpensItsPanelLitAndClosesItOnTheSecondPress) {
+  record().playerLevel = 20;  // past every main button's unlock level
   open_lobby();
   click(n::kBtnBot(2));
   EXPECT_EQ(lobby().UI_STATE_ALL, L::kAllMenu);
@@ -121,6 +122,7 @@ TEST_F(LobbyHub, AMainBarButtonOpensItsPanelLitAndClosesItOnTheSecondPress) {
 }
 
 TEST_F(LobbyHub, EveryBackKeyStepRedrawsEveryGroup) {
+  record().playerLevel = 20;  // past every main button's unlock level
   open_lobby();
   click(n::kBtnBot(3));
   struct Step {

@@ -23,6 +23,7 @@ namespace n = names::lobby;
 std::string part(const std::string& row, std::string_view p) { return n::quest_part(row, p); }
 
 TEST_F(LobbyQuests, TheVideoClaimsOfEachFamilyPayDoubleThroughTheOffers) {
+  record().playerLevel = 20;  // past every main button's unlock level
   record().Max_Dungeon_Clear[1] = 5;
   record().Infor_ClearNumber = 20;
   open_lobby();
@@ -54,6 +55,7 @@ TEST_F(LobbyQuests, TheVideoClaimsOfEachFamilyPayDoubleThroughTheOffers) {
 }
 
 TEST_F(LobbyQuests, TheChannelGiftPaysItsGemsAndOpensTheVideoChannel) {
+  record().playerLevel = 20;  // past every main button's unlock level
   open_lobby();
   click(n::kBtnBot(Lobby_Main::kPageQuest));
   click(n::group_tab("UI_STATE_8_QUEST", 0));

@@ -5,6 +5,7 @@
 // tapped through the lobby camera, and faces and button clicks read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -69,6 +70,10 @@ class LobbyRun : public ::testing::Test, public ScreenDriver {
   }
 
   GameData& record() { return DataManager::Instance()->gameData; }
+  /// Raises the hero to `level` (a higher one stays): the lock covers of the main bar and its tabs
+  /// hold a hero below their unlock levels, so a test that opens a panel through its button plays
+  /// a hero of that button's level at least. Set before the lobby opens.
+  void reach_level(int level) { record().playerLevel = std::max(record().playerLevel, level); }
   Lobby_Main& lobby() { return *Lobby_Main::instance; }
   Game_Option& option() { return *Game_Option::instance; }
   GPC_SaveLoad& cloud() { return *GPC_SaveLoad::instance; }

@@ -36,10 +36,10 @@ TEST(ServicesScenes, TheFacadeIsThereBeforeAnyStartAndTheLobbySignsIn) {
   engine.run_frames(2, kFrame);
   EXPECT_TRUE(SocialManager::instance->Logined());
   ASSERT_TRUE(FullAD_Ingame::instance);
-  // No screen of the lobby pays the mine's reward yet: the offer is counted and logged unpaid.
+  // The lobby's mine pays its doubling offer: the offer is counted and reaches its handler.
   FullAD_Ingame::instance->Show_Video_Ads_Admob(19, 0);
   EXPECT_EQ(DataManager::Instance()->gameData.Infor_ViewVideo, 1);
-  EXPECT_TRUE(engine.log().contains("no screen here pays reward type 19"));
+  EXPECT_FALSE(engine.log().contains("no screen here pays reward type 19"));
 
   engine.scenes().load_now("Gameplay_Qel");
   engine.step(kFrame);

@@ -10,6 +10,7 @@
 #include "engine/ui/Sprite.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "scenes/LobbyRun.hpp"
+#include "scenes/kit/EditorValues.hpp"
 #include "scenes/lobby/Page_Hub.hpp"
 #include "scenes/lobby/Page_Shop.hpp"
 #include "shell/flow/State_Manager.hpp"
@@ -23,6 +24,8 @@ namespace n = names::lobby;
 
 class PotionShop : public LobbyRun {
  protected:
+  /// A hero who has reached the potion shop's button.
+  PotionShop() { reach_level(editor::LV_12_Potion_BTN); }
   /// Strength placed so that the trainer carries 5 x strength + 30.
   void carry(int weight) { record().Staus_Abiliy[0] = (weight - 30) / 5; }
   /// The lobby with the potion shop open on page `page` (0 the potions, 1 the eggs).

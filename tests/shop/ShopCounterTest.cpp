@@ -15,6 +15,7 @@
 #include "engine/io/Random.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "scenes/LobbyRun.hpp"
+#include "scenes/kit/EditorValues.hpp"
 #include "scenes/lobby/Page_Hub.hpp"
 #include "scenes/lobby/Page_Shop.hpp"
 #include "shop/cards/Draw_Weapon.hpp"
@@ -31,6 +32,8 @@ class ShopCounter : public LobbyRun {
   Shop_Script& counter() { return *Shop_Script::instance; }
 
  protected:
+  /// A hero who has reached the shop's button.
+  ShopCounter() { reach_level(editor::LV_4_Shop_BTN); }
   DataStreamManager& countdowns() { return *DataStreamManager::instance; }
   float left(int slot) { return countdowns().TimeBuff[static_cast<std::size_t>(slot)]; }
   bool cooling(int slot) { return countdowns().BuffBool[static_cast<std::size_t>(slot)]; }
@@ -198,6 +201,7 @@ TEST_F(ShopCounter, AMagicShopGoodStaysBoughtUntilTheNextClaimOrReset) {
 }
 
 TEST_F(ShopCounter, TheFreeResetWaitsOutItsTwoHours) {
+  reach_level(editor::Tap_MagicShop);  // the magic shop's tab
   record().Magic_Shop_Buyed = {true, true, true, true, true, true};
   record().Magic_Shop_Numb = {4, 4, 4, 4, 4, 4};
   open_lobby();
