@@ -427,7 +427,8 @@ TEST(Autoplay, OnTheMapItSweepsADottedDungeonAndClaimsTheStarsInReach) {
     g.Max_Dungeon_Clear[1] = 4;
     for (int s = 1; s <= 4; ++s) g.Star_Dungeon_1[static_cast<std::size_t>(s)] = 3;
   });
-  const RunResult r = autoplay({"--seed", "2", "--profile", profile.string()});
+  // A lobby visit of every panel a level-10 hero opens is long under the sanitizers.
+  const RunResult r = autoplay({"--seed", "2", "--profile", profile.string()}, kLongSeries);
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   const std::vector<std::string> sweeps = lines_with(r.out, "map: sweep mode ");
   ASSERT_EQ(sweeps.size(), 1u) << r.out;
@@ -539,7 +540,7 @@ TEST(Autoplay, AtTheCollectionsLevelTheLobbyVisitReadsTheSummaryAndPressesEveryS
     g.Pro_Exp_Wp[1] = 10;
     g.Material_Have[61] = 5;
   });
-  const RunResult r = autoplay({"--seed", "3", "--profile", profile.string()});
+  const RunResult r = autoplay({"--seed", "3", "--profile", profile.string()}, kLongSeries);
   ASSERT_EQ(r.exit_code, 0) << r.out;
   const std::vector<std::string> summary = lines_with(r.out, "collections: summary ");
   ASSERT_FALSE(summary.empty()) << r.out;
