@@ -380,6 +380,7 @@ TEST(Autoplay, OnTheMapItSweepsADottedDungeonAndClaimsTheStarsInReach) {
     g.Max_Dungeon_Clear[1] = 4;
     for (int s = 1; s <= 4; ++s) g.Star_Dungeon_1[static_cast<std::size_t>(s)] = 3;
   });
+  // A lobby visit of every panel a level-10 hero opens is long under the sanitizers.
   const RunResult r = autoplay({"--seed", "2", "--profile", profile.string()}, kLongSeries);
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   const std::vector<std::string> sweeps = lines_with(r.out, "map: sweep mode ");
