@@ -57,6 +57,9 @@ struct CollectionKind {
   int entries;
 };
 
+/// Whether `button` is shown and drawn lit (a dimmed button's step can't be paid).
+bool lit(const eng::Obj& button);
+
 /// What a run does besides the way to the battle.
 struct Plan {
   /// On the settings page, load the cloud saved game back instead of saving to it.
@@ -139,6 +142,19 @@ class Autoplay {
   void press(const std::string& name, const eng::Obj& target, bool at_once = false);
   /// Writes the taps of the frame just run that reached nothing.
   void note_presses();
+  /// Queues steps right after the running one, each after a think time, in the order they are
+  /// queued: the steps of a page that the running step has just opened.
+  using FollowUps = std::function<void(std::function<bool()>)>;
+  FollowUps follow_ups();
+  /// What pressing a main-bar button came to.
+  enum class BarPress { Locked, Waiting, Pressed };
+  /// Presses the main-bar button of panel `page` once the hero's level reaches its unlock level
+  /// `level`: Locked below it (nothing to wait for), Waiting while the game holds its input or the
+  /// button is missing.
+  BarPress press_bar(int page, int Unlock_Lv_Manager::*level);
+  /// The step that closes the menu's open panel with its main-bar button `button`; nothing to do
+  /// when the menu is closed already.
+  std::function<bool()> close_bar(std::string button);
   /// The action of pressing the back key.
   std::function<bool()> back();
   /// The consent screen: accepts the GDPR panel when it shows, else ticks an unticked box of the

@@ -60,13 +60,6 @@ constexpr float kGlance = 0.05f;
 /// An enable and ten levels.
 constexpr int kMostPressesPerRow = 11;
 
-/// Whether `button` is shown and drawn lit (a dimmed button's step is not covered).
-bool lit(const eng::Obj& button) {
-  if (!button || !button->active_in_tree()) return false;
-  const eng::ui::Sprite* sprite = button->find<eng::ui::Sprite>();
-  return sprite && sprite->color.a >= 1.0f;
-}
-
 std::string text_of(const eng::Obj& o) {
   const eng::ui::Label* label = o ? o->find<eng::ui::Label>() : nullptr;
   return label ? label->text : std::string();

@@ -42,13 +42,6 @@ constexpr int kStarOneTab = 0;
 /// Seconds of a glance between the visit's taps.
 constexpr float kGlance = 0.05f;
 
-/// Whether `button` is shown and drawn lit.
-bool lit(const eng::Obj& button) {
-  if (!button || !button->active_in_tree()) return false;
-  const eng::ui::Sprite* sprite = button->find<eng::ui::Sprite>();
-  return sprite && sprite->color.a >= 1.0f;
-}
-
 std::string text_of(const eng::Obj& o) {
   const eng::ui::Label* label = o ? o->find<eng::ui::Label>() : nullptr;
   return label ? label->text : std::string("?");

@@ -82,18 +82,10 @@ int book_to_wear() {
 void Autoplay::plan_hero() {
   // The hero page's ability rows.
   then([this] {
-    const DataManager* record = e_.find_first<DataManager>();
-    const Unlock_Lv_Manager* unlock = e_.find_first<Unlock_Lv_Manager>();
-    if (!record || !unlock || unlock->LV_1_Trainer_BTN > record->gameData.playerLevel) return true;
-    if (!input_gate_open()) return false;
+    if (const BarPress p = press_bar(Lobby_Main::kPageHero, &Unlock_Lv_Manager::LV_1_Trainer_BTN); p != BarPress::Pressed)
+      return p == BarPress::Locked;
     const std::string button = n::kBtnBot(Lobby_Main::kPageHero);
-    const eng::Obj target = e_.find_by_name(button);
-    if (!target) return false;
-    press(button, target);
-    std::size_t next = 1;
-    const auto queue = [this, &next](std::function<bool()> act) {
-      steps_.insert(steps_.begin() + static_cast<std::ptrdiff_t>(next++), Step{think(), std::move(act)});
-    };
+    const FollowUps queue = follow_ups();
     // The first page and its ability tab (a tab the screen does not show is left alone).
     for (const char* group : {"UI_STATE_1_HERO", "UI_STATE_1_0_HERO_TAP"})
       queue([this, tab = n::group_tab(group, 0)] { return !e_.find_by_name(tab) || tap(tab, false, false); });
@@ -123,15 +115,9 @@ void Autoplay::plan_hero() {
     const bool books = book_to_merge(DataBaseScript::instance ? DataBaseScript::instance->Get_Data_TB_Merge_numb() : 5) > 0 ||
                        book_to_wear() > 0;
     if (!charms && souls.empty() && !books) return true;
-    if (!input_gate_open()) return false;
+    if (press_bar(Lobby_Main::kPageEquipment, &Unlock_Lv_Manager::LV_0_Equipment_BTN) != BarPress::Pressed) return false;
     const std::string button = n::kBtnBot(Lobby_Main::kPageEquipment);
-    const eng::Obj target = e_.find_by_name(button);
-    if (!target) return false;
-    press(button, target);
-    std::size_t next = 1;
-    const auto queue = [this, &next](std::function<bool()> act) {
-      steps_.insert(steps_.begin() + static_cast<std::ptrdiff_t>(next++), Step{think(), std::move(act)});
-    };
+    const FollowUps queue = follow_ups();
     const auto open_kind = [this, &queue](int kind) {
       const std::string selector = n::kBtnEqType(kind);
       queue([this, selector, kind] {

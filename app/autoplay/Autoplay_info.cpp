@@ -58,10 +58,7 @@ void Autoplay::plan_info() {
     if (!target || !target->active_in_tree()) return true;
     if (!input_gate_open()) return false;
     press(button, target);
-    std::size_t next = 1;
-    const auto queue = [this, &next](std::function<bool()> act) {
-      steps_.insert(steps_.begin() + static_cast<std::ptrdiff_t>(next++), Step{think(), std::move(act)});
-    };
+    const FollowUps queue = follow_ups();
     queue([this] {
       write("info: team power " + label_text(n::kLabelPower));
       for (int el = 1; el <= kElements; ++el)
@@ -70,35 +67,21 @@ void Autoplay::plan_info() {
               ", attack speed " + label_text(n::kLabelElementalAs(el)));
       return true;
     });
-    queue([this, button] {
-      const Lobby_Main* lobby = Lobby_Main::instance.get();
-      if (!lobby || lobby->UI_STATE_ALL != Lobby_Main::kAllMenu) return true;
-      return tap(button, false, false);
-    });
+    queue(close_bar(button));
     return true;
   });
   then([this] {
-    if (!unlocked(&Unlock_Lv_Manager::LV_1_Trainer_BTN)) return true;
+    if (const BarPress p = press_bar(Lobby_Main::kPageHero, &Unlock_Lv_Manager::LV_1_Trainer_BTN); p != BarPress::Pressed)
+      return p == BarPress::Locked;
     const std::string button = n::kBtnBot(Lobby_Main::kPageHero);
-    const eng::Obj target = e_.find_by_name(button);
-    if (!target) return false;
-    if (!input_gate_open()) return false;
-    press(button, target);
-    std::size_t next = 1;
-    const auto queue = [this, &next](std::function<bool()> act) {
-      steps_.insert(steps_.begin() + static_cast<std::ptrdiff_t>(next++), Step{think(), std::move(act)});
-    };
+    const FollowUps queue = follow_ups();
     queue([this] {
       write("hero: before " + hero_panel_line());
       stat_turn_ = 0;
       return true;
     });
     queue([this] { return spend_stat_point(); });
-    queue([this, button] {
-      const Lobby_Main* lobby = Lobby_Main::instance.get();
-      if (!lobby || lobby->UI_STATE_ALL != Lobby_Main::kAllMenu) return true;
-      return tap(button, false, false);
-    });
+    queue(close_bar(button));
     return true;
   });
 }

@@ -68,26 +68,14 @@ bool read_price(const std::string& label, long& copies, long& price) {
 
 void Autoplay::plan_inventory() {
   then([this] {
-    const DataManager* record = e_.find_first<DataManager>();
-    const Unlock_Lv_Manager* unlock = e_.find_first<Unlock_Lv_Manager>();
-    if (!record || !unlock || unlock->LV_0_Equipment_BTN > record->gameData.playerLevel) return true;
-    if (!input_gate_open()) return false;
+    if (const BarPress p = press_bar(Lobby_Main::kPageEquipment, &Unlock_Lv_Manager::LV_0_Equipment_BTN); p != BarPress::Pressed)
+      return p == BarPress::Locked;
     const std::string button = n::kBtnBot(Lobby_Main::kPageEquipment);
-    const eng::Obj target = e_.find_by_name(button);
-    if (!target) return false;
-    press(button, target);
-    std::size_t next = 1;
-    const auto queue = [this, &next](std::function<bool()> act) {
-      steps_.insert(steps_.begin() + static_cast<std::ptrdiff_t>(next++), Step{think(), std::move(act)});
-    };
+    const FollowUps queue = follow_ups();
     const DataBaseScript_QEL* qel = DataBaseScript_QEL::instance.get();
     for (const int kind : kPlainKinds)
       if (qel && qel->Get_Equipment_Bool_Max_Have(kind) > 0) visit_inventory_kind(kind, queue);
-    queue([this, button] {
-      const Lobby_Main* lobby = Lobby_Main::instance.get();
-      if (!lobby || lobby->UI_STATE_ALL != Lobby_Main::kAllMenu) return true;
-      return tap(button, false, false);
-    });
+    queue(close_bar(button));
     return true;
   });
 }

@@ -2,15 +2,21 @@
 // and the buttons, the stick and the back key the player uses. The first lobby visit goes to the
 // settings page's cloud before the hub's panels, while the cloud's wait after a new game still runs;
 // the settings page is closed before the hub's visit.
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "app/autoplay/Autoplay.hpp"
 #include "data/record/DataManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/Sprite.hpp"
 #include "feedback/InputGate.hpp"
 #include "lobby/hub/Lobby_Main.hpp"
+#include "scenes/lobby/Page_Hub.hpp"
 #include "scenes/lobby/Page_Lobby.hpp"
 #include "scenes/lobby/Page_Settings.hpp"
 #include "scenes/world/Page_World.hpp"
@@ -61,6 +67,37 @@ bool Autoplay::report_sign_in() {
 int Autoplay::lobby_panel() const {
   const Lobby_Main* lobby = Lobby_Main::instance.get();
   return lobby ? lobby->UI_STATE_ALL : -1;
+}
+
+bool lit(const eng::Obj& button) {
+  if (!button || !button->active_in_tree()) return false;
+  const eng::ui::Sprite* sprite = button->find<eng::ui::Sprite>();
+  return sprite && sprite->color.a >= 1.0f;
+}
+
+Autoplay::FollowUps Autoplay::follow_ups() {
+  auto next = std::make_shared<std::ptrdiff_t>(1);
+  return [this, next](std::function<bool()> act) {
+    steps_.insert(steps_.begin() + (*next)++, Step{think(), std::move(act)});
+  };
+}
+
+Autoplay::BarPress Autoplay::press_bar(int page, int Unlock_Lv_Manager::*level) {
+  if (!unlocked(level)) return BarPress::Locked;
+  if (!input_gate_open()) return BarPress::Waiting;
+  const std::string button = names::lobby::kBtnBot(page);
+  const eng::Obj target = e_.find_by_name(button);
+  if (!target) return BarPress::Waiting;
+  press(button, target);
+  return BarPress::Pressed;
+}
+
+std::function<bool()> Autoplay::close_bar(std::string button) {
+  return [this, button = std::move(button)] {
+    const Lobby_Main* lobby = Lobby_Main::instance.get();
+    if (!lobby || lobby->UI_STATE_ALL != Lobby_Main::kAllMenu) return true;
+    return tap(button, false, false);
+  };
 }
 
 std::string Autoplay::label_text(std::string_view name) const {

@@ -70,18 +70,10 @@ std::string card_level(const eng::Engine& e, int slot) {
 
 void Autoplay::plan_team() {
   then([this] {
-    const DataManager* record = e_.find_first<DataManager>();
-    const Unlock_Lv_Manager* unlock = e_.find_first<Unlock_Lv_Manager>();
-    if (!record || !unlock || unlock->LV_2_Monster_BTN > record->gameData.playerLevel) return true;
-    if (!input_gate_open()) return false;
+    if (const BarPress p = press_bar(Lobby_Main::kPageMonster, &Unlock_Lv_Manager::LV_2_Monster_BTN); p != BarPress::Pressed)
+      return p == BarPress::Locked;
     const std::string button = n::kBtnBot(Lobby_Main::kPageMonster);
-    const eng::Obj target = e_.find_by_name(button);
-    if (!target) return false;
-    press(button, target);
-    std::size_t next = 1;
-    const auto queue = [this, &next](std::function<bool()> act) {
-      steps_.insert(steps_.begin() + static_cast<std::ptrdiff_t>(next++), Step{think(), std::move(act)});
-    };
+    const FollowUps queue = follow_ups();
     // The team choice after a battle that brought a monster (or a copy of one).
     // It stands on the team tab, under the picked slot's detail; a panel that shows no such button
     // (nothing picked) is written down instead of waited on.
@@ -134,11 +126,7 @@ void Autoplay::plan_team() {
       write("team: " + team_line_);
       return true;
     });
-    queue([this, button] {
-      const Lobby_Main* lobby = Lobby_Main::instance.get();
-      if (!lobby || lobby->UI_STATE_ALL != Lobby_Main::kAllMenu) return true;
-      return tap(button, false, false);
-    });
+    queue(close_bar(button));
     return true;
   });
 }
