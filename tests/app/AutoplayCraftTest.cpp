@@ -28,13 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::RunResult;
+using testing::bytes_of;
 using testing::has;
 using testing::edit_record;
-
-std::string bytes_of(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(AutoplayCraft, ALobbyVisitRegistersTheBookCraftsAndMergesThroughTheButtons) {
   testing::TempDir dir;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/Program.hpp"
+#include "app/Transcript.hpp"
 #include "data/clock/DateTime.hpp"
 #include "data/record/DataManager.hpp"
 #include "data/record/GameDataJson.hpp"
@@ -30,18 +31,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::RunResult;
-
-/// Real seconds a run series is given under the sanitizers.
-constexpr double kSeries = 540;
-
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::vector<std::string> lines_of(const std::string& out) {
-  std::vector<std::string> lines;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing::has;
+using testing::lines_of;
+using testing::stored_record;
+using testing::edit_record;
+using testing::bytes_of;
 
 /// The numbers after `after` in `line` up to the first word that is not one or ends a list with a
 /// comma, the levels in brackets passed over ("open 2 6, locked 0 (Lv.3) 8" reads 2 6, then 0 8).
@@ -61,33 +55,9 @@ std::set<int> numbers_after(const std::string& line, const std::string& after) {
   return found;
 }
 
-GameData stored_record(const fs::path& profile) {
-  eng::Config c = eng::testing::config();
-  c.prefs = eng::Prefs::sqlite_read_only(profile / "prefs.sqlite3");
-  eng::Engine e(std::move(c));
-  DataManager::init_store();
-  return RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
-}
-
-void edit_record(const fs::path& profile, const std::function<void(GameData&)>& change) {
-  eng::Config c = eng::testing::config();
-  c.prefs = eng::Prefs::sqlite(profile / "prefs.sqlite3");
-  eng::Engine e(std::move(c));
-  DataManager::init_store();
-  GameData g = RecordKeeper::decode(*RecordKeeper::text_of(RecordKeeper::kRecord));
-  change(g);
-  PlayerPrefsPro2::SetClass(DataManager::kRecordKey, g);
-  e.prefs().flush();
-}
-
-std::string bytes_of(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(AutoplayWorld, RunAfterRunEachEntryPrintsItsLocksAndBadgesAndPressesOnlyTheOpenButtons) {
   testing::RunOptions series;
-  series.limit_seconds = kSeries;
+  series.limit_seconds = testing::kLongSeries;
   const RunResult r = testing::run(RVD_RIVIDUDO, {"autoplay", "--seed", "1", "--runs", "3"}, series);
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   int entries = 0, reports = 0;

@@ -1,5 +1,7 @@
 #include "app/Transcript.hpp"
 
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "data/record/DataManager.hpp"
@@ -53,6 +55,11 @@ std::size_t line_index(const std::vector<std::string>& lines, const std::string&
   for (std::size_t i = from; i < lines.size(); ++i)
     if (has(lines[i], part)) return i;
   return std::string::npos;
+}
+
+std::string bytes_of(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 GameData stored_record(const fs::path& profile) {

@@ -28,6 +28,9 @@ std::vector<std::string> lines_with(const std::string& out, const std::string& p
 /// The index of the first of `lines` from `from` on that contains `part`; npos when none does.
 std::size_t line_index(const std::vector<std::string>& lines, const std::string& part, std::size_t from = 0);
 
+/// The bytes of `file`; empty when it can't be read.
+std::string bytes_of(const std::filesystem::path& file);
+
 /// The record kept in the profile.
 GameData stored_record(const std::filesystem::path& profile);
 /// Changes the record kept in the profile, as the game would have by playing on.
