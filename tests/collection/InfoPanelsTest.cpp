@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.hpp"
 #include "rules/DataBaseScript.hpp"
 #include "rules/DataBaseScript_QEL.hpp"
+#include "scenes/kit/EditorValues.hpp"
 #include "scenes/lobby/Page_Info.hpp"
 
 namespace rvd::testing {
@@ -123,12 +124,12 @@ TEST_F(InfoLobby, StatUpButtonsShowOnlyWithPointsAndBelowTheCap) {
 TEST_F(InfoLobby, ExperienceAboveTheNeedFillsTheBarNoMore) {
   // The lobby's entry turns such experience into levels, so it comes after the entry and shows at
   // the wallet's next redraw.
-  record().playerLevel = 3;
+  record().playerLevel = editor::LV_1_Trainer_BTN;  // the hero button's level
   open_hero();
-  record().playerExp = 5.0 * DataBaseScript::Need_Exp(3);
+  record().playerExp = 5.0 * DataBaseScript::Need_Exp(editor::LV_1_Trainer_BTN);
   lobby().DATA_CHANGED();
   EXPECT_FLOAT_EQ(object(n::kHeroBarExp)->find<eng::ui::ProgressBar>()->value(), 1.0f);
-  EXPECT_EQ(label(n::kHeroLabelLv), "Lv.3");
+  EXPECT_EQ(label(n::kHeroLabelLv), "Lv." + std::to_string(editor::LV_1_Trainer_BTN));
   EXPECT_EQ(label(n::kHeroLabelExp), DataBaseScript::instance->View_Persent_Exp_String(1.0f) + "%");
 }
 

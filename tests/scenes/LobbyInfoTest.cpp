@@ -7,6 +7,7 @@
 #include "LobbyRun.hpp"
 #include "engine/io/DebugLog.hpp"
 #include "scenes/lobby/Page_Hub.hpp"
+#include "scenes/kit/EditorValues.hpp"
 #include "scenes/lobby/Page_Info.hpp"
 
 namespace rvd::testing {
@@ -18,6 +19,7 @@ namespace n = names::lobby;
 TEST_F(LobbyInfo, AStatPointSpentThroughItsButtonRedrawsTheHeroPanelAndFlashesTheButton) {
   record().Sp = 2;
   record().Staus_Abiliy[2] = 4;
+  reach_level(editor::LV_1_Trainer_BTN);
   open_lobby();
   click(n::kBtnBot(Lobby_Main::kPageHero));
   EXPECT_EQ(label(n::kHeroLabelNowSp), "2");
