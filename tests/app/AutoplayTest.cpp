@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -427,6 +428,22 @@ TEST(Autoplay, ATapThatReachesNoEnabledButtonIsALineOfItsOwn) {
   EXPECT_EQ(clicks[2], "click Btn_Go reached nothing");
 }
 
+/// The game time a transcript line was written at ("  163.27 quests: ..." reads 163.27).
+double seconds_at(const std::string& line) { return std::stod(line); }
+
+/// A countdown as the labels write it ("00:04:59" or "04:59") in seconds.
+double clock_seconds(const std::string& text) {
+  double total = 0;
+  std::size_t from = 0;
+  while (from < text.size() && std::isdigit(static_cast<unsigned char>(text[from]))) {
+    total = total * 60 + std::stod(text.substr(from));
+    from = text.find_first_not_of("0123456789", from);
+    if (from == std::string::npos || text[from] != ':') break;
+    ++from;
+  }
+  return total;
+}
+
 TEST(Autoplay, OnceTheShopOpensItDrawsElevenWeaponsAndEveryIdleVideoAndReadsTheCountdowns) {
   testing::TempDir dir;
   const fs::path profile = dir.path() / "profile";
@@ -476,7 +493,19 @@ TEST(Autoplay, OnceTheShopOpensItDrawsElevenWeaponsAndEveryIdleVideoAndReadsTheC
   // The draw spent 2,000; the shop counter's gem video, taken on the same visit, pays 15.
   EXPECT_LE(g.gem, 2500 - 2000 + 15 + book_gems);
   EXPECT_GE(g.mileage, 200);
-  for (const int slot : {1, 2, 4, 5, 11, 12, 13, 14}) EXPECT_GT(g.LastTime_Buff[static_cast<std::size_t>(slot)], 0) << slot;
+  // Each slot is still cooling in the saved record unless its countdown, as printed, ran out
+  // before the run's end: the visit goes on through every other screen after the draws.
+  const double end = seconds_at(lines.back());
+  for (const int slot : {1, 2, 4, 5, 11, 12, 13, 14}) {
+    SCOPED_TRACE(slot);
+    const std::string said = " draws: video " + std::to_string(slot) + " again in ";
+    const std::size_t line = line_index(lines, said);
+    ASSERT_NE(line, std::string::npos) << r.out;
+    const double free_at = seconds_at(lines[line]) + clock_seconds(lines[line].substr(lines[line].find(said) + said.size()));
+    if (free_at > end + 1) {
+      EXPECT_GT(g.LastTime_Buff[static_cast<std::size_t>(slot)], 0) << lines[line];
+    }
+  }
 }
 
 TEST(Autoplay, RunAfterRunAVideoDrawsCardsAndItsCountdownShowOnceTheShopOpens) {
